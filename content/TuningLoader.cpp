@@ -1,0 +1,80 @@
+#include "content/TuningLoader.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace Zindar::Content {
+
+namespace {
+
+using Json = nlohmann::json;
+using Quorv::GamedevKit::TimeAndDuration::Duration;
+
+// Reads member `key` into `value` when present and of a fitting type.
+template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
+    auto it = object.find(key);
+    if (it == object.end()) return;
+    try {
+        value = it->get<T>();
+    } catch (const Json::exception &) {
+        Engine::Log::Error("{}: member '{}' has the wrong type; keeping its default", path, key);
+    }
+}
+
+std::optional<Json> ParseFile(const std::string &path) {
+    const std::optional<std::string> text = TuningLoader::ReadText(path);
+    if (!text) return std::nullopt;
+    Json json = Json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Engine::Log::Error("{}: not a JSON object; using the defaults", path);
+        return std::nullopt;
+    }
+    return json;
+}
+
+} // namespace
+
+std::string TuningLoader::ContentDirectory() { return ZINDAR_CONTENT_DIR; }
+
+std::optional<std::string> TuningLoader::ReadText(const std::string &path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Engine::Log::Error("{}: cannot be read; using the defaults", path);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::string &path) {
+    Quorv::Zindar::Tuning::GameModeData defaults;
+    const std::optional<Json> json = ParseFile(path);
+    if (!json) return defaults;
+    std::vector<float> botCarChances = defaults.BotCarChances();
+    float modeSeconds = defaults.ModeDuration().Second() + defaults.ModeDuration().Minute() * 60.0f;
+    float spawnInterval = defaults.PickupableSpawnInterval();
+    int playerCount = defaults.PlayerCount();
+    float respawn = defaults.RespawnDuration();
+    int perKill = defaults.CoinRewardPerKill();
+    std::vector<int> rewards = defaults.CoinRewards();
+    Read(*json, "botCarChances", botCarChances, path);
+    Read(*json, "modeDurationSeconds", modeSeconds, path);
+    Read(*json, "pickupableSpawnInterval", spawnInterval, path);
+    Read(*json, "playerCount", playerCount, path);
+    Read(*json, "respawnDuration", respawn, path);
+    Read(*json, "coinRewardPerKill", perKill, path);
+    Read(*json, "coinRewards", rewards, path);
+    if (playerCount < 1) {
+        Engine::Log::Error("{}: playerCount must be at least 1; using {}", path, defaults.PlayerCount());
+        playerCount = defaults.PlayerCount();
+    }
+    return {std::move(botCarChances), Duration(modeSeconds), spawnInterval, playerCount, respawn, perKill,
+            std::move(rewards)};
+}
+
+} // namespace Zindar::Content

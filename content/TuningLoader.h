@@ -1,0 +1,21 @@
+#pragma once
+
+#include "match/GameModeData.h"
+
+#include <optional>
+#include <string>
+
+namespace Zindar::Content {
+
+// Reads authored tuning files. A missing or malformed file, or a member of
+// the wrong type, is logged with the file and member named; the record's
+// constructor default stands in for whatever could not be read.
+class TuningLoader {
+public:
+    static std::string ContentDirectory();
+    static std::optional<std::string> ReadText(const std::string &path);
+
+    static Quorv::Zindar::Tuning::GameModeData LoadGameModeData(const std::string &path);
+};
+
+} // namespace Zindar::Content

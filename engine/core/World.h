@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Prefab;
+
+// A module stepped once per fixed step, after every FixedUpdate (physics:
+// simulate, then report contacts).
+class Simulation {
+public:
+    virtual ~Simulation() = default;
+    virtual void Simulate(float fixedDeltaTime) = 0;
+};
+
+// The world owns every object, runs the frame loop, keeps time and routines.
+// Order of one frame:
+//   pending scene loads/unloads; pending Starts;
+//   fixed steps (each: every FixedUpdate, then the simulation and contacts);
+//   pending Starts; every Update; routines; every LateUpdate; render hook;
+//   deferred destruction.
+// Within a phase components are called in creation order.
+class World {
+public:
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+    World();
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
+    ~World();
+
+    // The world the static facades (Time) answer for: the last one created.
+    static World &Current();
+    static World *CurrentOrNull();
+
+    // ---- objects
+    // A null parent makes a root of the scene under construction, else of the
+    // active scene.
+    GameObject *CreateGameObject(std::string name, Transform *parent = nullptr);
+    void Destroy(GameObject *object); // at the end of the frame
+    void DontDestroyOnLoad(GameObject *object);
+    template <typename T> T *FindObjectOfType(bool includeInactive = false) const {
+        for (const auto &object : _objects) {
+            if (!Searchable(*object, includeInactive)) continue;
+            if (T *found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <typename T> void FindObjectsOfType(std::vector<T *> &out, bool includeInactive = false) const {
+        for (const auto &object : _objects)
+            if (Searchable(*object, includeInactive)) object->GetComponents<T>(out);
+    }
+    // The inactive template object of a prefab, built once.
+    GameObject *PrefabAsset(const Prefab &prefab);
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    // While a scope is open, Awake/OnEnable of the objects created inside it
+    // wait until the outermost scope closes, so builders can fill fields first.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World &world) : _world(world) { ++_world._constructionDepth; }
+        ~ConstructionScope() { _world.EndConstructionInternal(); }
+        ConstructionScope(const ConstructionScope &) = delete;
+        ConstructionScope &operator=(const ConstructionScope &) = delete;
+
+    private:
+        World &_world;
+    };
+
+    // ---- frames
+    void Tick(float realDeltaSeconds);
+    void RunFrames(int count, float realDeltaSeconds = kHeadlessFrameTime);
+    void RunSeconds(float seconds, float realDeltaSeconds = kHeadlessFrameTime);
+
+    // ---- time
+    float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    float FixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds > 0.0f ? seconds : _fixedDeltaTime; }
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    double TimeSinceStart() const { return _time; }
+    double UnscaledTimeSinceStart() const { return _unscaledTime; }
+    std::uint64_t FrameCount() const { return _frameCount; }
+    std::uint64_t FixedStepCount() const { return _fixedStepCount; }
+    bool InFixedStep() const { return _inFixedStep; }
+
+    // ---- routines
+    RoutineHandle StartRoutine(Behaviour &owner, RoutineBody body);
+    void StopRoutine(RoutineHandle &handle);
+    bool IsRoutineRunning(const RoutineHandle &handle) const;
+    void StopAllRoutines(Behaviour &owner);
+
+    // ---- modules
+    SceneManager &Scenes() { return _scenes; }
+    const SceneManager &Scenes() const { return _scenes; }
+    void SetSimulation(Simulation *simulation) { _simulation = simulation; }
+    Simulation *GetSimulation() const { return _simulation; }
+    // Called after LateUpdate; the renderer hangs here.
+    void SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
+    // Nothing is garbage collected here; kept for the callers that ask.
+    void ReleaseUnusedAssets() {}
+
+    // ---- engine internals
+    void PropagateActivationInternal(GameObject &object, bool active);
+    void RegisterComponentInternal(Behaviour &component);
+    void ReparentInternal(GameObject &object, Transform *parent);
+    void DestroyImmediateInternal(GameObject &object);
+    void ActivateComponentInternal(Behaviour &component);
+    void DisableComponentInternal(Behaviour &component);
+
+private:
+    struct RoutineSlot {
+        Behaviour *owner = nullptr;
+        RoutineBody body;
+        Yield::Kind kind = Yield::Kind::Done;
+        float remaining = 0.0f;
+        std::uint32_t generation = 0;
+        std::uint64_t lastStepFrame = 0;
+        bool active = false;
+        bool executing = false;
+    };
+
+    bool Searchable(const GameObject &object, bool includeInactive) const;
+    void EndConstructionInternal();
+    void FlushStarts();
+    void FixedStep();
+    void ResumeRoutines();
+    void StepRoutine(std::uint32_t index);
+    void ReleaseRoutine(std::uint32_t index);
+    void DestroyPending();
+    void Sweep();
+    void DestroyTree(GameObject &object);
+    void SetSceneRecursive(GameObject &object, Scene *scene);
+    static void RemoveFrom(std::vector<GameObject *> &list, GameObject *object);
+
+    SceneManager _scenes;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::uint64_t _nextSerial = 1;
+    std::vector<Behaviour *> _fixedUpdaters;
+    std::vector<Behaviour *> _updaters;
+    std::vector<Behaviour *> _lateUpdaters;
+    std::vector<Behaviour *> _pendingStart;
+    std::vector<Behaviour *> _startScratch;
+    std::vector<GameObject *> _pendingDestroy;
+    std::vector<GameObject *> _destroyScratch;
+    std::vector<GameObject *> _constructed;
+    int _constructionDepth = 0;
+    bool _needsSweep = false;
+
+    std::vector<std::unique_ptr<RoutineSlot>> _routines;
+    std::vector<std::uint32_t> _freeRoutines;
+
+    std::unordered_map<const Prefab *, GameObject *> _prefabAssets;
+    GameObject *_templateRoot = nullptr;
+
+    Simulation *_simulation = nullptr;
+    std::function<void()> _renderHook;
+
+    float _deltaTime = 0.0f;
+    float _unscaledDeltaTime = 0.0f;
+    float _fixedDeltaTime = 0.02f;
+    float _timeScale = 1.0f;
+    float _fixedAccumulator = 0.0f;
+    double _time = 0.0;
+    double _unscaledTime = 0.0;
+    std::uint64_t _frameCount = 0;
+    std::uint64_t _fixedStepCount = 0;
+    bool _inFixedStep = false;
+    bool _tearingDown = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#include "match/PlayArea.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace Quorv::Zindar::Game {
+
+void PlayArea::Awake() {
+    Engine::Navigation::Triangulate(_meshVertices, _meshIndices);
+    if (_meshVertices.empty()) {
+        Engine::Log::Error("PlayArea: the arena has no navigation data; build its navigation mesh before the scene");
+        return;
+    }
+    _boundsMin = _boundsMax = _meshVertices.front();
+    for (const glm::vec3 &v : _meshVertices) {
+        _boundsMin = glm::min(_boundsMin, v);
+        _boundsMax = glm::max(_boundsMax, v);
+    }
+}
+
+glm::vec3 PlayArea::RandomFromBounds() const {
+    return {Engine::Random::Range(_boundsMin.x, _boundsMax.x), 0.0f, Engine::Random::Range(_boundsMin.z, _boundsMax.z)};
+}
+
+glm::vec3 PlayArea::RandomFromPoint(glm::vec3 origin, float radius) const {
+    const glm::vec2 p = Engine::Random::InsideUnitCircle();
+    return {origin.x + p.x * radius, origin.y, origin.z + p.y * radius};
+}
+
+// Candidates are redrawn until one lies near the navigation mesh. An arena
+// without navigation near height 0 would never find one: after many misses
+// the search gives up with an error instead of hanging the game.
+glm::vec3 PlayArea::GenerateRandomPoint() const {
+    glm::vec3 sample;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt)
+        if (Engine::Navigation::SamplePosition(RandomFromBounds(), SampleDistance, sample)) return OnGround(sample);
+    Engine::Log::Error("PlayArea: no navigation point near height 0; spawning at the arena's centre");
+    return OnGround((_boundsMin + _boundsMax) * 0.5f);
+}
+
+glm::vec3 PlayArea::GenerateRandomFromPoint(glm::vec3 origin, float radius) const {
+    glm::vec3 sample;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt)
+        if (Engine::Navigation::SamplePosition(RandomFromPoint(origin, radius), SampleDistance, sample))
+            return OnGround(sample);
+    Engine::Log::Error("PlayArea: no navigation point within {} of ({}, {}); staying put", radius, origin.x, origin.z);
+    return OnGround(origin);
+}
+
+} // namespace Quorv::Zindar::Game
