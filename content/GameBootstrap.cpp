@@ -1,14 +1,24 @@
 #include "content/GameBootstrap.h"
 
-#include "content/TuningLoader.h"
 #include "combat/Car.h"
 #include "combat/Pawn.h"
+#include "content/ArenaBuilder.h"
+#include "content/CarTemplates.h"
+#include "content/Layers.h"
+#include "content/PawnTemplates.h"
+#include "content/TuningLoader.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "fx/AudioManager.h"
+#include "fx/ParticleSystemManager.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
@@ -19,19 +29,11 @@ namespace Zindar::Content {
 using namespace Quorv::Zindar;
 
 namespace {
-
-template <typename T> std::unique_ptr<Engine::Prefab> PooledPrefab(const std::string &name, int id) {
-    return std::make_unique<Engine::Prefab>(name, [name, id](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        root->AddComponent<T>()->SetId(id);
-        return root;
-    });
-}
-
+const char *kCarFiles[GameBootstrap::kCarCount] = {"angkot", "bus", "foodtruck", "jeep", "sedan", "tuktuk"};
 } // namespace
 
 GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
-    : _world(world), _nickname(options.nickname) {
+    : _world(world), _options(options), _nickname(options.nickname) {
     const std::string dir = TuningLoader::ContentDirectory();
     Tuning::GameModeData tuned = TuningLoader::LoadGameModeData(dir + "/tuning/game_mode.json");
     const int players = options.playerCount > 0 ? options.playerCount : tuned.PlayerCount();
@@ -40,48 +42,145 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
                                        : tuned.ModeDuration();
     _gameMode = Tuning::GameModeData(tuned.BotCarChances(), length, tuned.PickupableSpawnInterval(), players,
                                      tuned.RespawnDuration(), tuned.CoinRewardPerKill(), tuned.CoinRewards());
+    _layout = ArenaLayout::Load(dir + "/arenas/" + options.arenaLayout);
 
-    // templates, in pool order
-    static const char *kCars[] = {"Angkot", "Bus", "Foodtruck", "Jeep", "Sedan", "TukTuk"};
-    _prefabs.push_back(PooledPrefab<Game::Pawn>("Pawn", 0));
-    for (int i = 0; i < 6; ++i) _prefabs.push_back(PooledPrefab<Game::Car>(kCars[i], i + 1));
-    std::vector<Pooling::PoolObject *> items;
-    std::vector<Game::Car *> cars;
-    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
-    for (std::size_t i = 1; i < items.size(); ++i) cars.push_back(static_cast<Game::Car *>(items[i]));
-    _carLibrary = Tuning::CarLibrary(cars);
-
-    // the arena's walkable floor
+    _physics = std::make_unique<Engine::PhysicsWorld>(world);
+    // triggers look only for what they deal with; pickups' bodies roll on the arena only
+    _physics->SetLayerCollision(Layers::Pickup, Layers::Motor, false);
+    _physics->SetLayerCollision(Layers::Pickup, Layers::Pickup, false);
     _navMesh = std::make_unique<Engine::NavMesh>();
-    Engine::NavMeshGeometry floor;
-    floor.AddQuad({-60, 0, -60}, {-60, 0, 60}, {60, 0, 60}, {60, 0, -60});
 
-    world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
-    world.Scenes().Register("Arena", [this, floor](Engine::World &w, Engine::Scene &) {
-        _navMesh->Build(floor, Engine::NavMeshBuildSettings{});
-        Engine::Navigation::SetActive(_navMesh.get());
-        Engine::GameObject *level = w.CreateGameObject("Level");
-        auto *controller = level->AddComponent<Game::LevelController>();
-        controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
-    });
-
-    const std::optional<std::string> names = TuningLoader::ReadText(dir + "/bot_names.txt");
-    Engine::World::ConstructionScope scope(world);
-    _pools = world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
-    _pools->SetPoolItems(items);
-    _manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
-    Managers::GameManager::Authored authored;
-    authored.botNamesText = names.value_or("");
-    authored.gameModeData = &_gameMode;
-    authored.carLibrary = &_carLibrary;
-    authored.pawn = static_cast<Game::Pawn *>(items[0]);
-    _manager->SetAuthored(authored);
-    _manager->Seams().savedNickname = [this] { return _nickname; };
-    _manager->Seams().setSavedNickname = [this](const std::string &nickname) { _nickname = nickname; };
+    MakeTemplates();
+    RegisterScenes();
+    MakeManagers();
 }
 
 GameBootstrap::~GameBootstrap() {
     if (Engine::Navigation::Active() == _navMesh.get()) Engine::Navigation::SetActive(nullptr);
+}
+
+void GameBootstrap::MakeTemplates() {
+    const std::string dir = TuningLoader::ContentDirectory();
+    _prefabs.resize(kFirstCar);
+    _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
+    _prefabs[kPawn] =
+        PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(), Layers::Mask(Layers::Arena));
+    const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
+    for (int i = 0; i < kCarCount; ++i) {
+        Game::Car::Type type;
+        const Tuning::CarData data =
+            CarTemplates::LoadCarData(dir + "/tuning/cars/" + kCarFiles[i] + ".json", clips, type);
+        _prefabs.push_back(CarTemplates::MakePrefab(data.Name().empty() ? kCarFiles[i] : data.Name(),
+                                                    kFirstCar + i, data, type));
+    }
+}
+
+void GameBootstrap::RegisterScenes() {
+    _world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
+    _world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
+        Engine::NavMeshGeometry geometry;
+        _layout.FillNavigation(geometry);
+        if (!_navMesh->Build(geometry, Engine::NavMeshBuildSettings{}))
+            Engine::Log::Error("Arena '{}': the navigation mesh could not be built", _layout.name);
+        Engine::Navigation::SetActive(_navMesh.get());
+        ArenaBuilder::BuildGeometry(w, _layout);
+
+        // one shared particle system per effect kind, and a wreck emitter per car type
+        Engine::GameObject *effects = w.CreateGameObject("Effects");
+        auto *particles = effects->AddComponent<Managers::ParticleSystemManager>();
+        std::vector<VFX::ParticleSystemPool> kinds;
+        for (int t = 0; t <= static_cast<int>(VFX::ParticleSystemPool::Type::BigSaw); ++t) {
+            Engine::GameObject *system = w.CreateGameObject("Particles", &effects->GetTransform());
+            kinds.push_back({static_cast<VFX::ParticleSystemPool::Type>(t),
+                             system->AddComponent<Engine::ParticleSystem>(128)});
+        }
+        particles->SetParticles(std::move(kinds));
+        std::vector<VFX::JunkCarParticleSystem> wrecks;
+        for (int t = 0; t < kCarCount; ++t) {
+            Engine::GameObject *system = w.CreateGameObject("Wreck", &effects->GetTransform());
+            Engine::ParticleSystem *emitter = system->AddComponent<Engine::ParticleSystem>(16);
+            emitter->SetStartLifetime(8.0f);
+            emitter->SetStartVelocity(glm::vec3(0.0f));
+            wrecks.push_back({static_cast<Game::Car::Type>(t), emitter});
+        }
+        particles->SetJunkCars(std::move(wrecks));
+
+        Engine::GameObject *level = w.CreateGameObject("Level");
+        auto *controller = level->AddComponent<Game::LevelController>();
+        controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
+    });
+}
+
+void GameBootstrap::MakeManagers() {
+    std::vector<Pooling::PoolObject *> items;
+    std::vector<Game::Car *> cars;
+    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
+    for (int i = 0; i < kCarCount; ++i) cars.push_back(static_cast<Game::Car *>(items[kFirstCar + i]));
+    _carLibrary = Tuning::CarLibrary(cars);
+
+    const std::string dir = TuningLoader::ContentDirectory();
+    const std::optional<std::string> names = TuningLoader::ReadText(dir + "/bot_names.txt");
+    _mixer = std::make_unique<Engine::AudioMixer>();
+    _mixer->AddParameter(Managers::AudioManager::MasterParameterName);
+    _mixer->AddParameter(Managers::AudioManager::EffectsParameterName);
+    _mixer->AddParameter(Managers::AudioManager::MusicParameterName);
+
+    Engine::World::ConstructionScope scope(_world);
+    _pools = _world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
+    _pools->SetPoolItems(items);
+
+    Engine::GameObject *audioObject = _world.CreateGameObject("AudioManager");
+    Managers::AudioManager::Authored audio;
+    audio.audioMixer = _mixer.get();
+    audio.effectsSource = _world.CreateGameObject("Effects", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.musicSource = _world.CreateGameObject("Music", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.ambienceSource = _world.CreateGameObject("Ambience", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.ambienceSource->SetClip(_sounds.ambience);
+    audio.ambienceSource->SetLoop(true);
+    audio.audioListener = &_world.CreateGameObject("Listener", &audioObject->GetTransform())->GetTransform();
+    _audio = audioObject->AddComponent<Managers::AudioManager>();
+    _audio->SetAuthored(audio);
+
+    _manager = _world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
+    Managers::GameManager::Authored authored;
+    authored.botNamesText = names.value_or("");
+    authored.gameModeData = &_gameMode;
+    authored.carLibrary = &_carLibrary;
+    authored.pawn = static_cast<Game::Pawn *>(items[kPawn]);
+    authored.arenaLayer = Layers::Mask(Layers::Arena);
+    authored.hitboxLayer = Layers::Mask(Layers::Hitbox);
+    authored.killClip = _sounds.kill;
+    authored.endGameClip = _sounds.endGame;
+    authored.winClip = _sounds.win;
+    authored.mainMenuClip = _sounds.mainMenuMusic;
+    authored.gameplayClip = _sounds.gameplayMusic;
+    _manager->SetAuthored(authored);
+
+    Managers::MatchSeams &seams = _manager->Seams();
+    seams.savedNickname = [this] { return _nickname; };
+    seams.setSavedNickname = [this](const std::string &nickname) { _nickname = nickname; };
+    Managers::AudioManager *am = _audio;
+    seams.playMusic = [am](const Engine::AudioClip *clip, bool restart) { am->PlayMusic(clip, restart); };
+    seams.playGlobalEffect = [am](const Engine::AudioClip *clip) { am->PlayGlobalEffect(clip); };
+    seams.playAmbience = [am] { am->PlayAmbience(); };
+    seams.pauseAmbience = [am] { am->PauseAmbience(); };
+    seams.pauseMusic = [am] { am->PauseMusic(); };
+    seams.pauseChannels = [am] {
+        am->PauseGlobalEffects();
+        am->PauseMusic();
+        am->PauseAmbience();
+    };
+    seams.resumeChannels = [am] {
+        am->UnPauseGlobalEffects();
+        am->UnPauseMusic();
+        am->UnPauseAmbience();
+    };
+    seams.attachListenerTo = [am](Engine::Transform *t) {
+        if (t) am->AttachListenerTo(t);
+    };
+    seams.stopAllParticles = [] {
+        if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
+    };
 }
 
 } // namespace Zindar::Content

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "match/GameModeData.h"
 #include "combat/CarLibrary.h"
+#include "content/ArenaLayout.h"
+#include "content/Sounds.h"
+#include "match/GameModeData.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,42 +11,67 @@
 #include <vector>
 
 namespace Engine {
+class AudioMixer;
 class NavMesh;
+class PhysicsWorld;
 class Prefab;
 class World;
 } // namespace Engine
 namespace Quorv::Zindar::Managers {
+class AudioManager;
 class GameManager;
 class PoolManager;
 } // namespace Quorv::Zindar::Managers
 
 namespace Zindar::Content {
 
-// Puts the game into a world: tuning read from the content folder, the
-// templates of the pool manager, the two scenes, and the managers.
+// Puts the game into a world: tuning read from the content folder, generated
+// sounds, the templates of the pool manager, the main-menu and arena scenes,
+// physics, and the managers.
 class GameBootstrap {
 public:
     struct Options {
         std::string nickname = "Player";
         int playerCount = 0;          // 0: the tuning's
         float durationSeconds = 0.0f; // 0: the tuning's
+        std::string arenaLayout = "arena.json"; // under content/arenas
     };
+
+    // Pool identifiers of the templates, in pool order.
+    enum PoolId : int { kPawn = 0, kMotor = 1, kFirstCar = 2 };
+    static constexpr int kCarCount = 6;
 
     GameBootstrap(Engine::World &world, const Options &options);
     ~GameBootstrap();
 
     Quorv::Zindar::Managers::GameManager *Manager() const { return _manager; }
+    Quorv::Zindar::Managers::PoolManager *Pools() const { return _pools; }
     const Quorv::Zindar::Tuning::GameModeData &GameMode() const { return _gameMode; }
+    const Quorv::Zindar::Tuning::CarLibrary &Cars() const { return _carLibrary; }
+    const ArenaLayout &Layout() const { return _layout; }
+    const Sounds &GetSounds() const { return _sounds; }
+    Engine::PhysicsWorld &Physics() const { return *_physics; }
+    const Engine::Prefab &PoolPrefab(int id) const { return *_prefabs[static_cast<std::size_t>(id)]; }
 
 private:
+    void MakeTemplates();
+    void RegisterScenes();
+    void MakeManagers();
+
     Engine::World &_world;
+    Options _options;
     Quorv::Zindar::Tuning::GameModeData _gameMode;
     Quorv::Zindar::Tuning::CarLibrary _carLibrary;
+    ArenaLayout _layout;
+    Sounds _sounds;
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;
     std::unique_ptr<Engine::NavMesh> _navMesh;
+    std::unique_ptr<Engine::PhysicsWorld> _physics;
+    std::unique_ptr<Engine::AudioMixer> _mixer;
     std::string _nickname;
     Quorv::Zindar::Managers::GameManager *_manager = nullptr;
     Quorv::Zindar::Managers::PoolManager *_pools = nullptr;
+    Quorv::Zindar::Managers::AudioManager *_audio = nullptr;
 };
 
 } // namespace Zindar::Content

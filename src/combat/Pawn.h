@@ -1,31 +1,76 @@
 #pragma once
 
+#include "combat/Health.h"
 #include "combat/Movement.h"
+#include "engine/core/Event.h"
 #include "pooling/PoolObject.h"
+
+#include <functional>
 
 namespace Quorv::Zindar::Game {
 
 class Car;
+class LevelController;
+class PawnHitbox;
 
-// A participant's vehicle in the arena.
+// A participant's vehicle in the arena: composes health, hitbox, driving
+// model and skill slots, and wears a separately pooled car. Turns a depleted
+// health into death effects and a return to the pools, and the kill into
+// standings and a kill-feed line.
 class Pawn : public Pooling::PoolObject {
 public:
-    int PlayerId() const { return _playerId; }
-    void SetPlayerId(int playerId) { _playerId = playerId; }
+    // Authored, set by the template builder before the pawn wakes.
+    struct Authored {
+        PawnHitbox *hitbox = nullptr;
+        PhysicsBody *physicsBody = nullptr; // template of the body each life spawns
+        Engine::Transform *driftPivot = nullptr;
+        Engine::GameObject *crown = nullptr; // shown over the leader
+        std::uint32_t groundMask = ~0u;
+        float maxHealth = 100.0f;
+        float maxArmor = 50.0f;
+    };
+    void SetAuthored(const Authored &authored);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
     Game::Car *GetCar() const { return _car; }
-    void SetCar(Game::Car *car) { _car = car; }
+    Game::Health &GetHealth() { return *_health; }
     Game::Movement &GetMovement() { return _movement; }
+    PawnHitbox *Hitbox() const { return _hitbox; }
+    int PlayerId() const { return _playerId; }
+    void SetPlayerId(int playerId);
+
+    void SetCar(Game::Car *car);
+    void Despawn() override;
+    void Unload();
+    void SetVulnerability(bool vulnerable);
+    bool Vulnerable() const;
+    void SetCrownActive(bool value);
     bool CrownActive() const { return _crownActive; }
-    void SetCrownActive(bool value) { _crownActive = value; }
-    void SetVulnerability(bool vulnerable) { _vulnerable = vulnerable; }
-    bool Vulnerable() const { return _vulnerable; }
+
+    void SetOnCarAssigned(std::function<void()> callback) { _onCarAssigned = std::move(callback); }
+    void SetOnIdChanged(std::function<void(int)> callback) { _onIdChanged = std::move(callback); }
+
+    Engine::Event<Pawn *> onKilledEvent;
 
 private:
+    void OnSpawned();
+    void OnHealthDepleted();
+    void OnKilled(int killerId, Damage::Source source);
+
+    PawnHitbox *_hitbox = nullptr;
+    Engine::GameObject *_crown = nullptr;
     int _playerId = 0;
+    std::unique_ptr<Game::Health> _health = std::make_unique<Game::Health>();
     Game::Movement _movement;
     Game::Car *_car = nullptr;
     bool _crownActive = false;
-    bool _vulnerable = true;
+    std::function<void()> _onCarAssigned;
+    std::function<void(int)> _onIdChanged;
+    LevelController *_subscribedLevel = nullptr;
 };
 
 } // namespace Quorv::Zindar::Game

@@ -10,14 +10,19 @@ namespace Quorv::GamedevKit::Utils {
 std::string Algorithms::GetOrdinal(int number) {
     const int digit = number < 10 ? number : number % 10;
     switch (digit) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
     }
 }
 
-int Algorithms::GetIndexOfLowestDistance(const glm::vec3 &origin, const std::vector<glm::vec3> &destinations) {
+int Algorithms::GetIndexOfLowestDistance(const glm::vec3 &origin,
+                                         const std::vector<glm::vec3> &destinations) {
     assert(!destinations.empty() && "no destination to choose from");
     int best = 0;
     float bestDistance = glm::distance(origin, destinations[0]);

@@ -35,7 +35,8 @@ template <typename T> std::vector<T> ArrayHelper::RemoveDuplicatesInArray(const 
                 break;
             }
         }
-        if (!seen) result.push_back(value);
+        if (!seen)
+            result.push_back(value);
     }
     return result;
 }

@@ -15,8 +15,7 @@ namespace Quorv::GamedevKit::BehaviourTree {
 class Fallback final : public Node {
 public:
     explicit Fallback(std::vector<std::unique_ptr<Node>> nodes);
-    template <std::derived_from<Node>... Children>
-    explicit Fallback(std::unique_ptr<Children>... children) {
+    template <std::derived_from<Node>... Children> explicit Fallback(std::unique_ptr<Children>... children) {
         _nodes.reserve(sizeof...(children));
         (_nodes.push_back(std::move(children)), ...);
     }

@@ -19,7 +19,8 @@ public:
     // `count` elements of `array` drawn without replacement, in draw order.
     // Each draw removes the first element equal to the one drawn, so a value
     // present twice in the input can come out twice. count <= array size.
-    template <typename T> static std::vector<T> GenerateUniqueFromArray(const std::vector<T> &array, int count);
+    template <typename T>
+    static std::vector<T> GenerateUniqueFromArray(const std::vector<T> &array, int count);
 
     // `count` distinct integers of [min, max) in draw order. count <= max - min.
     static std::vector<int> GenerateUniqueInRange(int min, int max, int count);
@@ -54,7 +55,8 @@ std::vector<T> RandomHelper::GenerateUniqueFromArray(const std::vector<T> &array
 }
 
 template <typename T>
-std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, float>> &weightedItems, int count) {
+std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, float>> &weightedItems,
+                                              int count) {
     std::vector<float> sums;
     sums.reserve(weightedItems.size());
     float total = 0.0f;
@@ -62,7 +64,8 @@ std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, flo
     for (std::size_t i = 0; i < weightedItems.size(); ++i) {
         total += weightedItems[i].second;
         sums.push_back(total);
-        if (weightedItems[i].second > 0.0f) lastWeighted = i;
+        if (weightedItems[i].second > 0.0f)
+            lastWeighted = i;
     }
     assert(total > 0.0f && "weights must add up to more than 0");
 

@@ -16,8 +16,7 @@ namespace Quorv::GamedevKit::BehaviourTree {
 class Sequence final : public Node {
 public:
     explicit Sequence(std::vector<std::unique_ptr<Node>> nodes);
-    template <std::derived_from<Node>... Children>
-    explicit Sequence(std::unique_ptr<Children>... children) {
+    template <std::derived_from<Node>... Children> explicit Sequence(std::unique_ptr<Children>... children) {
         _nodes.reserve(sizeof...(children));
         (_nodes.push_back(std::move(children)), ...);
     }

@@ -13,10 +13,12 @@ TEST(Algorithms, OrdinalFollowsTheLastDigitAlone) {
         const char *suffix;
     };
     const Case cases[] = {
-        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {9, "th"},   {10, "th"}, {11, "st"}, // not "th": last digit only
+        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {9, "th"},   {10, "th"}, {11, "st"}, // not "th": last
+                                                                                             // digit only
         {12, "nd"}, {13, "rd"}, {21, "st"}, {22, "nd"}, {101, "st"}, {0, "th"},  {-1, "th"}, {-3, "th"},
     };
-    for (const Case &c : cases) EXPECT_EQ(Algorithms::GetOrdinal(c.number), c.suffix) << c.number;
+    for (const Case &c : cases)
+        EXPECT_EQ(Algorithms::GetOrdinal(c.number), c.suffix) << c.number;
 }
 
 TEST(Algorithms, LowestDistanceTakesTheNearestAndTiesGoToTheFirst) {
@@ -40,7 +42,14 @@ TEST(Algorithms, LowestDistanceTakesTheNearestAndTiesGoToTheFirst) {
 
 TEST(Algorithms, InsertionSortSortsAscendingInPlace) {
     const std::vector<std::vector<int>> inputs = {
-        {}, {4}, {1, 2, 3, 4}, {4, 3, 2, 1}, {3, -1, 3, 0, -1, 7, 3}, {5, 5, 5}, {2, 1}, {0, -2147483647 - 1, 2147483647},
+        {},
+        {4},
+        {1, 2, 3, 4},
+        {4, 3, 2, 1},
+        {3, -1, 3, 0, -1, 7, 3},
+        {5, 5, 5},
+        {2, 1},
+        {0, -2147483647 - 1, 2147483647},
     };
     for (const auto &input : inputs) {
         std::vector<int> sorted = input;

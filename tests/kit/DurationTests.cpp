@@ -16,7 +16,9 @@ Duration At(std::int32_t minute, float second) {
 }
 
 // Both comparisons hold only when the total is exactly `seconds`.
-bool TotalIs(const Duration &d, float seconds) { return d >= seconds && d <= seconds; }
+bool TotalIs(const Duration &d, float seconds) {
+    return d >= seconds && d <= seconds;
+}
 
 } // namespace
 
@@ -85,12 +87,13 @@ TEST(Duration, TextShowsTwoDigitsOfMinutesAndWholeSeconds) {
         const char *text;
     };
     const Case cases[] = {
-        {At(5, 0.0f), "05:00"},   {At(4, 59.984f), "04:59"}, {At(0, 9.5f), "00:09"},
-        {At(0, 9.99f), "00:09"},  {At(0, 10.0f), "00:10"},   {At(12, 0.4f), "12:00"},
+        {At(5, 0.0f), "05:00"},    {At(4, 59.984f), "04:59"},   {At(0, 9.5f), "00:09"},
+        {At(0, 9.99f), "00:09"},   {At(0, 10.0f), "00:10"},     {At(12, 0.4f), "12:00"},
         {At(123, 7.2f), "123:07"}, {Duration(119.6f), "02:00"}, // negative seconds show as 00
         {At(0, -0.006f), "00:00"}, {At(3, -60.0f), "01:60"},    // an exact borrow shows its 60
     };
-    for (const Case &c : cases) EXPECT_EQ(c.duration.ToString(), c.text);
+    for (const Case &c : cases)
+        EXPECT_EQ(c.duration.ToString(), c.text);
 }
 
 TEST(Duration, ComparesItsTotalWithPlainSeconds) {

@@ -25,7 +25,7 @@ Dictionary ParsedDocument() {
     d.Set("Nickname", "Driver");
     d.Set("Nothing", nullptr);
     d.Set("CarUnlocks", DynamicValue::Sequence{DynamicValue("3f2504e0-4f89-11d3-9a0c-0305e82c3301"),
-                                                DynamicValue("00000000-0000-0000-0000-000000000001")});
+                                               DynamicValue("00000000-0000-0000-0000-000000000001")});
     return d;
 }
 
@@ -72,7 +72,8 @@ TEST(DynamicDictionary, AbsentKeysFailGetButOnlyAnswerFalseToTheTryForms) {
         d.Get<int>("Missing");
         FAIL() << "Get of an absent key must throw";
     } catch (const std::out_of_range &error) {
-        EXPECT_NE(std::string(error.what()).find("Missing"), std::string::npos) << "the message names the key";
+        EXPECT_NE(std::string(error.what()).find("Missing"), std::string::npos)
+            << "the message names the key";
     }
 
     int i = 5;
@@ -125,9 +126,9 @@ TEST(DynamicDictionary, TryGetIntConvertsRoundingHalvesToEven) {
 TEST(DynamicDictionary, TryGetIntReportsOverflowAndFormatErrors) {
     Dictionary d;
     std::int32_t value = 0;
-    for (const DynamicValue &tooBig : {DynamicValue(std::int64_t{3'000'000'000}), DynamicValue(2147483647.5),
-                                       DynamicValue(-2147483649.0), DynamicValue("99999999999"),
-                                       DynamicValue(std::uint32_t{4'000'000'000u})}) {
+    for (const DynamicValue &tooBig :
+         {DynamicValue(std::int64_t{3'000'000'000}), DynamicValue(2147483647.5), DynamicValue(-2147483649.0),
+          DynamicValue("99999999999"), DynamicValue(std::uint32_t{4'000'000'000u})}) {
         d.Set("k", tooBig);
         EXPECT_THROW(d.TryGetInt("k", value), std::overflow_error) << tooBig.KindName();
     }
@@ -144,7 +145,7 @@ TEST(DynamicDictionary, TryGetFloatConvertsAnyNumberBooleanOrNumericText) {
         float expected;
     };
     const Case cases[] = {
-        {DynamicValue(std::int64_t{1}), 1.0f}, {DynamicValue(0.1), 0.1f},      {DynamicValue(0.25f), 0.25f},
+        {DynamicValue(std::int64_t{1}), 1.0f}, {DynamicValue(0.1), 0.1f},        {DynamicValue(0.25f), 0.25f},
         {DynamicValue("2.5"), 2.5f},           {DynamicValue(" -1e2"), -100.0f}, {DynamicValue(true), 1.0f},
         {DynamicValue(nullptr), 0.0f},         {DynamicValue(7), 7.0f},
     };
@@ -171,8 +172,8 @@ TEST(DynamicDictionary, TryGetStringArrayGivesTheTextOfEveryElementInOrder) {
                                                "00000000-0000-0000-0000-000000000001"}));
 
     Dictionary mixed;
-    mixed.Set("k", DynamicValue::Sequence{DynamicValue(std::int64_t{250}), DynamicValue(2.5), DynamicValue("a"),
-                                          DynamicValue(true)});
+    mixed.Set("k", DynamicValue::Sequence{DynamicValue(std::int64_t{250}), DynamicValue(2.5),
+                                          DynamicValue("a"), DynamicValue(true)});
     EXPECT_TRUE(mixed.TryGetStringArray("k", texts));
     EXPECT_EQ(texts, (std::vector<std::string>{"250", "2.5", "a", "true"}));
 
@@ -204,7 +205,7 @@ TEST(DynamicDictionary, SetReplacesTheValueOfAnExistingKey) {
     EXPECT_FALSE(low);
 }
 
-TEST(DynamicDictionary, AMadeFromMapIsSharedBothWays) {
+TEST(DynamicDictionary, ADictionaryMadeFromAMapSharesIt) {
     auto map = std::make_shared<Dictionary::Map>();
     Dictionary d(map);
     (*map)["Coins"] = DynamicValue(std::int64_t{10});

@@ -1,0 +1,63 @@
+#include "content/PawnTemplates.h"
+
+#include "combat/Pawn.h"
+#include "combat/PawnHitbox.h"
+#include "combat/PhysicsBody.h"
+#include "content/Layers.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace Zindar::Content {
+
+using namespace Quorv::Zindar;
+
+std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMotorPrefab(const std::string &name, int poolId) {
+    return std::make_unique<Engine::Prefab>(name, [name, poolId](Engine::World &w, Engine::Transform *parent) {
+        Engine::GameObject *root = w.CreateGameObject(name, parent);
+        root->SetLayer(Layers::Motor);
+        root->SetTag("Motor");
+        root->AddComponent<Engine::SphereCollider>()->SetRadius(kMotorRadius);
+        Engine::Rigidbody *body = root->AddComponent<Engine::Rigidbody>();
+        body->SetMass(kMotorMass);
+        body->SetDrag(0.5f);
+        body->SetAngularDrag(2.0f);
+        root->AddComponent<Game::PhysicsBody>()->SetId(poolId);
+        return root;
+    });
+}
+
+std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string &name, int poolId,
+                                                              const Engine::Prefab *motorPrefab,
+                                                              std::uint32_t groundMask) {
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
+        Engine::GameObject *root = w.CreateGameObject(name, parent);
+        // moved by code every step; the body lets its trigger volumes report
+        root->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+
+        Engine::GameObject *pivot = w.CreateGameObject("DriftPivot", &root->GetTransform());
+        Engine::GameObject *hitboxObject = w.CreateGameObject("Hitbox", &root->GetTransform());
+        hitboxObject->SetLayer(Layers::Hitbox);
+        hitboxObject->SetTag("Hitbox");
+        hitboxObject->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+        Game::PawnHitbox *hitbox = hitboxObject->AddComponent<Game::PawnHitbox>();
+        Engine::GameObject *crown = w.CreateGameObject("Crown", &root->GetTransform());
+        crown->GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+
+        Game::Pawn *pawn = root->AddComponent<Game::Pawn>();
+        pawn->SetId(poolId);
+        hitbox->SetPawn(pawn);
+        Game::Pawn::Authored authored;
+        authored.hitbox = hitbox;
+        authored.physicsBody = motorPrefab->Asset(w)->GetComponent<Game::PhysicsBody>();
+        authored.driftPivot = &pivot->GetTransform();
+        authored.crown = crown;
+        authored.groundMask = groundMask;
+        pawn->SetAuthored(authored);
+        return root;
+    });
+}
+
+} // namespace Zindar::Content

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Prefab;
+}
+
+namespace Zindar::Content {
+
+// Templates of the pawn and of the rolling sphere that carries it.
+class PawnTemplates {
+public:
+    static constexpr float kMotorRadius = 0.5f;
+    static constexpr float kMotorMass = 40.0f;
+
+    // A dynamic sphere on the motor layer, tagged "Motor".
+    static std::unique_ptr<Engine::Prefab> MakeMotorPrefab(const std::string &name, int poolId);
+
+    // The pawn: drift pivot (the car mounts under it), a trigger hit box on
+    // the hitbox layer tagged "Hitbox", a crown. `motorPrefab` is the body
+    // template every life spawns.
+    static std::unique_ptr<Engine::Prefab> MakePawnPrefab(const std::string &name, int poolId,
+                                                          const Engine::Prefab *motorPrefab,
+                                                          std::uint32_t groundMask);
+};
+
+} // namespace Zindar::Content

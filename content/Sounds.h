@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zindar::Content {
+
+// The game's sounds, generated in code: no sound files are shipped.
+class Sounds {
+public:
+    Sounds();
+
+    const Engine::AudioClip *Get(const std::string &name) const; // null for an unknown name
+
+    const Engine::AudioClip *explosion;
+    const Engine::AudioClip *engineIdle;
+    const Engine::AudioClip *engineRun;
+    const Engine::AudioClip *drifting;
+    const Engine::AudioClip *kill;
+    const Engine::AudioClip *endGame;
+    const Engine::AudioClip *win;
+    const Engine::AudioClip *mainMenuMusic;
+    const Engine::AudioClip *gameplayMusic;
+    const Engine::AudioClip *ambience;
+    const Engine::AudioClip *shot;
+    const Engine::AudioClip *ram;
+    const Engine::AudioClip *pickup;
+    const Engine::AudioClip *drop;
+
+private:
+    const Engine::AudioClip *Add(const std::string &name, std::vector<float> samples);
+    std::vector<std::unique_ptr<Engine::AudioClip>> _clips;
+};
+
+} // namespace Zindar::Content

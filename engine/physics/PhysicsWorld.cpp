@@ -1,0 +1,360 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BulletBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace Engine {
+
+using namespace BulletBridge;
+
+namespace {
+
+constexpr float kContactSlop = 0.01f;     // a first real contact can sit a hair above zero
+constexpr float kMaximumRayLength = 1e5f; // "infinite" rays stop here
+constexpr std::size_t kReservedPairs = 256;
+
+std::vector<std::pair<const World *, PhysicsWorld *>> &Registry() {
+    static std::vector<std::pair<const World *, PhysicsWorld *>> registry;
+    return registry;
+}
+
+bool IsMovingBody(const btCollisionObject &object) {
+    const Rigidbody *body = BodyOf(object);
+    return body && !body->IsKinematic();
+}
+
+Rigidbody *SimulatedBodyOf(const Collider &collider) {
+    Rigidbody *body = collider.AttachedRigidbody();
+    return body && body->InSimulationInternal() ? body : nullptr;
+}
+
+// Whether a trigger and another volume report to each other: at least one
+// side has a body, and a body's own volumes never meet.
+bool PairReports(const Collider &a, const Collider &b) {
+    if (&a == &b || !a.IsActiveAndEnabled() || !b.IsActiveAndEnabled()) return false;
+    const Rigidbody *bodyA = SimulatedBodyOf(a);
+    const Rigidbody *bodyB = SimulatedBodyOf(b);
+    if (!bodyA && !bodyB) return false;
+    return bodyA != bodyB;
+}
+
+// Broadphase pairs Bullet keeps (and so collides): layers that collide, no
+// triggers (their overlaps are queried after the step), and at least one
+// moving body: static and kinematic volumes neither collide nor report
+// among themselves.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy *p0, btBroadphaseProxy *p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const auto &a = *static_cast<const btCollisionObject *>(p0->m_clientObject);
+        const auto &b = *static_cast<const btCollisionObject *>(p1->m_clientObject);
+        if (KindOf(a) == TriggerVolume || KindOf(b) == TriggerVolume) return false;
+        return IsMovingBody(a) || IsMovingBody(b);
+    }
+};
+
+// Gathers what one trigger volume overlaps, exactly (points at or below zero
+// distance; the broadphase alone only knows bounding boxes).
+struct OverlapQuery : btCollisionWorld::ContactResultCallback {
+    ContactTracker *tracker = nullptr;
+    Collider *trigger = nullptr;
+    const btCollisionObject *ghost = nullptr;
+    const Rigidbody *triggerBody = nullptr;
+    Collider *last = nullptr;
+
+    void Begin(ContactTracker &contacts, Collider &volume) {
+        tracker = &contacts;
+        trigger = &volume;
+        ghost = volume.ObjectInternal();
+        triggerBody = SimulatedBodyOf(volume);
+        last = nullptr;
+        m_collisionFilterGroup = ghost->getBroadphaseHandle()->m_collisionFilterGroup;
+        m_collisionFilterMask = ghost->getBroadphaseHandle()->m_collisionFilterMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy *proxy) const override {
+        if (!ContactResultCallback::needsCollision(proxy)) return false;
+        const auto &other = *static_cast<const btCollisionObject *>(proxy->m_clientObject);
+        if (&other == ghost) return false;
+        if (const Rigidbody *body = BodyOf(other)) return body != triggerBody;
+        if (triggerBody) return true;
+        // without a body of its own the trigger only meets volumes that have one:
+        // skip the narrow phase against the static arena
+        if (KindOf(other) != TriggerVolume) return false;
+        return SimulatedBodyOf(*static_cast<const Collider *>(other.getUserPointer())) != nullptr;
+    }
+
+    btScalar addSingleResult(btManifoldPoint &point, const btCollisionObjectWrapper *wrap0, int, int index0,
+                             const btCollisionObjectWrapper *wrap1, int, int index1) override {
+        if (point.getDistance() > 0.0f) return 0.0f;
+        const bool ghostFirst = wrap0->getCollisionObject() == ghost;
+        const btCollisionObject &other = *(ghostFirst ? wrap1 : wrap0)->getCollisionObject();
+        Collider *collider = ColliderOf(other, ghostFirst ? index1 : index0);
+        if (!collider || collider == last) return 0.0f;
+        last = collider;
+        if (PairReports(*trigger, *collider)) tracker->AddTriggerOverlap(*trigger, *collider);
+        return 0.0f;
+    }
+};
+
+// Nearest accepted hit: layers are tested per collider (a body's colliders
+// may sit on other layers than the body's object).
+struct RayQuery : btCollisionWorld::RayResultCallback {
+    std::uint32_t layerMask = 0;
+    bool hitTriggers = false;
+    Collider *collider = nullptr;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
+
+    bool needsCollision(btBroadphaseProxy *proxy) const override {
+        const auto &object = *static_cast<const btCollisionObject *>(proxy->m_clientObject);
+        switch (KindOf(object)) {
+        case TriggerVolume:
+            return hitTriggers && (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask);
+        case StaticVolume:
+            return static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask;
+        case Body:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult &result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider *hit = ColliderOf(*result.m_collisionObject, child);
+        if (!hit || !hit->IsActiveAndEnabled()) return m_closestHitFraction;
+        if (!((1u << hit->GetGameObject()->Layer()) & layerMask)) return m_closestHitFraction;
+        if (hit->IsTrigger() && !hitTriggers) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : result.m_collisionObject->getWorldTransform().getBasis() *
+                                          result.m_hitNormalLocal;
+        collider = hit;
+        return result.m_hitFraction;
+    }
+};
+
+} // namespace
+
+struct PhysicsWorld::Bullet {
+    PairFilter filter; // outlives the world that calls it
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    OverlapQuery overlaps;
+    std::vector<btCollisionObject *> reinsert;
+};
+
+// ---------------------------------------------------------------- lifetime
+
+PhysicsWorld::PhysicsWorld(World &world) : _world(world), _bullet(std::make_unique<Bullet>()) {
+    assert(!Of(world) && "the world has a PhysicsWorld already");
+    _layerMasks.fill(0xFFFFFFFFu);
+    btDiscreteDynamicsWorld &bullet = _bullet->world;
+    bullet.setGravity(ToBullet(_gravity));
+    // static and trigger volumes update their bounds when they move
+    bullet.setForceUpdateAllAabbs(false);
+    bullet.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
+    _contacts.Reserve(kReservedPairs);
+    Registry().emplace_back(&world, this);
+    world.SetSimulation(this);
+
+    // components enabled before the simulation existed join it now
+    std::vector<Rigidbody *> bodies;
+    world.FindObjectsOfType(bodies);
+    for (Rigidbody *body : bodies)
+        if (body->IsActiveAndEnabled()) body->AttachToPhysicsInternal(*this);
+    std::vector<Collider *> colliders;
+    world.FindObjectsOfType(colliders);
+    for (Collider *collider : colliders)
+        if (collider->IsActiveAndEnabled()) collider->AttachToPhysicsInternal(*this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    const std::vector<Collider *> colliders = _colliders;
+    for (Collider *collider : colliders) collider->DetachFromPhysicsInternal();
+    const std::vector<Rigidbody *> bodies = _bodies;
+    for (Rigidbody *body : bodies) body->DetachFromPhysicsInternal();
+    _contacts.Clear();
+    if (_world.GetSimulation() == this) _world.SetSimulation(nullptr);
+    auto &registry = Registry();
+    registry.erase(std::remove_if(registry.begin(), registry.end(), [this](const auto &e) { return e.second == this; }),
+                   registry.end());
+}
+
+PhysicsWorld *PhysicsWorld::Of(const World &world) {
+    for (const auto &[owner, physics] : Registry())
+        if (owner == &world) return physics;
+    return nullptr;
+}
+
+btDiscreteDynamicsWorld &PhysicsWorld::BulletWorldInternal() const { return _bullet->world; }
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+    _gravity = gravity;
+    _bullet->world.setGravity(ToBullet(gravity)); // every body that uses gravity
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        Log::Error("SetLayerCollision({}, {}): layers are 0-31; ignored", layerA, layerB);
+        return;
+    }
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (collide) {
+        _layerMasks[layerA] |= bitB;
+        _layerMasks[layerB] |= bitA;
+    } else {
+        _layerMasks[layerA] &= ~bitB;
+        _layerMasks[layerB] &= ~bitA;
+    }
+    RefreshFilters();
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return (_layerMasks[layerA] >> layerB) & 1u;
+}
+
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return layer >= 0 && layer <= 31 ? _layerMasks[layer] : 0u;
+}
+
+void PhysicsWorld::RefreshFilters() {
+    // Bullet checks the filter when a pair forms: put every object in again
+    // so pairs that touch already follow the new matrix
+    const auto &objects = _bullet->world.getCollisionObjectArray();
+    _bullet->reinsert.clear();
+    for (int i = 0; i < objects.size(); ++i) _bullet->reinsert.push_back(objects[i]);
+    for (btCollisionObject *object : _bullet->reinsert) {
+        const auto group = static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup);
+        const int layer = group ? std::countr_zero(group) : 0;
+        RemoveObjectInternal(*object);
+        InsertObjectInternal(*object, layer);
+    }
+    _bullet->reinsert.clear();
+}
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::InsertObjectInternal(btCollisionObject &object, int layer) {
+    const int group = static_cast<int>(1u << layer);
+    const int mask = static_cast<int>(_layerMasks[static_cast<std::size_t>(layer)]);
+    if (btRigidBody *body = btRigidBody::upcast(&object)) {
+        _bullet->world.addRigidBody(body, group, mask);
+        body->forceActivationState(DISABLE_DEACTIVATION); // adding may put kinematic bodies to sleep
+    } else {
+        _bullet->world.addCollisionObject(&object, group, mask);
+    }
+}
+
+void PhysicsWorld::RemoveObjectInternal(btCollisionObject &object) {
+    if (btRigidBody *body = btRigidBody::upcast(&object))
+        _bullet->world.removeRigidBody(body);
+    else
+        _bullet->world.removeCollisionObject(&object);
+}
+
+void PhysicsWorld::AddBodyInternal(Rigidbody &body) {
+    if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
+
+void PhysicsWorld::RemoveBodyInternal(Rigidbody &body) {
+    _bodies.erase(std::remove(_bodies.begin(), _bodies.end(), &body), _bodies.end());
+}
+
+void PhysicsWorld::AddColliderInternal(Collider &collider, VolumeKind kind) {
+    _colliders.push_back(&collider);
+    if (kind == VolumeKind::Static) _staticColliders.push_back(&collider);
+    if (kind == VolumeKind::Trigger) _triggers.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveColliderInternal(Collider &collider) {
+    for (auto *list : {&_colliders, &_staticColliders, &_triggers})
+        list->erase(std::remove(list->begin(), list->end(), &collider), list->end());
+}
+
+void PhysicsWorld::ForgetContactsInternal(const Collider &collider) { _contacts.Forget(collider); }
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+                           RaycastHit &hit, bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0.0f)) return false;
+    const glm::vec3 unit = direction / length;
+    const float reach = std::min(maxDistance, kMaximumRayLength);
+    RayQuery query;
+    query.layerMask = layerMask;
+    query.hitTriggers = hitTriggers;
+    _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
+    if (!query.collider) return false;
+    hit.distance = query.m_closestHitFraction * reach;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = glm::normalize(ToGlm(query.normal));
+    hit.collider = query.collider;
+    return true;
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld::Simulate(float fixedDeltaTime) {
+    for (Collider *collider : _staticColliders) collider->SyncTransformInternal();
+    for (Rigidbody *body : _bodies) body->BeforeStepInternal(fixedDeltaTime);
+    _bullet->world.stepSimulation(fixedDeltaTime, 0);
+    for (Rigidbody *body : _bodies) body->AfterStepInternal();
+    // the step moved the bodies after its own bounds update
+    _bullet->world.updateAabbs();
+    for (Collider *trigger : _triggers) trigger->SyncTransformInternal();
+    CollectSolidContacts(); // before the overlap queries, which add and drop manifolds
+    CollectTriggerOverlaps();
+    _contacts.Dispatch();
+}
+
+void PhysicsWorld::CollectSolidContacts() {
+    btCollisionDispatcher &dispatcher = _bullet->dispatcher;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold &manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject &object0 = *manifold.getBody0();
+        const btCollisionObject &object1 = *manifold.getBody1();
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint &point = manifold.getContactPoint(j);
+            if (point.getDistance() >= kContactSlop) continue;
+            Collider *collider0 = ColliderOf(object0, point.m_index0);
+            Collider *collider1 = ColliderOf(object1, point.m_index1);
+            if (!collider0 || !collider1 || !collider0->IsActiveAndEnabled() || !collider1->IsActiveAndEnabled())
+                continue;
+            const glm::vec3 middle = 0.5f * (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB()));
+            _contacts.AddSolidPoint(*collider0, *collider1, middle, ToGlm(point.m_normalWorldOnB),
+                                    point.getDistance(), point.getAppliedImpulse());
+        }
+    }
+}
+
+void PhysicsWorld::CollectTriggerOverlaps() {
+    OverlapQuery &query = _bullet->overlaps;
+    for (Collider *trigger : _triggers) {
+        query.Begin(_contacts, *trigger);
+        _bullet->world.contactTest(trigger->ObjectInternal(), query);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "combat/PawnHurtbox.h"
+
+#include <vector>
+
+namespace Quorv::Zindar::Game {
+
+class PawnHitbox;
+
+// A pawn's continuous dealer (the saw blades). A hitbox that enters is hit
+// once at once and remembered; every stay report of any overlapping volume
+// then hits every remembered hitbox with damage-per-second x step. Several
+// overlapping volumes thus deliver several times per step; the receiving
+// health keeps one per dealer and source. A remembered pawn hitbox is
+// forgotten when it leaves (unless it is the owner's) or its pawn is killed.
+class DotHurtbox : public PawnHurtbox {
+public:
+    DotHurtbox();
+    ~DotHurtbox() override;
+
+    void SetDamagePerSecond(float damage) { _damagePerSecond = damage; }
+
+    void OnTriggerEnter(Engine::Collider &other) override;
+    void OnTriggerStay(Engine::Collider &other) override;
+    void OnTriggerExit(Engine::Collider &other) override;
+    void OnDisable() override;
+
+    Damage ConstructDamage(Hitbox &hitbox) override;
+    virtual void Clear(); // forgets every remembered hitbox
+    bool Contains(const Hitbox &hitbox) const;
+
+private:
+    void RemoveFromTrigger(PawnHitbox *hitbox);
+
+    // Insertion-ordered set; capacity kept across clears.
+    std::vector<Hitbox *> _collidedHitboxes;
+    float _damagePerSecond = 0.0f;
+};
+
+} // namespace Quorv::Zindar::Game

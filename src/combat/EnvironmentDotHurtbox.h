@@ -1,0 +1,39 @@
+#pragma once
+
+#include "combat/Hurtbox.h"
+
+#include <vector>
+
+namespace Quorv::Zindar::Game {
+
+class PawnHitbox;
+
+// An arena hazard's continuous dealer (the arena saw blade, the flame jet),
+// for nobody (-1). As the pawn's continuous hurtbox, except that every pawn
+// hitbox that leaves is forgotten: there is no owner to keep.
+class EnvironmentDotHurtbox : public Hurtbox {
+public:
+    EnvironmentDotHurtbox();
+    ~EnvironmentDotHurtbox() override;
+
+    int PlayerId() const override { return -1; }
+    void SetDamagePerSecond(float damage) { _damagePerSecond = damage; }
+
+    void OnTriggerEnter(Engine::Collider &other) override;
+    void OnTriggerStay(Engine::Collider &other) override;
+    void OnTriggerExit(Engine::Collider &other) override;
+    void OnDisable() override;
+
+    Damage ConstructDamage(Hitbox &hitbox) override;
+    virtual void Clear(); // forgets every remembered hitbox
+    bool Contains(const Hitbox &hitbox) const;
+
+private:
+    void RemoveFromTrigger(PawnHitbox *hitbox);
+
+    float _damagePerSecond = 0.0f;
+    // Insertion-ordered set; capacity kept across clears.
+    std::vector<Hitbox *> _collidedHitboxes;
+};
+
+} // namespace Quorv::Zindar::Game

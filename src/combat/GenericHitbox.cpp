@@ -1,0 +1,10 @@
+#include "combat/GenericHitbox.h"
+
+namespace Quorv::Zindar::Game {
+
+bool GenericHitbox::AddDamage(Hurtbox &hurtbox, const Damage &damage) {
+    if (_onDamage) _onDamage(damage.value);
+    return true;
+}
+
+} // namespace Quorv::Zindar::Game

@@ -1,0 +1,180 @@
+#include "combat/Movement.h"
+
+#include "combat/Car.h"
+#include "combat/Pawn.h"
+#include "combat/PhysicsBody.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "kit/Easings.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorv::Zindar::Game {
+
+namespace {
+
+constexpr float kFullThrottleAngle = 30.0f; // degrees
+constexpr float kMinThrottle = 0.3f;
+constexpr float kDriftBrakeThrottle = 0.4f;
+constexpr float kSteerDeadZone = 0.1f;
+constexpr float kGroundRayExtra = 0.2f;
+constexpr float kTiltRate = 8.0f; // per second
+
+float AngleBetween(glm::vec3 a, glm::vec3 b) {
+    const float la = glm::length(a);
+    const float lb = glm::length(b);
+    if (la <= 0.0f || lb <= 0.0f) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
+glm::quat Nlerp(glm::quat a, glm::quat b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (glm::dot(a, b) < 0.0f) b = -b; // the short way round
+    return glm::normalize(a * (1.0f - t) + b * t);
+}
+
+glm::quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+} // namespace
+
+float Movement::Ease(float value) { return std::pow(2.0f, 100.0f * value - 100.0f); }
+
+float Movement::Speed() const {
+    if (!_physicsBodyInstance || !_physicsBodyInstance->Body()) return 0.0f;
+    return glm::length(_physicsBodyInstance->Body()->Velocity());
+}
+
+float Movement::SphereRadius() const { return _physicsBodyInstance ? _sphereRadius : 0.0f; }
+
+void Movement::FixedUpdate(Engine::Transform &transform, Car &car) {
+    const glm::vec2 v = CalculatePlayerSpaceInput(_input, transform);
+    Move(v, transform, car);
+    if (_physicsBodyInstance) {
+        const glm::vec3 bodyPosition = _physicsBodyInstance->GetTransform()->Position();
+        transform.SetPosition(bodyPosition - glm::vec3(0.0f, SphereRadius(), 0.0f));
+    }
+    if (glm::length(_input) <= 0.0f)
+        _currentState = State::Idle;
+    else if (_currentState != State::Drifting)
+        _currentState = State::Normal;
+}
+
+glm::vec2 Movement::CalculatePlayerSpaceInput(glm::vec2 j, const Engine::Transform &transform) {
+    if (glm::length(j) == 0.0f) {
+        _worldJoystickInput = glm::vec3(0.0f);
+        return {0.0f, 0.0f};
+    }
+    const glm::vec3 w(j.x, 0.0f, j.y);
+    _worldJoystickInput = w;
+    const glm::vec3 forward = transform.Forward();
+    const float a = AngleBetween(forward, w);
+    const float f = glm::dot(forward, w);
+    const float s = glm::dot(transform.Right(), w);
+    const float radians = glm::radians(a);
+    const float throttle = a < kFullThrottleAngle ? 1.0f : std::clamp(std::cos(radians), kMinThrottle, 1.0f);
+    if (f >= 0.0f && s >= 0.0f) return {std::sin(radians), throttle};
+    if (f >= 0.0f) return {std::sin(-radians), throttle};
+    // the stick points behind: full lock towards it, no drive
+    return {s >= 0.0f ? 1.0f : -1.0f, 0.0f};
+}
+
+void Movement::Move(glm::vec2 v, Engine::Transform &transform, Car &car) {
+    if (!IsAboveGround(transform)) {
+        _additionalForces.clear(); // a ram queued in the air is lost
+        return;
+    }
+    const Tuning::CarData &data = car.Data();
+    const float step = Engine::Time::DeltaTime();
+    const float steer = v.x;
+    const float throttle = v.y;
+    const float speed = Speed();
+    const float topSpeed = data.TopSpeed() > 0.0f ? data.TopSpeed() : 1.0f;
+    const float k = Ease(std::clamp(speed / topSpeed, 0.0f, 1.0f));
+    const float drive = (1.0f - k) * data.Power() * step;
+    float turn = data.TurnRate();
+    glm::vec3 force(0.0f);
+
+    Engine::Transform *pivot = _driftPivotTransform;
+    if (_currentState == State::Drifting) {
+        glm::quat target(1.0f, 0.0f, 0.0f, 0.0f);
+        if (steer > kSteerDeadZone)
+            target = YawRotation(data.DriftRotationTarget());
+        else if (steer < -kSteerDeadZone)
+            target = YawRotation(-data.DriftRotationTarget());
+        if (pivot) pivot->SetLocalRotation(Nlerp(pivot->LocalRotation(), target, data.DriftHandling() * step));
+        force = transform.Forward() * (throttle - kDriftBrakeThrottle) * drive *
+                GamedevKit::Utils::Easings::InOutSine(speed / topSpeed);
+        turn = data.TurnRate() * data.DriftTurnRateMultiplier();
+    } else {
+        if (pivot) {
+            // the drift angle is absorbed into the heading in one step
+            pivot->SetLocalRotation(
+                Nlerp(pivot->LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), data.DriftHandling() * step));
+            transform.SetRotation(pivot->Rotation());
+            pivot->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+        force = transform.Forward() * drive * throttle;
+    }
+    if (_physicsBodyInstance && _physicsBodyInstance->Body())
+        _physicsBodyInstance->Body()->AddForce(force, Engine::ForceMode::Acceleration);
+    ApplyAdditionalForces();
+    transform.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), turn * steer * step, Engine::Space::Self);
+    if (throttle < 0.0f) {
+        car.RotateTires(-speed);
+        car.AlignTires(-steer);
+    } else {
+        car.RotateTires(speed);
+        car.AlignTires(steer);
+    }
+}
+
+bool Movement::IsAboveGround(Engine::Transform &transform) {
+    const float r = SphereRadius();
+    Engine::RaycastHit hit;
+    const glm::vec3 origin = transform.Position() + glm::vec3(0.0f, r, 0.0f);
+    if (!Engine::Physics::Raycast(origin, glm::vec3(0.0f, -1.0f, 0.0f), r + kGroundRayExtra, _groundMask, hit))
+        return false;
+    const float yaw = transform.EulerAngles().y;
+    const float t = std::clamp(Engine::Time::DeltaTime() * kTiltRate, 0.0f, 1.0f);
+    const glm::vec3 up = transform.Up();
+    transform.SetUp(up + (hit.normal - up) * t);
+    transform.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), yaw, Engine::Space::Self);
+    return true;
+}
+
+void Movement::ApplyAdditionalForces() {
+    Engine::Rigidbody *body = _physicsBodyInstance ? _physicsBodyInstance->Body() : nullptr;
+    if (body)
+        for (const Force &force : _additionalForces) body->AddForce(force.power, force.mode);
+    _additionalForces.clear();
+}
+
+void Movement::OnPawnSpawned(Pawn &pawn) {
+    if (!_physicsBody) return;
+    Engine::Transform *t = pawn.GetTransform();
+    _physicsBodyInstance = _physicsBody->Spawn<PhysicsBody>(t->Position(), t->Rotation(), nullptr, true);
+    if (!_physicsBodyInstance) return;
+    _physicsBodyInstance->SetOwner(&pawn);
+    // resolved once per life, not per step
+    auto *sphere = dynamic_cast<Engine::SphereCollider *>(_physicsBodyInstance->Collider());
+    _sphereRadius = sphere ? sphere->Radius() * sphere->GetTransform()->LossyScale().x : 0.0f;
+    _physicsBodyInstance->GetTransform()->SetPosition(t->Position());
+}
+
+void Movement::OnPawnDespawned() {
+    if (_physicsBodyInstance) _physicsBodyInstance->Despawn();
+    _physicsBodyInstance = nullptr;
+    _currentState = State::Normal;
+    _input = glm::vec2(0.0f);
+    _additionalForces.clear();
+}
+
+} // namespace Quorv::Zindar::Game

@@ -1,0 +1,117 @@
+#include "combat/Pawn.h"
+
+#include "combat/Car.h"
+#include "combat/PawnHitbox.h"
+#include "combat/PhysicsBody.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "fx/AudioManager.h"
+#include "fx/ParticleSystemManager.h"
+#include "match/GameManager.h"
+#include "match/LevelController.h"
+
+namespace Quorv::Zindar::Game {
+
+void Pawn::SetAuthored(const Authored &authored) {
+    _hitbox = authored.hitbox;
+    _crown = authored.crown;
+    _health = std::make_unique<Game::Health>(authored.maxHealth, authored.maxArmor);
+    _movement.SetPhysicsBodyTemplate(authored.physicsBody);
+    _movement.SetDriftPivotTransform(authored.driftPivot);
+    _movement.SetGroundMask(authored.groundMask);
+}
+
+void Pawn::Awake() {
+    _health->SetOnHealthDepleted([this] { OnHealthDepleted(); });
+    _health->SetOnKilled([this](int killerId, Damage::Source source) { OnKilled(killerId, source); });
+    SetOnSpawn([this] { OnSpawned(); });
+    if (_crown) _crown->SetActive(false);
+}
+
+void Pawn::OnEnable() {
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &Pawn::Unload);
+}
+
+void Pawn::OnDisable() {
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &Pawn::Unload);
+    _subscribedLevel = nullptr;
+}
+
+void Pawn::OnSpawned() { _movement.OnPawnSpawned(*this); }
+
+void Pawn::SetPlayerId(int playerId) {
+    _playerId = playerId;
+    if (_onIdChanged) _onIdChanged(playerId);
+}
+
+void Pawn::SetCar(Game::Car *car) {
+    _car = car;
+    if (!car) return;
+    Engine::Transform *pivot = _movement.DriftPivotTransform();
+    car->GetTransform()->SetParent(pivot ? pivot : GetTransform(), false);
+    car->ResetLocalTransform();
+    _health->Reset(car->Data());
+    if (_hitbox) {
+        _hitbox->AdjustCollider(car->Data().HitboxCenter(), car->Data().HitboxSize());
+        _hitbox->SetZones(car->Data().HitboxZones());
+    }
+    if (_onCarAssigned) _onCarAssigned();
+}
+
+void Pawn::FixedUpdate() {
+    if (!_car) return;
+    _movement.FixedUpdate(*GetTransform(), *_car);
+    _health->FixedUpdate();
+    if (_car) _car->carState = _movement.CurrentState(); // the health step may have despawned us
+}
+
+void Pawn::OnHealthDepleted() {
+    const glm::vec3 position = GetTransform()->Position();
+    if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance()) {
+        particles->EmitParticle(VFX::ParticleSystemPool::Type::Explosion, position, 2.0f * GetTransform()->Up(), 1,
+                                true);
+        if (_car) particles->SpawnJunkCar(position, _car->CarType());
+    }
+    if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
+        if (_car) audio->PlayGlobalEffect(_car->Data().ExplodeClip());
+    if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->RegisterPawnDeath(_playerId);
+    Despawn();
+}
+
+void Pawn::OnKilled(int killerId, Damage::Source source) {
+    if (onKilledEvent.HasSubscribers()) onKilledEvent.Raise(this);
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    if (!manager) return;
+    manager->RegisterKill(killerId);
+    if (manager->Seams().registerKillFeed) manager->Seams().registerKillFeed(killerId, _playerId, static_cast<int>(source));
+}
+
+void Pawn::Despawn() {
+    _health->OnPawnDespawned();
+    _movement.OnPawnDespawned();
+    if (_car) _car->Despawn();
+    _car = nullptr;
+    onKilledEvent.Clear();
+    SetVulnerability(true);
+    PoolObject::Despawn();
+}
+
+void Pawn::Unload() {
+    SetCrownActive(false);
+    Despawn();
+}
+
+void Pawn::SetVulnerability(bool vulnerable) {
+    if (_hitbox) _hitbox->GetGameObject()->SetActive(vulnerable);
+}
+
+bool Pawn::Vulnerable() const { return _hitbox ? _hitbox->GetGameObject()->ActiveSelf() : true; }
+
+void Pawn::SetCrownActive(bool value) {
+    _crownActive = value;
+    if (_crown) _crown->SetActive(value);
+}
+
+} // namespace Quorv::Zindar::Game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kit/Singleton.h"
+
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class AudioClip;
+class AudioMixer;
+class AudioSource;
+class Transform;
+} // namespace Engine
+namespace Quorv::Zindar::Audio {
+class SfxObject;
+}
+
+namespace Quorv::Zindar::Managers {
+
+// The mixer's three channels and the three global sources (effects, music,
+// ambience), plus positional one-shots from a pool of sound objects.
+class AudioManager : public GamedevKit::Core::Singleton<AudioManager> {
+public:
+    static constexpr const char *EffectsParameterName = "EffectsVolume";
+    static constexpr const char *MasterParameterName = "MasterVolume";
+    static constexpr const char *MusicParameterName = "MusicVolume";
+
+    struct Authored {
+        Engine::AudioMixer *audioMixer = nullptr;
+        Engine::AudioSource *effectsSource = nullptr;
+        Engine::AudioSource *musicSource = nullptr;
+        Engine::AudioSource *ambienceSource = nullptr;
+        Engine::Transform *audioListener = nullptr;
+        Audio::SfxObject *sfxObject = nullptr; // pool template
+    };
+    void SetAuthored(const Authored &authored) { _authored = authored; }
+
+    void Awake() override;
+
+    // Writing a linear volume sets the channel to 20 log10(v) dB; reading
+    // answers the decibels.
+    float Master() const { return Read(MasterParameterName); }
+    void SetMaster(float linear) { Write(MasterParameterName, linear); }
+    float Effects() const { return Read(EffectsParameterName); }
+    void SetEffects(float linear) { Write(EffectsParameterName, linear); }
+    float Music() const { return Read(MusicParameterName); }
+    void SetMusic(float linear) { Write(MusicParameterName, linear); }
+
+    void PlayGlobalEffect(const Engine::AudioClip *clip);
+    void PlayEffect(const Engine::AudioClip *clip, glm::vec3 position);
+    void PlayMusic(const Engine::AudioClip *clip, bool restart);
+    void PlayAmbience();
+    void PauseGlobalEffects();
+    void UnPauseGlobalEffects();
+    void PauseMusic();
+    void UnPauseMusic();
+    void PauseAmbience();
+    void UnPauseAmbience();
+    void AttachListenerTo(Engine::Transform *destination);
+
+    static float LinearToDecibels(float linear);
+
+private:
+    float Read(const char *name) const;
+    void Write(const char *name, float linear);
+
+    Authored _authored;
+};
+
+} // namespace Quorv::Zindar::Managers

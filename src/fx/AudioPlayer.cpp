@@ -1,0 +1,52 @@
+#include "fx/AudioPlayer.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "match/GameManager.h"
+
+namespace Quorv::Zindar::Audio {
+
+void AudioPlayer::Awake() { _audioSource = GetGameObject()->GetComponent<Engine::AudioSource>(); }
+
+void AudioPlayer::OnEnable() {
+    if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
+        manager->onPauseGameEvent.Subscribe(this, &AudioPlayer::Pause);
+        manager->onResumeGameEvent.Subscribe(this, &AudioPlayer::UnPause);
+    }
+}
+
+void AudioPlayer::OnDisable() {
+    Pause();
+    if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
+        manager->onPauseGameEvent.Unsubscribe(this, &AudioPlayer::Pause);
+        manager->onResumeGameEvent.Unsubscribe(this, &AudioPlayer::UnPause);
+    }
+}
+
+void AudioPlayer::PlayOneShot(const Engine::AudioClip *clip) {
+    if (_audioSource) _audioSource->PlayOneShot(clip);
+}
+
+void AudioPlayer::Play() {
+    if (_audioSource) _audioSource->Play();
+}
+
+void AudioPlayer::SetClip(const Engine::AudioClip *clip, bool looping) {
+    if (!_audioSource) return;
+    _audioSource->SetClip(clip);
+    _audioSource->SetLoop(looping);
+}
+
+void AudioPlayer::Stop() {
+    if (_audioSource) _audioSource->Stop();
+}
+
+void AudioPlayer::Pause() {
+    if (_audioSource) _audioSource->Pause();
+}
+
+void AudioPlayer::UnPause() {
+    if (_audioSource) _audioSource->UnPause();
+}
+
+} // namespace Quorv::Zindar::Audio

@@ -1,0 +1,88 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace PhysicsTest;
+
+namespace {
+
+constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
+
+} // namespace
+
+TEST(Raycast, HitsTheNearestColliderOnAMaskedLayer) {
+    PhysicsScene scene;
+    scene.Box("near", {0, 0, 5}, {2, 2, 2}, 3);
+    BoxCollider *far = scene.Box("far", {0, 0, 10}, {2, 2, 2}, 4);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, 100.0f, Bit(4), hit));
+    EXPECT_EQ(hit.collider, far);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f) << "measured along the normalised direction";
+    EXPECT_NEAR(hit.point.z, 9.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Bit(3) | Bit(4), hit));
+    EXPECT_EQ(hit.collider->GetGameObject()->Name(), "near");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 3.9f, Physics::kAllLayers)) << "too short";
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Bit(5)));
+}
+
+TEST(Raycast, MissesTriggersUnlessAsked) {
+    PhysicsScene scene;
+    BoxCollider *zone = scene.TriggerBox("zone", {0, -1, 0}, {2, 2, 2});
+    scene.Box("ground", {0, -5, 0}, {10, 1, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider->GetGameObject()->Name(), "ground");
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 20.0f, Physics::kAllLayers, hit, true));
+    EXPECT_EQ(hit.collider, zone);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+}
+
+TEST(Raycast, TestsEachColliderOfABodyOnItsOwnLayer) {
+    PhysicsScene scene;
+    GameObject *car = scene.Object("car", {0, 0, 0}, 1);
+    car->AddComponent<SphereCollider>();
+    GameObject *roof = scene.world.CreateGameObject("roof", &car->GetTransform());
+    roof->SetLayer(2);
+    roof->GetTransform().SetLocalPosition({0, 2, 0});
+    auto *roofBox = roof->AddComponent<BoxCollider>();
+    car->AddComponent<Rigidbody>()->SetUseGravity(false);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20.0f, Bit(1), hit));
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f) << "the roof is on another layer";
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20.0f, Bit(2), hit));
+    EXPECT_EQ(hit.collider, roofBox);
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+}
+
+TEST(Raycast, DoesNotHitTheVolumeItStartsIn) {
+    PhysicsScene scene;
+    scene.Ball("ball", {0, 1, 0});
+    BoxCollider *ground = scene.Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, -1, 0}, 1.2f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, ground);
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+}
+
+TEST(Raycast, StaticVolumeMovedFromCodeIsFoundAtItsNewPlaceAfterTheStep) {
+    PhysicsScene scene;
+    BoxCollider *door = scene.Box("door", {0, 0, 5}, {2, 2, 1});
+    door->GetTransform()->SetPosition({10, 0, 5});
+    scene.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Physics::kAllLayers));
+    EXPECT_TRUE(Physics::Raycast({10, 0, 0}, {0, 0, 1}, 20.0f, Physics::kAllLayers));
+}
+
+TEST(Raycast, AnswersFalseWithoutASimulation) {
+    World world;
+    EXPECT_EQ(Physics::Get(), nullptr);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, -1, 0}, 10.0f, Physics::kAllLayers, hit));
+    PhysicsWorld physics(world);
+    EXPECT_EQ(Physics::Get(), &physics);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 10.0f, Physics::kAllLayers)) << "no direction";
+}
