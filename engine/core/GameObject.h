@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -32,9 +33,12 @@ public:
 
     const std::string &Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    const std::string &Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    const std::string &Tag() const { return Tags::Name(_tagId); }
+    void SetTag(std::string_view tag) { _tagId = Tags::Id(tag); }
+    bool CompareTag(std::string_view tag) const { return Tags::Name(_tagId) == tag; }
+    // For hot paths: compare with a TagId looked up once.
+    TagId GetTagId() const { return _tagId; }
+    bool CompareTag(TagId tag) const { return _tagId == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer);
 
@@ -129,7 +133,7 @@ private:
 
     World *_world;
     std::string _name;
-    std::string _tag = "Untagged";
+    TagId _tagId = Tags::Id("Untagged");
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

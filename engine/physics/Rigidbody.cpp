@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -310,11 +311,31 @@ void Rigidbody::RebuildShapeInternal() {
         _shape->addChildShape(ToBullet(_placements[i].position - _centerOfMass, _placements[i].rotation),
                               _children[i]->ShapeInternal());
     _shape->recalculateLocalAabb();
+    UseShape(SingleShape() ? _children.front()->ShapeInternal() : _shape.get());
     UpdateMassProperties();
 
     if (_inWorld && _body->getBroadphaseHandle()) {
         PlaceBody(transform.Position(), transform.Rotation(), false);
         _physics->BulletWorldInternal().updateSingleAabb(_body.get());
+    }
+}
+
+bool Rigidbody::SingleShape() const {
+    // a lone collider centred on the body needs no compound: cheaper pairs,
+    // and Bullet's compound algorithms allocate whenever a query makes one
+    if (_children.size() != 1) return false;
+    const ChildPlacement &only = _placements.front();
+    return glm::length(only.position - _centerOfMass) < kPlacementTolerance &&
+           std::abs(only.rotation.w) > 1.0f - kPlacementTolerance;
+}
+
+void Rigidbody::UseShape(btCollisionShape *shape) {
+    if (_body->getCollisionShape() == shape) return;
+    _body->setCollisionShape(shape);
+    // pairs made for the old shape keep algorithms for its type
+    if (btBroadphaseProxy *proxy = _body->getBroadphaseHandle()) {
+        btDiscreteDynamicsWorld &world = _physics->BulletWorldInternal();
+        world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, world.getDispatcher());
     }
 }
 
@@ -347,25 +368,23 @@ void Rigidbody::UpdateMassProperties() {
 }
 
 void Rigidbody::UpdateChildPlacements() {
+    // colliders on child objects may have been moved relative to the body:
+    // rebuild (centre of mass and all) when one has
     const Transform &transform = *GetTransform();
     const glm::vec3 origin = transform.Position();
     const glm::quat inverse = glm::inverse(transform.Rotation());
-    bool changed = false;
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        Collider *collider = _children[i];
-        if (collider->GetGameObject() == GetGameObject()) continue;
-        const ChildPlacement now{inverse * (collider->WorldCenterInternal() - origin),
-                                 glm::normalize(inverse * collider->WorldRotationInternal())};
-        ChildPlacement &was = _placements[i];
-        if (glm::length(now.position - was.position) < kPlacementTolerance &&
-            std::abs(glm::dot(now.rotation, was.rotation)) > 1.0f - kPlacementTolerance)
-            continue;
-        was = now;
-        _shape->updateChildTransform(static_cast<int>(i), ToBullet(now.position - _centerOfMass, now.rotation),
-                                     false);
-        changed = true;
+        const Collider &collider = *_children[i];
+        if (collider.GetGameObject() == GetGameObject()) continue;
+        const ChildPlacement &was = _placements[i];
+        const glm::vec3 position = inverse * (collider.WorldCenterInternal() - origin);
+        const glm::quat rotation = glm::normalize(inverse * collider.WorldRotationInternal());
+        if (glm::length(position - was.position) > kPlacementTolerance ||
+            std::abs(glm::dot(rotation, was.rotation)) < 1.0f - kPlacementTolerance) {
+            RebuildShapeInternal();
+            return;
+        }
     }
-    if (changed) _shape->recalculateLocalAabb();
 }
 
 // ---------------------------------------------------------------- step

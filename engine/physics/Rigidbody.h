@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class btCollisionShape;
 class btCompoundShape;
 class btRigidBody;
 
@@ -20,7 +21,8 @@ class Collider;
 class PhysicsWorld;
 
 // A simulated body. Its shape is the compound of the enabled solid colliders
-// on its object and on children that have no nearer body. The body joins the
+// on its object and on children that have no nearer body (a lone collider at
+// the centre of mass is used directly). The body joins the
 // simulation when enabled, at its transform's placement, and leaves it when
 // disabled, losing its velocities. It never sleeps.
 // Each physics step: a transform moved from code teleports a dynamic body
@@ -98,6 +100,8 @@ private:
     void OnGameObjectActivation(GameObject &object, bool active) override {}
     void OnGameObjectLayerChanged(GameObject &object) override;
     void ClaimColliders();
+    bool SingleShape() const;
+    void UseShape(btCollisionShape *shape);
     void UpdateMassProperties();
     void UpdateChildPlacements();
     void ApplyDrag(float deltaTime);

@@ -21,7 +21,9 @@ public:
     Damage() = default;
     Damage(int playerId, Source source, float value) : playerId(playerId), source(source), value(value) {}
 
-    bool operator==(const Damage &other) const { return playerId == other.playerId && source == other.source; }
+    bool operator==(const Damage &other) const {
+        return playerId == other.playerId && source == other.source;
+    }
 
     // Diagnostics only; names the dealer through the game manager's roster.
     std::string ToString() const;

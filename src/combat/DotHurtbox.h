@@ -13,7 +13,8 @@ class PawnHitbox;
 // then hits every remembered hitbox with damage-per-second x step. Several
 // overlapping volumes thus deliver several times per step; the receiving
 // health keeps one per dealer and source. A remembered pawn hitbox is
-// forgotten when it leaves (unless it is the owner's) or its pawn is killed.
+// forgotten when it leaves (unless it is the owner's) or its pawn is killed;
+// any hitbox whose object went inactive is dropped at the next stay.
 class DotHurtbox : public PawnHurtbox {
 public:
     DotHurtbox();

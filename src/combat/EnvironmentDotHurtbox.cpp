@@ -1,6 +1,7 @@
 #include "combat/EnvironmentDotHurtbox.h"
 
 #include "combat/PawnHitbox.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -37,12 +38,22 @@ void EnvironmentDotHurtbox::OnTriggerEnter(Engine::Collider &other) {
 
 void EnvironmentDotHurtbox::OnTriggerStay(Engine::Collider &other) {
     if (_collidedHitboxes.empty()) return;
-    // By index: a receiver's callback (a barrel blowing up) may change the set.
-    for (std::size_t i = 0; i < _collidedHitboxes.size(); ++i) {
+    bool delivered = false;
+    // By index: a receiver's callback may change the set.
+    for (std::size_t i = 0; i < _collidedHitboxes.size();) {
         Hitbox &hitbox = *_collidedHitboxes[i];
+        // A volume switched off inside this one gets no exit: its pawn died or
+        // turned invulnerable, or its barrel went back to the pool. Treat it
+        // as gone, or it would be hurt wherever it comes back.
+        if (!hitbox.GetGameObject()->ActiveInHierarchy()) {
+            _collidedHitboxes.erase(_collidedHitboxes.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
         hitbox.AddDamage(*this, ConstructDamage(hitbox));
+        delivered = true;
+        ++i;
     }
-    if (_onDamage) _onDamage();
+    if (delivered && _onDamage) _onDamage();
 }
 
 void EnvironmentDotHurtbox::OnTriggerExit(Engine::Collider &other) {

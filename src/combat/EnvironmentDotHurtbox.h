@@ -10,7 +10,8 @@ class PawnHitbox;
 
 // An arena hazard's continuous dealer (the arena saw blade, the flame jet),
 // for nobody (-1). As the pawn's continuous hurtbox, except that every pawn
-// hitbox that leaves is forgotten: there is no owner to keep.
+// hitbox that leaves is forgotten: there is no owner to keep. Hitboxes whose
+// object went inactive are dropped at the next stay.
 class EnvironmentDotHurtbox : public Hurtbox {
 public:
     EnvironmentDotHurtbox();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/TriggerHurtbox.h"
-
 #include "engine/physics/ForceMode.h"
 
 namespace Quorv::Zindar::Game {

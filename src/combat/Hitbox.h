@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/Damage.h"
-
 #include "engine/core/Behaviour.h"
 
 #include <functional>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/Hitbox.h"
-
 #include "engine/core/Event.h"
 #include "engine/physics/ForceMode.h"
 

@@ -15,6 +15,11 @@ namespace Quorv::Zindar::Game {
 class PhysicsBody : public Pooling::PoolObject {
 public:
     void Awake() override;
+    void OnDestroy() override;
+
+    // The body on a collision volume's object, registered when it wakes, so
+    // contact handlers need no component search.
+    static PhysicsBody *Of(const Engine::Collider &collider);
 
     Engine::Collider *Collider() const { return _collider; }
     Pooling::PoolObject *Owner() const { return _owner; }

@@ -1,5 +1,4 @@
 #include "combat/Damage.h"
-
 #include "support/MatchTestContext.h"
 
 #include <gtest/gtest.h>
@@ -38,5 +37,6 @@ TEST(Damage, TextNamesTheDealerBySourceAndValue) {
     Zindar::Testing::MatchTestContext context; // the user, "Tester", is participant 0
     EXPECT_EQ(Damage(0, Source::Ram, 12.5f).ToString(), "Damage from: Tester; Source: Ram; value: 12.5");
     EXPECT_EQ(Damage(0, Source::MachineGun, 30.0f).ToString(), "Damage from: Tester; Source: MachineGun; value: 30");
-    EXPECT_EQ(Damage(-1, Source::Environment, 0.1f).ToString(), "Damage from: -1; Source: Environment; value: 0.1");
+    EXPECT_EQ(Damage(-1, Source::Environment, 0.1f).ToString(),
+              "Damage from: -1; Source: Environment; value: 0.1");
 }

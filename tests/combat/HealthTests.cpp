@@ -1,5 +1,4 @@
 #include "combat/Health.h"
-
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "pooling/PoolManager.h"
@@ -43,7 +42,8 @@ struct HealthRecorder {
         health.SetOnArmorPickup([this] { events.push_back("armorPickup"); });
         health.SetOnKilled([this](int killer, Source source) {
             events.push_back("killed " + std::to_string(killer) + " " + std::to_string(static_cast<int>(source)));
-            if (onKilled) onKilled();
+            if (onKilled)
+                onKilled();
         });
     }
     Events events;
@@ -84,12 +84,31 @@ TEST_F(HealthTest, DamageGoesThroughShieldThenArmorThenHealth) {
     const Case cases[] = {
         {0, 0, 30, 0, 70, 30, {"health 70"}, "no armor: health takes it all"},
         {20, 0, 5, 15, 100, 5, {"armor 15"}, "armor absorbs it whole, health untouched"},
-        {20, 0, 20, 0, 100, 0, {"armor 0", "armorDestroyed", "health 100"},
+        {20,
+         0,
+         20,
+         0,
+         100,
+         0,
+         {"armor 0", "armorDestroyed", "health 100"},
          "exactly the armor: it breaks, health rewritten unchanged, nothing credited"},
-        {20, 0, 50, 0, 70, 30, {"armor 0", "armorDestroyed", "health 70"},
+        {20,
+         0,
+         50,
+         0,
+         70,
+         30,
+         {"armor 0", "armorDestroyed", "health 70"},
          "armor breaks: only the part past it is credited"},
         {0, 0.5f, 40, 0, 80, 20, {"health 80"}, "a half shield halves the damage and the credit"},
-        {20, 0.5f, 50, 0, 95, 5, {"armor 0", "armorDestroyed", "health 95"}, "the shield acts before the armor"},
+        {20,
+         0.5f,
+         50,
+         0,
+         95,
+         5,
+         {"armor 0", "armorDestroyed", "health 95"},
+         "the shield acts before the armor"},
     };
     Engine::GameObject *shieldObject = context.world.CreateGameObject("Shield");
     auto *shield = shieldObject->AddComponent<Shield>();

@@ -17,8 +17,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "pooling/PoolManager.h"
 
-#include <gtest/gtest.h>
 #include <glm/trigonometric.hpp>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -188,7 +188,7 @@ TEST(ForceHurtbox, PushesTheHitPawnsMotorInItsForceMode) {
     const Case cases[] = {
         {Engine::ForceMode::Impulse, false, {0, 0.5f, 1.5f}, "an impulse is divided by the mass"},
         {Engine::ForceMode::VelocityChange, false, {0, 1, 3}, "a velocity change is taken whole"},
-        {Engine::ForceMode::Force, false, {0, 0.01f, 0.03f}, "a force acts over one step, divided by the mass"},
+        {Engine::ForceMode::Force, false, {0, 0.01f, 0.03f}, "a force acts over a step, over the mass"},
         {Engine::ForceMode::Acceleration, false, {0, 0.02f, 0.06f}, "an acceleration acts over one step"},
         {Engine::ForceMode::VelocityChange, true, {0, 0, 0}, "the owner's own ram neither hurts nor pushes"},
     };
@@ -301,6 +301,23 @@ TEST(DotHurtbox, ForgetsAPawnThatLeavesOrIsKilledButKeepsItsOwner) {
     EXPECT_FALSE(scene.saw->Contains(*ownHitbox)) << "disabling clears the set";
 }
 
+TEST(DotHurtbox, APawnKilledInsideIsNotHurtAfterItsRespawnElsewhere) {
+    SawScene scene;
+    scene.SpawnPawn(3, glm::vec3(0.5f, 0.0f, 0.0f)); // a bystander keeps stays coming
+    scene.Step();
+    HitboxScene::ApplyDamages(scene.target);
+    scene.target->Despawn(); // killed: the engine reports no exit for a deactivated volume
+    scene.Step();
+
+    Pawn *respawned = scene.SpawnPawn(1, kFar + glm::vec3(0, 0, 10));
+    ASSERT_EQ(respawned, scene.target) << "the same pooled pawn comes back";
+    scene.reports = 0;
+    scene.Step(3);
+    EXPECT_FLOAT_EQ(HitboxScene::ApplyDamages(respawned), 0.0f);
+    EXPECT_FALSE(scene.saw->Contains(*respawned->Hitbox()));
+    EXPECT_EQ(scene.reports, 3 * 2) << "the bystander's hitbox and motor: it is still ground";
+}
+
 TEST(DotHurtbox, AnExplosiveBarrelHearsEveryDeliveryWithoutDeduplication) {
     SawScene scene;
     Engine::GameObject *barrelObject = scene.world.CreateGameObject("Barrel");
@@ -320,7 +337,7 @@ TEST(DotHurtbox, AnExplosiveBarrelHearsEveryDeliveryWithoutDeduplication) {
     for (float value : heard) EXPECT_NEAR(value, 50.0f * kStep, 1e-5f);
 }
 
-TEST(EnvironmentHurtbox, HazardsHitWholeForNobodyAndSpareNoPawn) {
+TEST(EnvironmentHurtbox, HazardsHitWholeForNobodyAndPush) {
     HitboxScene scene;
     Pawn *target = scene.SpawnPawn(1, glm::vec3(0.0f));
     int killer = 0;
@@ -340,10 +357,10 @@ TEST(EnvironmentHurtbox, HazardsHitWholeForNobodyAndSpareNoPawn) {
     explosion->SetForceMode(Engine::ForceMode::VelocityChange);
 
     scene.Step();
+    ExpectNear(HitboxScene::Motor(target)->Velocity(), {0, 0, -3});
     EXPECT_FLOAT_EQ(HitboxScene::ApplyDamages(target), 150.0f) << "no direction";
     EXPECT_EQ(killer, -1);
     EXPECT_EQ(source, Damage::Source::Environment);
-    ExpectNear(HitboxScene::Motor(target)->Velocity(), {0, 0, -3});
 }
 
 TEST(EnvironmentHurtbox, AHazardsContinuousDamageForgetsEveryPawnThatLeaves) {
@@ -357,7 +374,8 @@ TEST(EnvironmentHurtbox, AHazardsContinuousDamageForgetsEveryPawnThatLeaves) {
     jet->SetDamagePerSecond(50.0f);
 
     scene.Step();
-    EXPECT_NEAR(HitboxScene::ApplyDamages(pawn), 50.0f * kStep, 1e-4f) << "entry and stays: one damage of the step";
+    EXPECT_NEAR(HitboxScene::ApplyDamages(pawn), 50.0f * kStep, 1e-4f)
+        << "entry and stays: one damage of the step";
     EXPECT_TRUE(jet->Contains(*pawn->Hitbox()));
     pawn->GetTransform()->SetPosition(kFar);
     scene.Step();
@@ -385,7 +403,8 @@ TEST(CollisionHurtbox, ReportsEverySolidContactAndHurtsOnlyHitboxes) {
         wall->GetTransform().SetPosition({0, 0, 3});
         wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 1});
         std::vector<float> taken;
-        if (c.hitbox) wall->AddComponent<Game::GenericHitbox>()->SetOnDamage([&](float v) { taken.push_back(v); });
+        if (c.hitbox)
+            wall->AddComponent<Game::GenericHitbox>()->SetOnDamage([&](float v) { taken.push_back(v); });
 
         Engine::GameObject *bullet = scene.world.CreateGameObject("Bullet");
         bullet->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);

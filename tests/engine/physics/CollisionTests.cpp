@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace PhysicsTest;
 
 namespace {
@@ -96,34 +98,66 @@ TEST(Collision, StaticVolumesAndKinematicBodiesDoNotReportAmongThemselves) {
     EXPECT_EQ(platform->Position(), glm::vec3(0.5f, 0, 0));
 }
 
-TEST(Collision, MeshFloorHoldsABoxUp) {
-    PhysicsScene scene;
-    // a 20 x 20 floor at y = 0 made of a 4 x 4 grid of quads, so the box
-    // lands across inner edges
+namespace {
+
+// A floor at y = 0 from -half to half on x and z, made of cells of one unit
+// (two triangles each), so whatever moves on it crosses inner edges and corners.
+MeshCollider *GridFloor(PhysicsScene &scene, int half) {
+    const int n = 2 * half;
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> indices;
-    for (int z = 0; z <= 4; ++z)
-        for (int x = 0; x <= 4; ++x) vertices.push_back({-10.0f + 5.0f * x, 0.0f, -10.0f + 5.0f * z});
-    for (std::uint32_t z = 0; z < 4; ++z)
-        for (std::uint32_t x = 0; x < 4; ++x) {
-            const std::uint32_t i = z * 5 + x;
-            indices.insert(indices.end(), {i, i + 5, i + 1, i + 1, i + 5, i + 6});
+    for (int z = 0; z <= n; ++z)
+        for (int x = 0; x <= n; ++x) vertices.push_back({static_cast<float>(x - half), 0.0f, static_cast<float>(z - half)});
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const auto i = static_cast<std::uint32_t>(z * (n + 1) + x);
+            const auto row = static_cast<std::uint32_t>(n + 1);
+            indices.insert(indices.end(), {i, i + row, i + 1, i + 1, i + row, i + row + 1});
         }
-    GameObject *arena = scene.Object("arena", {0, 0, 0});
-    auto *mesh = arena->AddComponent<MeshCollider>();
+    auto *mesh = scene.Object("arena", {0, 0, 0})->AddComponent<MeshCollider>();
     mesh->SetMesh(vertices, indices);
-    EXPECT_EQ(mesh->TriangleCount(), 32);
-    auto *arenaLog = arena->AddComponent<ContactLog>();
+    return mesh;
+}
 
-    Rigidbody *box = scene.FallingBox("box", {0, 3, 0}, {1, 1, 1});
+} // namespace
+
+TEST(Collision, MeshFloorHoldsABoxUp) {
+    PhysicsScene scene;
+    MeshCollider *mesh = GridFloor(scene, 5);
+    EXPECT_EQ(mesh->TriangleCount(), 200);
+    auto *arenaLog = mesh->GetGameObject()->AddComponent<ContactLog>();
+    Rigidbody *box = scene.FallingBox("box", {0.5f, 3, 0}, {1, 1, 1}); // lands across a row of edges
     scene.Step(150);
     EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
     EXPECT_EQ(arenaLog->Count("collision"), 1);
 }
 
+TEST(Collision, BallRollsLevelAcrossTheEdgesAndCornersOfAMeshFloor) {
+    const glm::vec3 kRuns[] = {
+        {15, 0, 0},  // along a line of edges and corners
+        {10, 0, 10}, // along the diagonals
+        {15, 0, 3},  // across everything
+    };
+    for (glm::vec3 velocity : kRuns) {
+        SCOPED_TRACE(velocity.z);
+        PhysicsScene scene;
+        GridFloor(scene, 30);
+        Rigidbody *ball = scene.Ball("ball", {-25, 0.5f, -25});
+        ball->SetUseGravity(true);
+        scene.Step(10);
+        ball->SetVelocity(velocity);
+        float highest = 0.0f;
+        for (int i = 0; i < 150; ++i) {
+            scene.Step();
+            highest = std::max(highest, ball->Position().y);
+        }
+        EXPECT_LT(highest, 0.51f) << "no hop at the inner edges";
+        EXPECT_GT(ball->Position().x, -10.0f) << "and no braking on them";
+    }
+}
+
 TEST(Collision, MeshWithBadIndicesIsLoggedAndEmpty) {
     PhysicsScene scene;
-    Log::SetQuiet(true);
     Log::SetCapture(true);
     Log::ClearCaptured();
     auto *mesh = scene.Object("arena", {0, 0, 0})->AddComponent<MeshCollider>();
@@ -131,7 +165,6 @@ TEST(Collision, MeshWithBadIndicesIsLoggedAndEmpty) {
     EXPECT_EQ(mesh->TriangleCount(), 0);
     EXPECT_NE(Log::Captured().find("three in-range indices"), std::string::npos);
     Log::SetCapture(false);
-    Log::SetQuiet(false);
 
     Rigidbody *box = scene.FallingBox("box", {0, 1, 0}, {1, 1, 1});
     scene.Step(40);

@@ -58,6 +58,25 @@ TEST(Raycast, TestsEachColliderOfABodyOnItsOwnLayer) {
     EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
 }
 
+TEST(Raycast, FindsABodysChildColliderWhereItsTransformMovedIt) {
+    PhysicsScene scene;
+    GameObject *turret = scene.Object("turret", {0, 0, 0});
+    turret->AddComponent<SphereCollider>();
+    GameObject *barrel = scene.world.CreateGameObject("barrel", &turret->GetTransform());
+    barrel->GetTransform().SetLocalPosition({0, 0, 2});
+    barrel->AddComponent<BoxCollider>();
+    Rigidbody *body = turret->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 2}, {0, -1, 0}, 10.0f, Physics::kAllLayers));
+
+    barrel->GetTransform().SetLocalPosition({2, 0, 0}); // swung round
+    scene.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 5, 2}, {0, -1, 0}, 10.0f, Physics::kAllLayers));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 5, 0}, {0, -1, 0}, 10.0f, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider->GetGameObject(), barrel);
+}
+
 TEST(Raycast, DoesNotHitTheVolumeItStartsIn) {
     PhysicsScene scene;
     scene.Ball("ball", {0, 1, 0});

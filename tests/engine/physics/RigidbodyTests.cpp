@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsTestScene.h"
 
-#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace PhysicsTest;
 
@@ -229,4 +231,48 @@ TEST(Rigidbody, BodiesEnabledBeforeTheSimulationExistsJoinIt) {
     EXPECT_EQ(world.GetSimulation(), nullptr);
     EXPECT_FALSE(body->InSimulationInternal());
     world.Tick(kStep); // no simulation, no crash
+}
+
+TEST(Rigidbody, KinematicSwitchesBothWaysAtRunTime) {
+    PhysicsScene scene;
+    Rigidbody *body = scene.Ball("ball", {0, 5, 0});
+    body->SetUseGravity(true);
+    body->SetIsKinematic(true);
+    scene.Step(5);
+    ExpectNear(body->Position(), {0, 5, 0});
+    body->SetIsKinematic(false);
+    scene.Step();
+    ExpectNear(body->Velocity(), {0, -9.81f * kStep, 0});
+}
+
+namespace {
+
+// Ten balls thrown into a walled pit with a trigger; what the run leaves behind.
+std::vector<float> ThrowBallsIntoAPit() {
+    PhysicsScene scene;
+    scene.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    scene.Box("wall", {5.5f, 2, 0}, {1, 4, 10});
+    scene.Box("wall", {-5.5f, 2, 0}, {1, 4, 10});
+    scene.TriggerBox("zone", {0, 1, 0}, {4, 2, 4});
+    std::vector<Rigidbody *> balls;
+    for (int i = 0; i < 10; ++i) {
+        Rigidbody *ball = scene.Ball("ball", {-4.0f + 0.9f * i, 1.0f + 0.5f * (i % 3), 0.3f * (i % 4)});
+        ball->SetUseGravity(true);
+        ball->SetVelocity({3.0f - 0.7f * i, 0.0f, 1.0f - 0.2f * i});
+        balls.push_back(ball);
+    }
+    scene.Step(200);
+    std::vector<float> state;
+    for (Rigidbody *ball : balls) {
+        const glm::vec3 p = ball->Position();
+        state.insert(state.end(), {p.x, p.y, p.z});
+    }
+    state.push_back(static_cast<float>(scene.physics.TriggerPairCount()));
+    return state;
+}
+
+} // namespace
+
+TEST(Rigidbody, SameSceneGivesBitForBitTheSameRun) {
+    EXPECT_EQ(ThrowBallsIntoAPit(), ThrowBallsIntoAPit());
 }

@@ -1,0 +1,27 @@
+#include "skills/PickupableSkill.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "skills/Pickupable.h"
+
+namespace Quorv::Zindar::Skills {
+
+void PickupableSkill::Drop() {
+    Skill::Drop();
+    if (!_pickupable) return;
+    // The pickup rode under the pawn while the skill was in use: it falls
+    // where it is, and the skill goes back inside it.
+    Engine::Transform *pickup = _pickupable->GetTransform();
+    pickup->SetParent(nullptr, true);
+    _pickupable->GetGameObject()->SetActive(true);
+    _pickupable->OnDrop();
+    GetTransform()->SetParent(pickup, false);
+    GetGameObject()->SetActive(false);
+}
+
+void PickupableSkill::Despawn() {
+    if (_pickupable) _pickupable->Despawn();
+    Skill::Despawn();
+}
+
+} // namespace Quorv::Zindar::Skills
