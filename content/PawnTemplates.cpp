@@ -1,5 +1,6 @@
 #include "content/PawnTemplates.h"
 
+#include "combat/DetectionCollider.h"
 #include "combat/Pawn.h"
 #include "combat/PawnHitbox.h"
 #include "combat/PhysicsBody.h"
@@ -9,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+
+#include <glm/vec3.hpp>
 
 namespace Zindar::Content {
 
@@ -43,6 +46,12 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
         hitboxObject->SetTag("Hitbox");
         hitboxObject->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
         Game::PawnHitbox *hitbox = hitboxObject->AddComponent<Game::PawnHitbox>();
+        Engine::GameObject *detector = w.CreateGameObject("Detector", &root->GetTransform());
+        detector->SetLayer(Layers::Detector);
+        auto *detectorVolume = detector->AddComponent<Engine::SphereCollider>();
+        detectorVolume->SetIsTrigger(true);
+        detectorVolume->SetRadius(kDetectionRadius);
+        auto *detection = detector->AddComponent<Game::DetectionCollider>();
         Engine::GameObject *crown = w.CreateGameObject("Crown", &root->GetTransform());
         crown->GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
 
@@ -51,6 +60,7 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
         hitbox->SetPawn(pawn);
         Game::Pawn::Authored authored;
         authored.hitbox = hitbox;
+        authored.detectionCollider = detection;
         authored.physicsBody = motorPrefab->Asset(w)->GetComponent<Game::PhysicsBody>();
         authored.driftPivot = &pivot->GetTransform();
         authored.crown = crown;

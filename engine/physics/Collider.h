@@ -37,7 +37,7 @@ public:
 
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
-    Rigidbody *AttachedRigidbody() const { return _attachedRigidbody; }
+    Rigidbody *AttachedRigidbody() const { return _attachedRigidbody; } // null while disabled
 
     void OnEnable() override;
     void OnDisable() override;

@@ -54,7 +54,8 @@ public:
 
     // Nearest hit within maxDistance along direction, on a collider whose
     // layer is in layerMask; triggers only when hitTriggers. A ray does not
-    // hit a volume it starts inside.
+    // hit a convex volume it starts inside. Queries see the placements of the
+    // last step: a volume moved from code since is found there after the next.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                  RaycastHit &hit, bool hitTriggers = false) const;
 
@@ -93,7 +94,6 @@ private:
     std::vector<Collider *> _staticColliders;  // solid, without a body
     std::vector<Collider *> _triggers;
     ContactTracker _contacts;
-    bool _tearingDown = false;
 };
 
 } // namespace Engine

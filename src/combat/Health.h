@@ -57,10 +57,10 @@ public:
 
 private:
     float CurrentArmor() const { return _currentArmor; }
-    void SetCurrentArmor(float armor); // clamps to 0 ... _maxArmor, then reports
-    void SetCurrentHealth(float health); // caps at _maxHealth, no lower bound, then reports
+    void SetCurrentArmor(float armor);     // clamps to 0 ... _maxArmor, then reports
+    void SetCurrentHealth(float health);   // caps at _maxHealth, no lower bound, then reports
     bool TakeDamage(const Damage &damage); // true when it killed
-    Skills::Shield *HeldShield() const;   // none once the shield object is destroyed
+    Skills::Shield *HeldShield() const;    // none once the shield object is destroyed
     static void Credit(int playerId, float damage);
 
     float _currentArmor = 0.0f;

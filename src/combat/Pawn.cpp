@@ -1,6 +1,7 @@
 #include "combat/Pawn.h"
 
 #include "combat/Car.h"
+#include "combat/DetectionCollider.h"
 #include "combat/PawnHitbox.h"
 #include "combat/PhysicsBody.h"
 #include "engine/core/Random.h"
@@ -14,14 +15,17 @@ namespace Quorv::Zindar::Game {
 
 void Pawn::SetAuthored(const Authored &authored) {
     _hitbox = authored.hitbox;
+    _detectionCollider = authored.detectionCollider;
     _crown = authored.crown;
     _health = std::make_unique<Game::Health>(authored.maxHealth, authored.maxArmor);
     _movement.SetPhysicsBodyTemplate(authored.physicsBody);
     _movement.SetDriftPivotTransform(authored.driftPivot);
     _movement.SetGroundMask(authored.groundMask);
+    _skillManager.SetAuthored(authored.defaultSkill, authored.dropSkillClip);
 }
 
 void Pawn::Awake() {
+    _skillManager.OnPawnAwake(this);
     _health->SetOnHealthDepleted([this] { OnHealthDepleted(); });
     _health->SetOnKilled([this](int killerId, Damage::Source source) { OnKilled(killerId, source); });
     SetOnSpawn([this] { OnSpawned(); });
@@ -39,7 +43,11 @@ void Pawn::OnDisable() {
     _subscribedLevel = nullptr;
 }
 
-void Pawn::OnSpawned() { _movement.OnPawnSpawned(*this); }
+void Pawn::OnSpawned() {
+    _movement.OnPawnSpawned(*this);
+    _skillManager.OnPawnSpawned();
+    if (_detectionCollider) _detectionCollider->SetOwnerPhysicsBody(_movement.GetPhysicsBody());
+}
 
 void Pawn::SetPlayerId(int playerId) {
     _playerId = playerId;
@@ -67,6 +75,8 @@ void Pawn::FixedUpdate() {
     if (_car) _car->carState = _movement.CurrentState(); // the health step may have despawned us
 }
 
+void Pawn::Update() { _skillManager.Update(); }
+
 void Pawn::OnHealthDepleted() {
     const glm::vec3 position = GetTransform()->Position();
     if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance()) {
@@ -91,6 +101,9 @@ void Pawn::OnKilled(int killerId, Damage::Source source) {
 void Pawn::Despawn() {
     _health->OnPawnDespawned();
     _movement.OnPawnDespawned();
+    // The pickup skill falls out where the pawn is, before the car goes.
+    _skillManager.OnPawnDespawned();
+    if (_detectionCollider) _detectionCollider->Clear();
     if (_car) _car->Despawn();
     _car = nullptr;
     onKilledEvent.Clear();
@@ -99,6 +112,7 @@ void Pawn::Despawn() {
 }
 
 void Pawn::Unload() {
+    _skillManager.Drop(true); // a skill left in the arena would outlive the level
     SetCrownActive(false);
     Despawn();
 }

@@ -4,12 +4,18 @@
 #include "combat/Movement.h"
 #include "engine/core/Event.h"
 #include "pooling/PoolObject.h"
+#include "skills/SkillManager.h"
 
 #include <functional>
+
+namespace Quorv::Zindar::Skills {
+class Ram;
+}
 
 namespace Quorv::Zindar::Game {
 
 class Car;
+class DetectionCollider;
 class LevelController;
 class PawnHitbox;
 
@@ -22,12 +28,15 @@ public:
     // Authored, set by the template builder before the pawn wakes.
     struct Authored {
         PawnHitbox *hitbox = nullptr;
+        Game::DetectionCollider *detectionCollider = nullptr;
         PhysicsBody *physicsBody = nullptr; // template of the body each life spawns
         Engine::Transform *driftPivot = nullptr;
         Engine::GameObject *crown = nullptr; // shown over the leader
         std::uint32_t groundMask = ~0u;
         float maxHealth = 100.0f;
         float maxArmor = 50.0f;
+        Skills::Ram *defaultSkill = nullptr; // on a child object
+        const Engine::AudioClip *dropSkillClip = nullptr;
     };
     void SetAuthored(const Authored &authored);
 
@@ -35,11 +44,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    void Update() override;
 
     Game::Car *GetCar() const { return _car; }
     Game::Health &GetHealth() { return *_health; }
     Game::Movement &GetMovement() { return _movement; }
+    Game::SkillManager &SkillManager() { return _skillManager; }
     PawnHitbox *Hitbox() const { return _hitbox; }
+    Game::DetectionCollider *GetDetectionCollider() const { return _detectionCollider; }
     int PlayerId() const { return _playerId; }
     void SetPlayerId(int playerId);
 
@@ -62,10 +74,12 @@ private:
     void OnKilled(int killerId, Damage::Source source);
 
     PawnHitbox *_hitbox = nullptr;
+    Game::DetectionCollider *_detectionCollider = nullptr;
     Engine::GameObject *_crown = nullptr;
     int _playerId = 0;
     std::unique_ptr<Game::Health> _health = std::make_unique<Game::Health>();
     Game::Movement _movement;
+    Game::SkillManager _skillManager;
     Game::Car *_car = nullptr;
     bool _crownActive = false;
     std::function<void()> _onCarAssigned;

@@ -36,7 +36,8 @@ TEST(Damage, SameHitIsSameDealerAndSourceWhateverTheValue) {
 TEST(Damage, TextNamesTheDealerBySourceAndValue) {
     Zindar::Testing::MatchTestContext context; // the user, "Tester", is participant 0
     EXPECT_EQ(Damage(0, Source::Ram, 12.5f).ToString(), "Damage from: Tester; Source: Ram; value: 12.5");
-    EXPECT_EQ(Damage(0, Source::MachineGun, 30.0f).ToString(), "Damage from: Tester; Source: MachineGun; value: 30");
+    EXPECT_EQ(Damage(0, Source::MachineGun, 30.0f).ToString(),
+              "Damage from: Tester; Source: MachineGun; value: 30");
     EXPECT_EQ(Damage(-1, Source::Environment, 0.1f).ToString(),
               "Damage from: -1; Source: Environment; value: 0.1");
 }

@@ -41,7 +41,8 @@ struct HealthRecorder {
         health.SetOnArmorDestroyed([this] { events.push_back("armorDestroyed"); });
         health.SetOnArmorPickup([this] { events.push_back("armorPickup"); });
         health.SetOnKilled([this](int killer, Source source) {
-            events.push_back("killed " + std::to_string(killer) + " " + std::to_string(static_cast<int>(source)));
+            const int sourceValue = static_cast<int>(source);
+            events.push_back("killed " + std::to_string(killer) + " " + std::to_string(sourceValue));
             if (onKilled)
                 onKilled();
         });
@@ -240,7 +241,8 @@ protected:
               return root;
           }) {
         Engine::World::ConstructionScope scope(world);
-        auto *pools = world.CreateGameObject("PoolManager")->AddComponent<Quorv::Zindar::Managers::PoolManager>();
+        using Quorv::Zindar::Managers::PoolManager;
+        auto *pools = world.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         pools->SetPoolItems({_prefab.Asset(world)->GetComponent<Shield>()});
         shieldTemplate = _prefab.Asset(world)->GetComponent<Shield>();
     }
