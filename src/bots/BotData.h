@@ -2,9 +2,32 @@
 
 namespace Quorv::Zindar::Tuning {
 
-// Bot tuning, authored; read-only to the game.
+// Bot tuning, authored, shared by every bot of a match; read-only.
 class BotData {
 public:
+    struct Values {
+        float arrivalThreshold = 1.0f;     // distance; at the destination when this close or closer
+        float randomRadius = 20.0f;        // distance; where random destinations are picked
+        float driftThreshold = 3.0f;       // distance to the next corner at or below which a bot drifts
+        float driftMaxDuration = 1.0f;     // seconds of one continuous drift
+        float driftCooldown = 2.0f;        // seconds after a full drift before the next
+        float skillDetectionRange = 10.0f; // reach of the look-ahead ray
+        float lowHealthThreshold = 40.0f;  // health points at or below which a bot flees
+    };
+
+    BotData() = default;
+    explicit BotData(const Values &values) : _v(values) {}
+
+    float ArrivalThreshold() const { return _v.arrivalThreshold; }
+    float RandomRadius() const { return _v.randomRadius; }
+    float DriftThreshold() const { return _v.driftThreshold; }
+    float DriftMaxDuration() const { return _v.driftMaxDuration; }
+    float DriftCooldown() const { return _v.driftCooldown; }
+    float SkillDetectionRange() const { return _v.skillDetectionRange; }
+    float LowHealthThreshold() const { return _v.lowHealthThreshold; }
+
+private:
+    Values _v;
 };
 
 } // namespace Quorv::Zindar::Tuning

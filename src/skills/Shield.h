@@ -1,21 +1,43 @@
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "pooling/PoolObject.h"
 #include "skills/ShieldData.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Quorv::Zindar::Skills {
 
-// A bubble that follows a pawn for a while and reduces the damage it takes.
-// The pawn's health holds it, asks DamageReduction, installs a despawn
-// callback (SetOnDespawn) and despawns it with the pawn.
+// A bubble that follows a pawn for Duration seconds from its spawn and
+// reduces the damage the pawn takes. The pawn's health holds it, asks
+// DamageReduction, installs a despawn callback (SetOnDespawn) and despawns
+// it with the pawn.
 class Shield : public Pooling::PoolObject {
 public:
     const Tuning::ShieldData &Data() const { return _data; }
-    void SetData(const Tuning::ShieldData &data) { _data = data; } // authored, before the first spawn
-    float DamageReduction() const { return _data.DamageReduction(); }
+    void SetData(const Tuning::ShieldData &data) { _data = data; } // authored, before the object wakes
+    float DamageReduction() const { return _data.DamageReduction(); } // fraction of each damage removed
+
+    void SetTargetTransform(Engine::Transform *target) { _targetTransform = target; }
+    Engine::Transform *TargetTransform() const { return _targetTransform; }
+
+    void Awake() override;
+    void Update() override; // follows the target's position; the rotation is left alone
+
+    // Starts the lifetime; the pool's spawn callback.
+    void StartDespawnRoutine();
+    // Ends the lifetime, then the pool despawn (its callback, then the return).
+    void Despawn() override;
 
 private:
+    void Expire();
+
     Tuning::ShieldData _data;
+    Engine::Transform *_targetTransform = nullptr;
+    Engine::RoutineHandle _despawnRoutine;
+    Engine::WaitForSeconds _despawnEnumerator{0.0f}; // Duration seconds, made at creation and reused
 };
 
 } // namespace Quorv::Zindar::Skills

@@ -1,5 +1,6 @@
 #include "support/ArenaTestContext.h"
 
+#include "bots/Bot.h"
 #include "combat/PhysicsBody.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -24,6 +25,8 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
         world.Tick(Engine::World::kHeadlessFrameTime);
     if (Manager().CurrentState() != Managers::GameManager::State::Game)
         throw std::runtime_error("the match did not start in the test arena");
+    for (int id = 1; id < Manager().PlayerCount(); ++id)
+        if (auto *bot = dynamic_cast<Players::Bot *>(Manager().GetPlayer(id))) bot->SetThinking(options.botsThink);
 }
 
 ArenaTestContext::~ArenaTestContext() = default;

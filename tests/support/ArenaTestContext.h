@@ -22,6 +22,7 @@ public:
         int players = 4;
         float duration = 600.0f;
         std::string arena = "test_arena.json";
+        bool botsThink = false; // bots keep still unless a test wants them to play
     };
 
     ArenaTestContext() : ArenaTestContext(Options{}) {}
