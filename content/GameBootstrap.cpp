@@ -45,9 +45,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
     _layout = ArenaLayout::Load(dir + "/arenas/" + options.arenaLayout);
 
     _physics = std::make_unique<Engine::PhysicsWorld>(world);
-    // triggers look only for what they deal with; pickups' bodies roll on the arena only
-    _physics->SetLayerCollision(Layers::Pickup, Layers::Motor, false);
-    _physics->SetLayerCollision(Layers::Pickup, Layers::Pickup, false);
+    Layers::ApplyCollisionMatrix(*_physics);
     _navMesh = std::make_unique<Engine::NavMesh>();
 
     MakeTemplates();

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace Engine {
+class PhysicsWorld;
+}
+
 namespace Zindar::Content {
 
 // Physics layers of the game's objects.
@@ -16,6 +20,10 @@ struct Layers {
     static constexpr int Projectile = 12;
 
     static constexpr std::uint32_t Mask(int layer) { return 1u << layer; }
+
+    // Which layers meet. Trigger volumes look only for what they deal with:
+    // every needless pair costs an overlap test each physics step.
+    static void ApplyCollisionMatrix(Engine::PhysicsWorld &physics);
 };
 
 } // namespace Zindar::Content
