@@ -1,13 +1,7 @@
 #include "app/HeadlessRunner.h"
 
-#include "content/GameBootstrap.h"
-#include "combat/Car.h"
-#include "combat/CarLibrary.h"
+#include "app/HeadlessSession.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "match/GameManager.h"
-#include "match/Player.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,84 +11,70 @@
 
 namespace Zindar::App {
 
-using namespace Quorv::Zindar;
-using State = Managers::GameManager::State;
-
 namespace {
 
-std::string CarName(const Players::Player &player) {
-    return player.GetCar() ? player.GetCar()->GetGameObject()->Name() : std::string("-");
-}
+// Floats are printed with fixed decimals so the output is the same byte for
+// byte on every run with the same seed.
+std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
 } // namespace
 
 int HeadlessRunner::Run(const Options &options, std::ostream &out) {
-    const auto wallStart = std::chrono::steady_clock::now(); // reported only, never used by the game
+    const auto wallStart = std::chrono::steady_clock::now(); // reported only, never read by the game
     Engine::Log::SetQuiet(true);
-    Engine::Random::Seed(options.seed);
-    Engine::World world;
-    Content::GameBootstrap::Options bootOptions;
-    bootOptions.nickname = options.nickname;
-    bootOptions.playerCount = options.players;
-    bootOptions.durationSeconds = options.duration;
-    Content::GameBootstrap game(world, bootOptions);
-    Managers::GameManager *manager = game.Manager();
-
-    // into the main menu, where the user's car is the first of the library
-    world.RunFrames(2);
-    const auto &cars = manager->CarLibrary()->Cars();
-    if (!cars.empty()) manager->GetPlayer(0)->SetCar(cars.front());
+    HeadlessSession::Options sessionOptions;
+    sessionOptions.seed = options.seed;
+    sessionOptions.players = options.players;
+    sessionOptions.duration = options.duration;
+    sessionOptions.autopilot = options.autopilot;
+    sessionOptions.nickname = options.nickname;
+    HeadlessSession session(sessionOptions);
 
     nlohmann::ordered_json report;
     report["seed"] = options.seed;
     report["matches"] = nlohmann::ordered_json::array();
-    const int maxFrames = static_cast<int>((game.GameMode().ModeDuration().Minute() * 60.0f +
-                                            game.GameMode().ModeDuration().Second() + 60.0f) * 60.0f);
-    for (int match = 0; match < options.matches; ++match) {
-        if (match == 0)
-            manager->LoadGameScene();
-        else
-            manager->ReloadGame();
-        world.Tick(Engine::World::kHeadlessFrameTime);
-        for (int frame = 0; frame < maxFrames && manager->CurrentState() != State::PostGame; ++frame)
-            world.Tick(Engine::World::kHeadlessFrameTime);
-        while (manager->CurrentState() != State::PostGame && manager->CurrentState() != State::Game)
-            world.Tick(Engine::World::kHeadlessFrameTime);
-        if (manager->CurrentState() != State::PostGame) {
-            Engine::Log::Error("match {} did not end", match + 1);
+    for (int match = 1; match <= options.matches; ++match) {
+        HeadlessSession::MatchResult result;
+        if (!session.PlayMatch(result)) {
+            Engine::Log::Error("match {} did not end", match);
             return 1;
         }
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        if (!options.json) out << fmt::format("Match {}\n", match + 1);
-        const auto &standings = manager->SortedPlayers();
-        for (std::size_t rank = 0; rank < standings.size(); ++rank) {
-            const Players::Player &p = *standings[rank];
+        if (!options.json) {
+            out << fmt::format("Match {}\n", match);
+            out << fmt::format("{:>4}  {:<16} {:<10} {:>5} {:>6} {:>9} {:>6}\n", "Rank", "Nickname", "Car", "Kills",
+                               "Deaths", "Damage", "Coins");
+        }
+        for (const HeadlessSession::Row &row : result.standings) {
             if (options.json) {
-                rows.push_back({{"rank", rank + 1},
-                                {"nickname", p.Nickname()},
-                                {"car", CarName(p)},
-                                {"kills", p.KillCount()},
-                                {"damageDealt", p.DamageDealt()},
-                                {"coinsEarned", p.CoinsEarned()}});
+                nlohmann::ordered_json line;
+                line["rank"] = row.rank;
+                line["nickname"] = row.nickname;
+                line["car"] = row.car;
+                line["kills"] = row.kills;
+                line["deaths"] = row.deaths;
+                line["damageDealt"] = nlohmann::ordered_json::parse(Fixed(row.damageDealt, 1));
+                line["coinsEarned"] = row.coinsEarned;
+                rows.push_back(line);
             } else {
-                out << fmt::format("{:>3}  {:<16} {:<10} kills {:>3}  damage {:>8.1f}  coins {:>4}\n", rank + 1,
-                                   p.Nickname(), CarName(p), p.KillCount(), p.DamageDealt(), p.CoinsEarned());
+                out << fmt::format("{:>4}  {:<16} {:<10} {:>5} {:>6} {:>9} {:>6}\n", row.rank, row.nickname, row.car,
+                                   row.kills, row.deaths, Fixed(row.damageDealt, 1), row.coinsEarned);
             }
         }
-        report["matches"].push_back({{"match", match + 1}, {"standings", rows}});
+        report["matches"].push_back({{"match", match}, {"standings", rows}});
     }
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double simulated = world.TimeSinceStart();
+    Engine::World &world = session.World();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const std::string simulated = Fixed(world.TimeSinceStart(), 2);
     if (options.json) {
-        report["summary"] = {{"simulatedSeconds", simulated},
+        report["summary"] = {{"simulatedSeconds", nlohmann::ordered_json::parse(simulated)},
                              {"frames", world.FrameCount()},
                              {"physicsSteps", world.FixedStepCount()},
-                             {"wallSeconds", wallSeconds}};
+                             {"wallSeconds", nlohmann::ordered_json::parse(Fixed(wallSeconds, 3))}};
         out << report.dump() << "\n";
     } else {
-        out << fmt::format("Summary: simulated {:.2f} s, {} frames, {} physics steps, wall {:.3f} s\n", simulated,
-                           world.FrameCount(), world.FixedStepCount(), wallSeconds);
+        out << fmt::format("Summary: simulated {} s, {} frames, {} physics steps, wall {} s\n", simulated,
+                           world.FrameCount(), world.FixedStepCount(), Fixed(wallSeconds, 3));
     }
     return 0;
 }

@@ -42,6 +42,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
                                        : tuned.ModeDuration();
     _gameMode = Tuning::GameModeData(tuned.BotCarChances(), length, tuned.PickupableSpawnInterval(), players,
                                      tuned.RespawnDuration(), tuned.CoinRewardPerKill(), tuned.CoinRewards());
+    _botData = TuningLoader::LoadBotData(dir + "/tuning/bot.json");
     _layout = ArenaLayout::Load(dir + "/arenas/" + options.arenaLayout);
 
     _physics = std::make_unique<Engine::PhysicsWorld>(world);
@@ -143,6 +144,7 @@ void GameBootstrap::MakeManagers() {
     Managers::GameManager::Authored authored;
     authored.botNamesText = names.value_or("");
     authored.gameModeData = &_gameMode;
+    authored.botData = &_botData;
     authored.carLibrary = &_carLibrary;
     authored.pawn = static_cast<Game::Pawn *>(items[kPawn]);
     authored.arenaLayer = Layers::Mask(Layers::Arena);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/BotData.h"
 #include "combat/CarLibrary.h"
 #include "content/ArenaLayout.h"
 #include "content/Sounds.h"
@@ -47,6 +48,7 @@ public:
     Quorv::Zindar::Managers::GameManager *Manager() const { return _manager; }
     Quorv::Zindar::Managers::PoolManager *Pools() const { return _pools; }
     const Quorv::Zindar::Tuning::GameModeData &GameMode() const { return _gameMode; }
+    const Quorv::Zindar::Tuning::BotData &Bots() const { return _botData; }
     const Quorv::Zindar::Tuning::CarLibrary &Cars() const { return _carLibrary; }
     const ArenaLayout &Layout() const { return _layout; }
     const Sounds &GetSounds() const { return _sounds; }
@@ -61,6 +63,7 @@ private:
     Engine::World &_world;
     Options _options;
     Quorv::Zindar::Tuning::GameModeData _gameMode;
+    Quorv::Zindar::Tuning::BotData _botData;
     Quorv::Zindar::Tuning::CarLibrary _carLibrary;
     ArenaLayout _layout;
     Sounds _sounds;

@@ -5,6 +5,9 @@
 #include "combat/PawnHitbox.h"
 #include "combat/PhysicsBody.h"
 #include "content/Layers.h"
+#include "content/SkillTemplates.h"
+#include "content/SkillTuning.h"
+#include "content/TuningLoader.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -34,7 +37,10 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMotorPrefab(const std::string
 
 std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string &name, int poolId,
                                                               const Engine::Prefab *motorPrefab,
-                                                              std::uint32_t groundMask) {
+                                                              std::uint32_t groundMask,
+                                                              std::shared_ptr<const Tuning::RamData> ramData,
+                                                              const Engine::AudioClip *dropSkillClip) {
+    if (!ramData) ramData = SkillTuning::LoadRamData(TuningLoader::ContentDirectory() + "/tuning/ram.json", nullptr);
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
         // moved by code every step; the body lets its trigger volumes report
@@ -65,6 +71,8 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
         authored.driftPivot = &pivot->GetTransform();
         authored.crown = crown;
         authored.groundMask = groundMask;
+        authored.defaultSkill = SkillTemplates::BuildRam(w, pivot->GetTransform(), pawn, ramData);
+        authored.dropSkillClip = dropSkillClip;
         pawn->SetAuthored(authored);
         return root;
     });

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "skills/RamData.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace Engine {
+class AudioClip;
 class Prefab;
-}
+} // namespace Engine
 
 namespace Zindar::Content {
 
@@ -22,10 +25,13 @@ public:
 
     // The pawn: drift pivot (the car mounts under it), a trigger hit box on
     // the hitbox layer tagged "Hitbox", a crown. `motorPrefab` is the body
-    // template every life spawns.
-    static std::unique_ptr<Engine::Prefab> MakePawnPrefab(const std::string &name, int poolId,
-                                                          const Engine::Prefab *motorPrefab,
-                                                          std::uint32_t groundMask);
+    // template every life spawns. The default skill, the ram, sits at the
+    // car's front; without `ramData` it is read from content/tuning/ram.json
+    // without sounds.
+    static std::unique_ptr<Engine::Prefab>
+    MakePawnPrefab(const std::string &name, int poolId, const Engine::Prefab *motorPrefab, std::uint32_t groundMask,
+                   std::shared_ptr<const Quorv::Zindar::Tuning::RamData> ramData = nullptr,
+                   const Engine::AudioClip *dropSkillClip = nullptr);
 };
 
 } // namespace Zindar::Content

@@ -77,4 +77,18 @@ Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::st
             std::move(rewards)};
 }
 
+Quorv::Zindar::Tuning::BotData TuningLoader::LoadBotData(const std::string &path) {
+    Quorv::Zindar::Tuning::BotData::Values v;
+    const std::optional<Json> json = ParseFile(path);
+    if (!json) return Quorv::Zindar::Tuning::BotData(v);
+    Read(*json, "arrivalThreshold", v.arrivalThreshold, path);
+    Read(*json, "randomRadius", v.randomRadius, path);
+    Read(*json, "driftThreshold", v.driftThreshold, path);
+    Read(*json, "driftMaxDuration", v.driftMaxDuration, path);
+    Read(*json, "driftCooldown", v.driftCooldown, path);
+    Read(*json, "skillDetectionRange", v.skillDetectionRange, path);
+    Read(*json, "lowHealthThreshold", v.lowHealthThreshold, path);
+    return Quorv::Zindar::Tuning::BotData(v);
+}
+
 } // namespace Zindar::Content

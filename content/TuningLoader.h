@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bots/BotData.h"
 #include "match/GameModeData.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ public:
     static std::optional<std::string> ReadText(const std::string &path);
 
     static Quorv::Zindar::Tuning::GameModeData LoadGameModeData(const std::string &path);
+    static Quorv::Zindar::Tuning::BotData LoadBotData(const std::string &path);
 };
 
 } // namespace Zindar::Content

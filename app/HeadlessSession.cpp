@@ -1,0 +1,92 @@
+#include "app/HeadlessSession.h"
+
+#include "bots/Autopilot.h"
+#include "combat/Car.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+
+namespace Zindar::App {
+
+using namespace Quorv::Zindar;
+using State = Managers::GameManager::State;
+
+HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
+    Engine::Random::Seed(options.seed);
+    Content::GameBootstrap::Options boot;
+    boot.nickname = options.nickname;
+    boot.playerCount = options.players;
+    boot.durationSeconds = options.duration;
+    boot.arenaLayout = options.arena;
+    _game = std::make_unique<Content::GameBootstrap>(_world, boot);
+    if (options.autopilot) {
+        Engine::World::ConstructionScope scope(_world);
+        _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
+        _autopilot->SetBotData(&_game->Bots());
+        _world.DontDestroyOnLoad(_autopilot->GetGameObject());
+    }
+    // into the main menu; until the car shop exists the user drives the first car
+    _world.RunFrames(2);
+    Managers::GameManager *manager = _game->Manager();
+    if (!_game->Cars().Cars().empty()) manager->GetPlayer(0)->SetCar(_game->Cars().Cars().front());
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+void HeadlessSession::CountLives(MatchResult &result) {
+    Managers::GameManager &manager = *_game->Manager();
+    for (int id = 0; id < manager.PlayerCount(); ++id) {
+        const bool dead = manager.GetPlayer(id)->CurrentState() == Players::Player::State::Dead;
+        int &was = _wasDead[static_cast<std::size_t>(id)];
+        if (dead && !was) {
+            ++result.deaths;
+            ++_deathsOf[static_cast<std::size_t>(id)];
+        }
+        if (!dead && was) ++result.respawns;
+        was = dead ? 1 : 0;
+    }
+}
+
+bool HeadlessSession::PlayMatch(MatchResult &result) {
+    result = {};
+    Managers::GameManager &manager = *_game->Manager();
+    const std::uint64_t startFrame = _world.FrameCount();
+    if (_matchesPlayed++ == 0)
+        manager.LoadGameScene();
+    else
+        manager.ReloadGame();
+    const auto length = _game->GameMode().ModeDuration();
+    const double seconds = length.Minute() * 60.0 + length.Second();
+    const std::uint64_t limit = static_cast<std::uint64_t>((seconds + 30.0) * 60.0);
+    // wait for the count-in to finish (a retry stays in PostGame until then)
+    for (std::uint64_t f = 0; f < 600 && manager.CurrentState() != State::Game; ++f)
+        _world.Tick(Engine::World::kHeadlessFrameTime);
+    if (manager.CurrentState() != State::Game) return false;
+    _wasDead.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
+    _deathsOf.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
+    for (std::uint64_t f = 0; f < limit && manager.CurrentState() == State::Game; ++f) {
+        _world.Tick(Engine::World::kHeadlessFrameTime);
+        if (manager.CurrentState() == State::Game) CountLives(result);
+    }
+    if (manager.CurrentState() != State::PostGame) return false;
+    result.frames = _world.FrameCount() - startFrame;
+    for (int w : _wasDead) result.deadAtEnd += w;
+    const auto &standings = manager.SortedPlayers();
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const Players::Player &p = *standings[i];
+        Row row;
+        row.rank = static_cast<int>(i) + 1;
+        row.id = p.Index();
+        row.nickname = p.Nickname();
+        row.car = p.GetCar() ? p.GetCar()->Data().Name() : std::string("-");
+        row.kills = p.KillCount();
+        row.deaths = _deathsOf[static_cast<std::size_t>(p.Index())];
+        row.damageDealt = p.DamageDealt();
+        row.coinsEarned = p.CoinsEarned();
+        result.standings.push_back(row);
+    }
+    return true;
+}
+
+} // namespace Zindar::App

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/GameBootstrap.h"
+#include "engine/core/World.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quorv::Zindar::Players {
+class Autopilot;
+}
+
+namespace Zindar::App {
+
+// One run of the game with no window and no sound: the real match flow
+// (main menu, arena, count-in, play, time up, standings) on deterministic
+// 1/60 s frames. Each match after the first is a retry.
+class HeadlessSession {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+        int players = 0;       // 0: the tuning's
+        float duration = 0.0f; // seconds; 0: the tuning's
+        bool autopilot = true;
+        std::string nickname = "Player";
+        std::string arena = "arena.json";
+    };
+
+    struct Row {
+        int rank = 0; // from 1
+        int id = 0;
+        std::string nickname;
+        std::string car;
+        int kills = 0;
+        int deaths = 0;
+        float damageDealt = 0.0f;
+        int coinsEarned = 0;
+    };
+
+    struct MatchResult {
+        std::vector<Row> standings; // best first
+        int deaths = 0;
+        int respawns = 0;
+        int deadAtEnd = 0; // participants still waiting for their respawn
+        std::uint64_t frames = 0;
+    };
+
+    explicit HeadlessSession(const Options &options);
+    ~HeadlessSession();
+
+    // Plays one whole match; false when it did not end.
+    bool PlayMatch(MatchResult &result);
+
+    Engine::World &World() { return _world; }
+    Content::GameBootstrap &Game() { return *_game; }
+
+private:
+    void CountLives(MatchResult &result);
+
+    Options _options;
+    Engine::World _world;
+    std::unique_ptr<Content::GameBootstrap> _game;
+    Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
+    int _matchesPlayed = 0;
+    std::vector<int> _wasDead;   // per participant, last frame; reused
+    std::vector<int> _deathsOf;  // per participant, this match; reused
+};
+
+} // namespace Zindar::App
