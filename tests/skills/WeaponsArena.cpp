@@ -1,0 +1,144 @@
+#include "skills/WeaponsArena.h"
+
+#include "bots/Bot.h"
+#include "content/ArenaBuilder.h"
+#include "content/CarTemplates.h"
+#include "content/Layers.h"
+#include "content/PawnTemplates.h"
+#include "content/PickupTemplates.h"
+#include "content/SkillTemplates.h"
+#include "content/TuningLoader.h"
+#include "content/WeaponTemplates.h"
+#include "content/WeaponTuning.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/Navigation.h"
+#include "match/LevelController.h"
+#include "match/PlayArea.h"
+#include "match/Player.h"
+#include "pooling/PoolManager.h"
+
+#include <stdexcept>
+
+namespace Zindar::Testing {
+
+namespace {
+std::string Tuned(const char *file) { return Content::TuningLoader::ContentDirectory() + "/tuning/" + file; }
+} // namespace
+
+WeaponsArena::WeaponsArena(const Options &options)
+    : _gameMode({1.0f}, Quorv::GamedevKit::TimeAndDuration::Duration(600.0f), options.pickupableSpawnInterval,
+                options.players, 5.0f, 10, {100, 50, 25}) {
+    Engine::Log::SetQuiet(true);
+    _layout = Content::ArenaLayout::Load(Content::TuningLoader::ContentDirectory() + "/arenas/test_arena.json");
+    _physics = std::make_unique<Engine::PhysicsWorld>(world);
+    Content::Layers::ApplyCollisionMatrix(*_physics);
+    MakeTemplates(options);
+
+    world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
+    world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
+        Engine::NavMeshGeometry geometry;
+        _layout.FillNavigation(geometry);
+        _navMesh.Build(geometry, Engine::NavMeshBuildSettings{});
+        Engine::Navigation::SetActive(&_navMesh);
+        Content::ArenaBuilder::BuildGeometry(w, _layout);
+        Engine::GameObject *level = w.CreateGameObject("Level");
+        auto *controller = level->AddComponent<Game::LevelController>();
+        controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
+    });
+
+    std::vector<Pooling::PoolObject *> items;
+    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
+    _carLibrary = Tuning::CarLibrary({static_cast<Game::Car *>(items[kCar])});
+    {
+        Engine::World::ConstructionScope scope(world);
+        world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>()->SetPoolItems(items);
+        _manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
+        Managers::GameManager::Authored authored;
+        authored.botNamesText = "Ada\nBo\nCy\nDee";
+        authored.botData = &_botData;
+        authored.carLibrary = &_carLibrary;
+        authored.gameModeData = &_gameMode;
+        authored.pawn = static_cast<Game::Pawn *>(items[kPawn]);
+        authored.arenaLayer = Content::Layers::Mask(Content::Layers::Arena);
+        authored.hitboxLayer = Content::Layers::Mask(Content::Layers::Hitbox);
+        _manager->SetAuthored(authored);
+    }
+    world.RunFrames(2);
+    _manager->GetPlayer(0)->SetCar(_carLibrary.Cars()[0]);
+    _manager->LoadGameScene();
+    for (int i = 0; i < 10 && _manager->CurrentState() != Managers::GameManager::State::Game; ++i)
+        world.Tick(Engine::World::kHeadlessFrameTime);
+    if (_manager->CurrentState() != Managers::GameManager::State::Game)
+        throw std::runtime_error("the match did not start in the test arena");
+    for (int id = 1; id < _manager->PlayerCount(); ++id)
+        if (auto *bot = dynamic_cast<Players::Bot *>(_manager->GetPlayer(id))) bot->SetThinking(false);
+}
+
+WeaponsArena::~WeaponsArena() {
+    if (Engine::Navigation::Active() == &_navMesh) Engine::Navigation::SetActive(nullptr);
+}
+
+void WeaponsArena::MakeTemplates(const Options &options) {
+    using Content::PickupTemplates;
+    using Content::WeaponTemplates;
+    _cannonData = options.cannon ? options.cannon : Content::WeaponTuning::LoadCannonData(Tuned("cannon.json"), nullptr);
+    _machineGunData = options.machineGun
+                          ? options.machineGun
+                          : Content::WeaponTuning::LoadMachineGunData(Tuned("machine_gun.json"), nullptr);
+    const auto skillPickup = Content::WeaponTuning::LoadPickupableData(Tuned("skill_pickup.json"), nullptr);
+
+    _prefabs.resize(kTemplateCount);
+    auto at = [this](Template id) { return _prefabs[static_cast<std::size_t>(id)].get(); };
+    _prefabs[kMotor] = Content::PawnTemplates::MakeMotorPrefab("Motor", kMotor);
+    _prefabs[kPawn] = Content::PawnTemplates::MakePawnPrefab("Pawn", kPawn, at(kMotor),
+                                                            Content::Layers::Mask(Content::Layers::Arena));
+    Game::Car::Type type;
+    const Tuning::CarData sedan = Content::CarTemplates::LoadCarData(
+        Content::TuningLoader::ContentDirectory() + "/tuning/cars/sedan.json", {}, type);
+    _prefabs[kCar] = Content::CarTemplates::MakePrefab("Sedan", kCar, sedan, type);
+    _prefabs[kExplosion] = WeaponTemplates::MakeExplosionPrefab("Explosion", kExplosion, _cannonData);
+    _prefabs[kCannonBall] = WeaponTemplates::MakeCannonBallPrefab("CannonBall", kCannonBall, at(kExplosion));
+    _prefabs[kBullet] = WeaponTemplates::MakeBulletPrefab("Bullet", kBullet);
+    _prefabs[kCannon] = WeaponTemplates::MakeCannonPrefab("Cannon", kCannon, _cannonData, at(kCannonBall));
+    _prefabs[kMachineGun] =
+        WeaponTemplates::MakeMachineGunPrefab("MachineGun", kMachineGun, _machineGunData, at(kBullet));
+    _prefabs[kShield] = Content::SkillTemplates::MakeShieldPrefab("Shield", kShield, Tuning::ShieldData());
+    _prefabs[kPickupBody] = PickupTemplates::MakeBodyPrefab("PickupBody", kPickupBody);
+    _prefabs[kArmor] = PickupTemplates::MakeArmorPrefab(
+        "Armor", kArmor, Content::WeaponTuning::LoadArmorData(Tuned("armor.json"), nullptr), at(kPickupBody));
+    _prefabs[kRepairKit] = PickupTemplates::MakeRepairKitPrefab(
+        "RepairKit", kRepairKit, Content::WeaponTuning::LoadRepairKitData(Tuned("repair_kit.json"), nullptr),
+        at(kPickupBody));
+    _prefabs[kShieldPickup] = PickupTemplates::MakeShieldPickupPrefab(
+        "ShieldPickup", kShieldPickup, Content::WeaponTuning::LoadPickupableData(Tuned("shield_pickup.json"), nullptr),
+        at(kPickupBody), at(kShield));
+    _prefabs[kCannonPickup] =
+        PickupTemplates::MakeSkillPickupPrefab("CannonPickup", kCannonPickup, skillPickup, at(kPickupBody), at(kCannon));
+    _prefabs[kMachineGunPickup] = PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", kMachineGunPickup,
+                                                                         skillPickup, at(kPickupBody), at(kMachineGun));
+    _prefabs[kSpawner] = PickupTemplates::MakeSpawnerPrefab("Spawner", kSpawner, {at(kArmor), at(kRepairKit)});
+}
+
+Game::Pawn &WeaponsArena::PlacePawn(int id, glm::vec3 position, float yawDegrees) {
+    Players::Player &player = *_manager->GetPlayer(id);
+    if (player.CurrentPawn()) player.CurrentPawn()->Despawn();
+    player.SetCar(_carLibrary.Cars()[0]);
+    player.Spawn(id, TemplateOf<Game::Pawn>(kPawn), position, glm::vec3(0.0f, yawDegrees, 0.0f));
+    player.CurrentPawn()->SetVulnerability(true);
+    return *player.CurrentPawn();
+}
+
+Game::Pawn &WeaponsArena::PawnOf(int id) const { return *_manager->GetPlayer(id)->CurrentPawn(); }
+
+int WeaponsArena::Active(Template id) const {
+    const Engine::Prefab *prefab = _prefabs[static_cast<std::size_t>(id)].get();
+    std::vector<Pooling::PoolObject *> objects;
+    world.FindObjectsOfType<Pooling::PoolObject>(objects);
+    int count = 0;
+    for (Pooling::PoolObject *object : objects)
+        if (object->GetGameObject()->SourcePrefab() == prefab && object->Id() == id) ++count;
+    return count;
+}
+
+} // namespace Zindar::Testing

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "bots/BotData.h"
+#include "combat/Car.h"
+#include "combat/CarLibrary.h"
+#include "combat/Pawn.h"
+#include "content/ArenaLayout.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "match/GameManager.h"
+#include "match/GameModeData.h"
+#include "skills/CannonData.h"
+#include "skills/MachineGunData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zindar::Testing {
+
+using namespace Quorv::Zindar;
+
+// The game in the small test arena with the templates of the weapons and
+// pickups beside those of the pawn: the content's own builders, the
+// physics layers of the game, a match running. Bots do not think, so the
+// pawns of a test stay where it puts them. Records can be replaced before
+// the templates are made, e.g. a cannon with a shorter cooldown.
+class WeaponsArena {
+public:
+    enum Template : int {
+        kPawn,
+        kMotor,
+        kCar,
+        kExplosion,
+        kCannonBall,
+        kBullet,
+        kCannon,
+        kMachineGun,
+        kShield,
+        kPickupBody,
+        kArmor,
+        kRepairKit,
+        kShieldPickup,
+        kCannonPickup,
+        kMachineGunPickup,
+        kSpawner, // armor or repair kit
+        kTemplateCount
+    };
+
+    struct Options {
+        int players = 3;
+        float pickupableSpawnInterval = 15.0f;
+        std::shared_ptr<const Tuning::CannonData> cannon;         // default: content/tuning/cannon.json
+        std::shared_ptr<const Tuning::MachineGunData> machineGun; // default: content/tuning/machine_gun.json
+    };
+
+    WeaponsArena() : WeaponsArena(Options{}) {}
+    explicit WeaponsArena(const Options &options);
+    ~WeaponsArena();
+
+    Engine::World world;
+
+    Managers::GameManager &Manager() const { return *_manager; }
+    template <typename T> T *TemplateOf(Template id) const {
+        return _prefabs[static_cast<std::size_t>(id)]->Asset(const_cast<Engine::World &>(world))->GetComponent<T>();
+    }
+    template <typename T> T *Spawn(Template id, glm::vec3 position) const {
+        return TemplateOf<T>(id)->template Spawn<T>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    const Tuning::CannonData &CannonRecord() const { return *_cannonData; }
+    const Tuning::MachineGunData &MachineGunRecord() const { return *_machineGunData; }
+
+    // Takes the participant's pawn back and spawns a fresh one at `position`
+    // facing `yawDegrees` (0 looks along +z).
+    Game::Pawn &PlacePawn(int id, glm::vec3 position, float yawDegrees = 0.0f);
+    Game::Pawn &PawnOf(int id) const;
+    // Lets the physics settle a freshly placed pawn on the floor.
+    void Settle() { Frames(10); }
+
+    void Frames(int count) { world.RunFrames(count); }
+    void Simulate(float seconds) { world.RunSeconds(seconds); }
+    int Active(Template id) const; // instances of a template in play
+
+private:
+    void MakeTemplates(const Options &options);
+
+    Engine::NavMesh _navMesh;
+    std::unique_ptr<Engine::PhysicsWorld> _physics;
+    Content::ArenaLayout _layout;
+    Tuning::GameModeData _gameMode;
+    Tuning::BotData _botData;
+    Tuning::CarLibrary _carLibrary;
+    std::shared_ptr<const Tuning::CannonData> _cannonData;
+    std::shared_ptr<const Tuning::MachineGunData> _machineGunData;
+    std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;
+    Managers::GameManager *_manager = nullptr;
+};
+
+} // namespace Zindar::Testing
