@@ -13,7 +13,7 @@ void Layers::ApplyCollisionMatrix(Engine::PhysicsWorld &physics) {
         {Arena, Motor},     {Motor, Motor},                           // cars roll and bump
         {Arena, Pickup},    {Pickup, Motor},                          // pickups fall, cars drive through them
         {Arena, Projectile}, {Projectile, Hitbox},                    // shots stop at walls and hit pawns
-        {Hitbox, Hurtbox},  {Arena, Hurtbox},                         // damage volumes
+        {Hitbox, Hurtbox},                                            // damage volumes
         {Detector, Motor},  {Detector, Pickup},                       // the bots' eyes
     };
     for (const auto &pair : pairs) physics.SetLayerCollision(pair[0], pair[1], true);

@@ -123,8 +123,11 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
             return hitTriggers && (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask);
         case StaticVolume:
             return static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask;
-        case Body:
-            return true;
+        case Body: {
+            // layers are per collider: skip bodies none of whose colliders is wanted
+            const Rigidbody *body = BodyOf(object);
+            return body && (body->ColliderLayerMaskInternal() & layerMask) != 0;
+        }
         default:
             return false;
         }

@@ -256,6 +256,12 @@ void Rigidbody::OnGameObjectLayerChanged(GameObject &object) {
 
 // ---------------------------------------------------------------- shape
 
+std::uint32_t Rigidbody::ColliderLayerMaskInternal() const {
+    std::uint32_t mask = 0;
+    for (const Collider *collider : _children) mask |= 1u << collider->GetGameObject()->Layer();
+    return mask;
+}
+
 Collider *Rigidbody::ColliderAtInternal(int childIndex) const {
     if (_children.empty()) return nullptr;
     if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= _children.size()) return _children.front();

@@ -82,6 +82,7 @@ public:
     bool InSimulationInternal() const { return _inWorld; }
     btRigidBody *BodyInternal() const { return _body.get(); }
     Collider *ColliderAtInternal(int childIndex) const; // by compound child, as contacts name them
+    std::uint32_t ColliderLayerMaskInternal() const;    // layers of the colliders in its shape
     glm::vec3 VelocityBeforeStepInternal() const { return _velocityBeforeStep; }
     void AttachColliderInternal(Collider &collider);
     void DetachColliderInternal(Collider &collider);

@@ -1,6 +1,8 @@
 #include "skills/WeaponsArena.h"
 
 #include "bots/Bot.h"
+#include "combat/PawnHitbox.h"
+#include "combat/PhysicsBody.h"
 #include "content/ArenaBuilder.h"
 #include "content/CarTemplates.h"
 #include "content/Layers.h"
@@ -13,10 +15,13 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
 #include "match/Player.h"
 #include "pooling/PoolManager.h"
+#include "skills/Pickupable.h"
 
 #include <stdexcept>
 
@@ -63,6 +68,7 @@ WeaponsArena::WeaponsArena(const Options &options)
         authored.arenaLayer = Content::Layers::Mask(Content::Layers::Arena);
         authored.hitboxLayer = Content::Layers::Mask(Content::Layers::Hitbox);
         _manager->SetAuthored(authored);
+        _manager->Seams().savedNickname = [] { return std::string("Tester"); };
     }
     world.RunFrames(2);
     _manager->GetPlayer(0)->SetCar(_carLibrary.Cars()[0]);
@@ -127,6 +133,26 @@ Game::Pawn &WeaponsArena::PlacePawn(int id, glm::vec3 position, float yawDegrees
     player.Spawn(id, TemplateOf<Game::Pawn>(kPawn), position, glm::vec3(0.0f, yawDegrees, 0.0f));
     player.CurrentPawn()->SetVulnerability(true);
     return *player.CurrentPawn();
+}
+
+void WeaponsArena::MoveTo(Game::Pawn &pawn, glm::vec3 position) {
+    Game::PhysicsBody *body = pawn.GetMovement().GetPhysicsBody();
+    if (!body) return;
+    body->GetTransform()->SetPosition(position + glm::vec3(0.0f, Content::PawnTemplates::kMotorRadius, 0.0f));
+    body->Body()->SetVelocity(glm::vec3(0.0f));
+    body->Body()->SetAngularVelocity(glm::vec3(0.0f));
+    Frames(2);
+}
+
+Pickupables::Pickupable *WeaponsArena::DropPickupOn(Game::Pawn &pawn, Template kind) {
+    Pickupables::Pickupable *pickup = Spawn<Pickupables::Pickupable>(kind, pawn.GetTransform()->Position());
+    Frames(2);
+    return pickup;
+}
+
+void WeaponsArena::MakeHitboxSolid(Game::Pawn &pawn) {
+    pawn.Hitbox()->Collider()->SetIsTrigger(false);
+    pawn.GetGameObject()->SetLayer(Content::Layers::Hitbox);
 }
 
 Game::Pawn &WeaponsArena::PawnOf(int id) const { return *_manager->GetPlayer(id)->CurrentPawn(); }

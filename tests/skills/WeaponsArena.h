@@ -13,10 +13,15 @@
 #include "match/GameModeData.h"
 #include "skills/CannonData.h"
 #include "skills/MachineGunData.h"
+#include "skills/Skill.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Quorv::Zindar::Pickupables {
+class Pickupable;
+}
 
 namespace Zindar::Testing {
 
@@ -78,6 +83,20 @@ public:
     Game::Pawn &PawnOf(int id) const;
     // Lets the physics settle a freshly placed pawn on the floor.
     void Settle() { Frames(10); }
+    // Teleports the pawn's body, at rest, so the pawn stands at `position`.
+    void MoveTo(Game::Pawn &pawn, glm::vec3 position);
+    // Lays a pickup of `kind` where the pawn stands and lets it drive into
+    // it; answers the pickup.
+    Pickupables::Pickupable *DropPickupOn(Game::Pawn &pawn, Template kind);
+    // A skill pickup of `kind` taken by the pawn; answers the skill in its slot.
+    template <typename T> T *GiveSkill(Game::Pawn &pawn, Template kind) {
+        DropPickupOn(pawn, kind);
+        return dynamic_cast<T *>(pawn.SkillManager().CurrentSkill());
+    }
+    // Projectiles stop only at solid volumes; the pawn template's hit box is
+    // a trigger, so the tests that shoot at cars make it solid the way its
+    // body must carry it (solid box, the body on the hitbox layer).
+    static void MakeHitboxSolid(Game::Pawn &pawn);
 
     void Frames(int count) { world.RunFrames(count); }
     void Simulate(float seconds) { world.RunSeconds(seconds); }

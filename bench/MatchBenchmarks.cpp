@@ -1,0 +1,65 @@
+#include "AllocationCounter.h"
+
+#include "app/HeadlessSession.h"
+#include "engine/core/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <sys/resource.h>
+
+namespace {
+
+using Zindar::App::HeadlessSession;
+
+double PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A whole headless match: the first one warms the pools, the second (a
+// retry) is measured. Arguments: participants, match seconds.
+void BM_HeadlessMatch(benchmark::State &state) {
+    Engine::Log::SetQuiet(true);
+    const int players = static_cast<int>(state.range(0));
+    const float seconds = static_cast<float>(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessSession::Options options;
+        options.seed = 1;
+        options.players = players;
+        options.duration = seconds;
+        HeadlessSession session(options);
+        HeadlessSession::MatchResult warm;
+        session.PlayMatch(warm);
+        state.ResumeTiming();
+
+        const double simulatedBefore = session.World().TimeSinceStart();
+        const std::uint64_t framesBefore = session.World().FrameCount();
+        Zindar::Bench::AllocationScope allocations;
+        const auto start = std::chrono::steady_clock::now();
+        HeadlessSession::MatchResult result;
+        const bool ended = session.PlayMatch(result);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        state.PauseTiming();
+        if (!ended) state.SkipWithError("the match did not end");
+        const double frames = static_cast<double>(session.World().FrameCount() - framesBefore);
+        const double simulated = session.World().TimeSinceStart() - simulatedBefore;
+        state.counters["sim_s_per_wall_s"] = simulated / wall;
+        state.counters["us_per_frame"] = wall / frames * 1e6;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations.Allocations()) / frames;
+        state.counters["peak_MiB"] = PeakMemoryMiB();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HeadlessMatch)
+    ->Args({10, 300})
+    ->Args({40, 120})
+    ->Args({160, 60})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
