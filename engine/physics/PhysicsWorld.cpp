@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -64,6 +66,66 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Exact overlap of two spheres or boxes (boxes by separating axes), margins
+// included as Bullet counts them.
+bool SimpleShapesOverlap(const btCollisionShape &a, const btTransform &ta, const btCollisionShape &b,
+                         const btTransform &tb) {
+    const bool sphereA = a.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const bool sphereB = b.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    if (sphereA && sphereB) {
+        const btScalar reach = static_cast<const btSphereShape &>(a).getRadius() +
+                               static_cast<const btSphereShape &>(b).getRadius();
+        return (tb.getOrigin() - ta.getOrigin()).length2() <= reach * reach;
+    }
+    if (sphereA || sphereB) {
+        const btSphereShape &sphere = static_cast<const btSphereShape &>(sphereA ? a : b);
+        const btBoxShape &box = static_cast<const btBoxShape &>(sphereA ? b : a);
+        const btTransform &ts = sphereA ? ta : tb;
+        const btTransform &tbox = sphereA ? tb : ta;
+        const btVector3 local = tbox.invXform(ts.getOrigin());
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        btVector3 closest = local;
+        closest.setMax(-half);
+        closest.setMin(half);
+        const btScalar r = sphere.getRadius();
+        return (local - closest).length2() <= r * r;
+    }
+    const btVector3 ha = static_cast<const btBoxShape &>(a).getHalfExtentsWithMargin();
+    const btVector3 hb = static_cast<const btBoxShape &>(b).getHalfExtentsWithMargin();
+    const btMatrix3x3 &ra = ta.getBasis();
+    const btMatrix3x3 &rb = tb.getBasis();
+    // rotation of b in a's frame, and the centre offset in a's frame
+    btScalar r[3][3];
+    btScalar absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = ra.getColumn(i).dot(rb.getColumn(j));
+            absR[i][j] = std::abs(r[i][j]) + 1e-6f;
+        }
+    const btVector3 d = tb.getOrigin() - ta.getOrigin();
+    const btScalar t[3] = {d.dot(ra.getColumn(0)), d.dot(ra.getColumn(1)), d.dot(ra.getColumn(2))};
+    for (int i = 0; i < 3; ++i) {
+        const btScalar rb2 = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+        if (std::abs(t[i]) > ha[i] + rb2) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar ra2 = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra2 + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const btScalar ra2 = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+            const btScalar rb2 = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra2 + rb2) return false;
+        }
+    }
+    return true;
+}
+
 // Gathers what one trigger volume overlaps, exactly (points at or below zero
 // distance; the broadphase alone only knows bounding boxes).
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
@@ -87,12 +149,41 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
         if (!ContactResultCallback::needsCollision(proxy)) return false;
         const auto &other = *static_cast<const btCollisionObject *>(proxy->m_clientObject);
         if (&other == ghost) return false;
-        if (const Rigidbody *body = BodyOf(other)) return body != triggerBody;
-        if (triggerBody) return true;
+        if (const Rigidbody *body = BodyOf(other)) {
+            if (body == triggerBody) return false;
+            return !ShapesDecided(other);
+        }
+        if (triggerBody) {
+            // volumes riding on the same body (a pawn's own hit box and ram) never meet
+            if (KindOf(other) == TriggerVolume &&
+                SimulatedBodyOf(*static_cast<const Collider *>(other.getUserPointer())) == triggerBody)
+                return false;
+            return !ShapesDecided(other);
+        }
         // without a body of its own the trigger only meets volumes that have one:
         // skip the narrow phase against the static arena
         if (KindOf(other) != TriggerVolume) return false;
         return SimulatedBodyOf(*static_cast<const Collider *>(other.getUserPointer())) != nullptr;
+    }
+
+    // Spheres and boxes are told apart here: Bullet's closest-point query
+    // runs a general convex test with a penetration search, costly for
+    // volumes that overlap deeply every step (a detector holding whole cars,
+    // a ram volume inside a hit box). Answers whether the pair was decided.
+    bool ShapesDecided(const btCollisionObject &other) const {
+        const btCollisionShape *mine = ghost->getCollisionShape();
+        const btCollisionShape *theirs = other.getCollisionShape();
+        const int a = mine->getShapeType();
+        const int b = theirs->getShapeType();
+        const bool simpleA = a == SPHERE_SHAPE_PROXYTYPE || a == BOX_SHAPE_PROXYTYPE;
+        const bool simpleB = b == SPHERE_SHAPE_PROXYTYPE || b == BOX_SHAPE_PROXYTYPE;
+        if (!simpleA || !simpleB) return false;
+        if (!SimpleShapesOverlap(*mine, ghost->getWorldTransform(), *theirs, other.getWorldTransform())) return true;
+        Collider *collider = ColliderOf(other, 0);
+        if (!collider || collider == last) return true;
+        const_cast<OverlapQuery *>(this)->last = collider;
+        if (PairReports(*trigger, *collider)) tracker->AddTriggerOverlap(*trigger, *collider);
+        return true;
     }
 
     btScalar addSingleResult(btManifoldPoint &point, const btCollisionObjectWrapper *wrap0, int, int index0,
