@@ -6,6 +6,11 @@
 #include "content/CarTemplates.h"
 #include "content/Layers.h"
 #include "content/PawnTemplates.h"
+#include "content/PickupTemplates.h"
+#include "content/SkillTemplates.h"
+#include "content/SkillTuning.h"
+#include "content/WeaponTemplates.h"
+#include "content/WeaponTuning.h"
 #include "content/TuningLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -23,6 +28,7 @@
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
 #include "pooling/PoolManager.h"
+#include "pooling/PoolObjectMarker.h"
 
 namespace Zindar::Content {
 
@@ -58,19 +64,81 @@ GameBootstrap::~GameBootstrap() {
     if (Engine::Navigation::Active() == _navMesh.get()) Engine::Navigation::SetActive(nullptr);
 }
 
+const Engine::Prefab *GameBootstrap::AddTemplate(std::unique_ptr<Engine::Prefab> prefab) {
+    _prefabs.push_back(std::move(prefab));
+    return _prefabs.back().get();
+}
+
+const Engine::Prefab *GameBootstrap::PrefabNamed(const std::string &name) const {
+    for (const auto &prefab : _prefabs)
+        if (prefab && prefab->Name() == name) return prefab.get();
+    return nullptr;
+}
+
 void GameBootstrap::MakeTemplates() {
     const std::string dir = TuningLoader::ContentDirectory();
+    const std::string tuning = dir + "/tuning/";
+    // pawn, motor and cars first: their identifiers are fixed
     _prefabs.resize(kFirstCar);
     _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
-    _prefabs[kPawn] =
-        PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(), Layers::Mask(Layers::Arena));
+    _prefabs[kPawn] = PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(),
+                                                    Layers::Mask(Layers::Arena),
+                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds), _sounds.drop);
     const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
     for (int i = 0; i < kCarCount; ++i) {
         Game::Car::Type type;
-        const Tuning::CarData data =
-            CarTemplates::LoadCarData(dir + "/tuning/cars/" + kCarFiles[i] + ".json", clips, type);
-        _prefabs.push_back(CarTemplates::MakePrefab(data.Name().empty() ? kCarFiles[i] : data.Name(),
-                                                    kFirstCar + i, data, type));
+        const Tuning::CarData data = CarTemplates::LoadCarData(tuning + "cars/" + kCarFiles[i] + ".json", clips, type);
+        AddTemplate(CarTemplates::MakePrefab(data.Name().empty() ? kCarFiles[i] : data.Name(), NextId(), data, type));
+    }
+
+    // weapons and their projectiles
+    const auto cannon = WeaponTuning::LoadCannonData(tuning + "cannon.json", &_sounds);
+    const auto gun = WeaponTuning::LoadMachineGunData(tuning + "machine_gun.json", &_sounds);
+    const Engine::Prefab *explosion = AddTemplate(WeaponTemplates::MakeExplosionPrefab("Explosion", NextId(), cannon));
+    const Engine::Prefab *ball = AddTemplate(WeaponTemplates::MakeCannonBallPrefab("CannonBall", NextId(), explosion));
+    const Engine::Prefab *bullet = AddTemplate(WeaponTemplates::MakeBulletPrefab("Bullet", NextId()));
+    const Engine::Prefab *cannonSkill = AddTemplate(WeaponTemplates::MakeCannonPrefab("Cannon", NextId(), cannon, ball));
+    const Engine::Prefab *gunSkill = AddTemplate(WeaponTemplates::MakeMachineGunPrefab("MachineGun", NextId(), gun, bullet));
+    const Engine::Prefab *sawSkill = AddTemplate(SkillTemplates::MakeSawBladePrefab(
+        "SawBlade", NextId(), SkillTuning::LoadSawBladeData(tuning + "saw_blade.json", &_sounds)));
+    const Engine::Prefab *shield = AddTemplate(
+        SkillTemplates::MakeShieldPrefab("Shield", NextId(), SkillTuning::LoadShieldData(tuning + "shield.json")));
+
+    // pickups, named as the arena layouts name them
+    const Engine::Prefab *body = AddTemplate(PickupTemplates::MakeBodyPrefab("PickupBody", NextId()));
+    const auto skillPickup = WeaponTuning::LoadPickupableData(tuning + "skill_pickup.json", &_sounds);
+    AddTemplate(PickupTemplates::MakeArmorPrefab(
+        "Armor", NextId(), WeaponTuning::LoadArmorData(tuning + "armor.json", &_sounds), body));
+    AddTemplate(PickupTemplates::MakeRepairKitPrefab(
+        "RepairKit", NextId(), WeaponTuning::LoadRepairKitData(tuning + "repair_kit.json", &_sounds), body));
+    AddTemplate(PickupTemplates::MakeShieldPickupPrefab(
+        "ShieldPickup", NextId(), WeaponTuning::LoadPickupableData(tuning + "shield_pickup.json", &_sounds), body,
+        shield));
+    AddTemplate(PickupTemplates::MakeSkillPickupPrefab("CannonPickup", NextId(), skillPickup, body, cannonSkill));
+    AddTemplate(PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", NextId(), skillPickup, body, gunSkill));
+    AddTemplate(PickupTemplates::MakeSkillPickupPrefab("SawBladePickup", NextId(), skillPickup, body, sawSkill));
+
+    // one spawner template per distinct pickup list of the layout
+    std::vector<std::pair<std::vector<std::string>, const Engine::Prefab *>> spawners;
+    for (const ArenaLayout::Spawner &spawner : _layout.spawners) {
+        const Engine::Prefab *found = nullptr;
+        for (const auto &[names, prefab] : spawners)
+            if (names == spawner.pickups) found = prefab;
+        if (!found) {
+            std::vector<const Engine::Prefab *> pickups;
+            for (const std::string &name : spawner.pickups) {
+                const Engine::Prefab *pickup = PrefabNamed(name);
+                if (pickup)
+                    pickups.push_back(pickup);
+                else
+                    Engine::Log::Error("Arena '{}': no pickup template named '{}'; the spawner leaves it out",
+                                       _layout.name, name);
+            }
+            found = AddTemplate(PickupTemplates::MakeSpawnerPrefab(
+                "PickupSpawner" + std::to_string(spawners.size()), NextId(), std::move(pickups)));
+            spawners.emplace_back(spawner.pickups, found);
+        }
+        _spawnerOf.push_back(found);
     }
 }
 
@@ -104,6 +172,15 @@ void GameBootstrap::RegisterScenes() {
         }
         particles->SetJunkCars(std::move(wrecks));
 
+        // pickup spawners stand in the arena as pool markers, spawned when the level loads
+        for (std::size_t i = 0; i < _layout.spawners.size(); ++i) {
+            Engine::GameObject *marker = w.CreateGameObject("SpawnerMarker");
+            marker->SetTag("PoolObjectMarker");
+            marker->GetTransform().SetPosition(_layout.spawners[i].position);
+            marker->AddComponent<Pooling::PoolObjectMarker>()->SetPoolObject(
+                _spawnerOf[i]->Asset(w)->GetComponent<Pooling::PoolObject>());
+        }
+
         Engine::GameObject *level = w.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
@@ -114,7 +191,7 @@ void GameBootstrap::MakeManagers() {
     std::vector<Pooling::PoolObject *> items;
     std::vector<Game::Car *> cars;
     for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
-    for (int i = 0; i < kCarCount; ++i) cars.push_back(static_cast<Game::Car *>(items[kFirstCar + i]));
+    for (int i = 0; i < kCarCount; ++i) cars.push_back(static_cast<Game::Car *>(items[static_cast<std::size_t>(kFirstCar + i)]));
     _carLibrary = Tuning::CarLibrary(cars);
 
     const std::string dir = TuningLoader::ContentDirectory();

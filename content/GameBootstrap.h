@@ -54,9 +54,13 @@ public:
     const Sounds &GetSounds() const { return _sounds; }
     Engine::PhysicsWorld &Physics() const { return *_physics; }
     const Engine::Prefab &PoolPrefab(int id) const { return *_prefabs[static_cast<std::size_t>(id)]; }
+    // A template by name ("Cannon", "Armor", ...); null when there is none.
+    const Engine::Prefab *PrefabNamed(const std::string &name) const;
 
 private:
     void MakeTemplates();
+    const Engine::Prefab *AddTemplate(std::unique_ptr<Engine::Prefab> prefab);
+    int NextId() const { return static_cast<int>(_prefabs.size()); }
     void RegisterScenes();
     void MakeManagers();
 
@@ -68,6 +72,7 @@ private:
     ArenaLayout _layout;
     Sounds _sounds;
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;
+    std::vector<const Engine::Prefab *> _spawnerOf; // per layout spawner, its spawner template
     std::unique_ptr<Engine::NavMesh> _navMesh;
     std::unique_ptr<Engine::PhysicsWorld> _physics;
     std::unique_ptr<Engine::AudioMixer> _mixer;

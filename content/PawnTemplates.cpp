@@ -43,14 +43,16 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
     if (!ramData) ramData = SkillTuning::LoadRamData(TuningLoader::ContentDirectory() + "/tuning/ram.json", nullptr);
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        // moved by code every step; the body lets its trigger volumes report
+        // moved by code every step; the body carries the solid hit box that
+        // shots strike and lets the trigger volumes report
+        root->SetLayer(Layers::Hitbox);
         root->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
 
         Engine::GameObject *pivot = w.CreateGameObject("DriftPivot", &root->GetTransform());
         Engine::GameObject *hitboxObject = w.CreateGameObject("Hitbox", &root->GetTransform());
         hitboxObject->SetLayer(Layers::Hitbox);
         hitboxObject->SetTag("Hitbox");
-        hitboxObject->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+        hitboxObject->AddComponent<Engine::BoxCollider>();
         Game::PawnHitbox *hitbox = hitboxObject->AddComponent<Game::PawnHitbox>();
         Engine::GameObject *detector = w.CreateGameObject("Detector", &root->GetTransform());
         detector->SetLayer(Layers::Detector);

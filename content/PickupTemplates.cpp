@@ -40,7 +40,7 @@ Kind *MakePickup(Engine::World &w, Engine::GameObject &root, int poolId,
 std::unique_ptr<Engine::Prefab> PickupTemplates::MakeBodyPrefab(const std::string &name, int poolId) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        root->SetLayer(Layers::Pickup);
+        root->SetLayer(Layers::PickupBody);
         root->SetTag("Pickupable");
         root->AddComponent<Engine::SphereCollider>()->SetRadius(kBodyRadius);
         Engine::Rigidbody *body = root->AddComponent<Engine::Rigidbody>();

@@ -29,7 +29,10 @@ public:
     static constexpr float kBallRadius = 0.3f;
     static constexpr float kBallMass = 2.0f; // with the default power a ball leaves at 25 units/s
     static constexpr float kBulletRadius = 0.1f;
-    static constexpr float kBulletMass = 0.05f; // with the default impulse a bullet leaves at 50 units/s
+    // With the default impulse a bullet leaves at 25 units/s: half a unit per
+    // physics step, so it is still near the face it hit when the contact is
+    // reported a step later, and its direction of hit means something.
+    static constexpr float kBulletMass = 0.1f;
 
     // A cannon ball on the projectile layer: a bouncing sphere whose direct
     // hit deals Cannon damage; `explosionPrefab` is its blast.
@@ -40,11 +43,12 @@ public:
     // The blast: a spherical trigger on the hurtbox layer that deals Cannon
     // damage and pushes by impulse; of `data` it plays the blast sound.
     static std::unique_ptr<Engine::Prefab>
-    MakeExplosionPrefab(const std::string &name, int poolId, std::shared_ptr<const Quorv::Zindar::Tuning::CannonData> data);
+    MakeExplosionPrefab(const std::string &name, int poolId,
+                        std::shared_ptr<const Quorv::Zindar::Tuning::CannonData> data);
 
-    static std::unique_ptr<Engine::Prefab> MakeCannonPrefab(const std::string &name, int poolId,
-                                                            std::shared_ptr<const Quorv::Zindar::Tuning::CannonData> data,
-                                                            const Engine::Prefab *cannonBallPrefab);
+    static std::unique_ptr<Engine::Prefab>
+    MakeCannonPrefab(const std::string &name, int poolId, std::shared_ptr<const Quorv::Zindar::Tuning::CannonData> data,
+                     const Engine::Prefab *cannonBallPrefab);
     static std::unique_ptr<Engine::Prefab>
     MakeMachineGunPrefab(const std::string &name, int poolId,
                          std::shared_ptr<const Quorv::Zindar::Tuning::MachineGunData> data,

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <type_traits>
 
 namespace Zindar::Content {
 
@@ -17,14 +18,23 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Reads member `key` into `value` when present and of the fitting JSON
+// type: no booleans read as numbers, no fractions as counts.
 template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
     auto it = object.find(key);
     if (it == object.end()) return;
-    try {
-        value = it->get<T>();
-    } catch (const Json::exception &) {
+    bool fits = false;
+    if constexpr (std::is_integral_v<T>)
+        fits = it->is_number_integer();
+    else if constexpr (std::is_floating_point_v<T>)
+        fits = it->is_number();
+    else
+        fits = it->is_string();
+    if (!fits) {
         Engine::Log::Error("{}: member '{}' has the wrong type; keeping its default", path, key);
+        return;
     }
+    value = it->get<T>();
 }
 
 std::optional<Json> ParseFile(const std::string &path) {

@@ -72,8 +72,8 @@ void Pickupable::OnDrop() {
     // Not even the car that dropped it may take it back at once.
     if (_triggerCollider) _triggerCollider->SetEnabled(false);
     if (_unpickupableRoutine.IsSet()) StopRoutine(_unpickupableRoutine);
-    _unpickupableRoutine =
-        StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { EndUnpickupable(); }, *_dropCooldownEnumerator));
+    _unpickupableRoutine = StartRoutine(
+        GamedevKit::Utils::Routines::DoActionAfter([this] { EndUnpickupable(); }, *_dropCooldownEnumerator));
 }
 
 void Pickupable::EndUnpickupable() {

@@ -48,9 +48,7 @@ public:
 
 protected:
     const Tuning::PickupableData &Data() const { return *_data; }
-    const std::shared_ptr<const Tuning::PickupableData> &DataRecord() const { return _data; }
     Game::Pawn *Pawn() const { return _pawn; }
-    Engine::Collider *TriggerCollider() const { return _triggerCollider; }
 
     void ExecuteOnPickup();
 

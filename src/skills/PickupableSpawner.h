@@ -20,7 +20,6 @@ class PickupableSpawner : public Pooling::PoolObject {
 public:
     // Authored, before the spawner wakes: templates to choose from.
     void SetPickupables(std::vector<Pickupables::Pickupable *> pickupables) { _pickupables = std::move(pickupables); }
-    const std::vector<Pickupables::Pickupable *> &Pickupables() const { return _pickupables; }
 
     void Awake() override;
     void OnEnable() override;

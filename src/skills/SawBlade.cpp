@@ -59,6 +59,9 @@ void SawBlade::SetHoldTime(float value) {
         _currentBladesState = BladesState::Inactive;
         SetHingesActive(false);
         _holdTime = 0.0f;
+        // Folding straight from fully out (a drop, a long frame) skips the
+        // swing that would switch the zone off; folded blades never grind.
+        SetZoneEnabled(false);
         _hurtbox->Clear();
         ResetCooldown();
         if (_audioPlayer) _audioPlayer->Stop();

@@ -55,12 +55,13 @@ TEST(Cannon, EachShotSpendsABallAndStartsTheCooldownUntilTheLastUsesItUp) {
     EXPECT_EQ(durabilities, (std::vector<float>{0.75f, 0.5f, 0.25f}));
     EXPECT_EQ(cooldownStarts, 3);
 
+    const int ballsInTheAir = arena.Active(WeaponsArena::kCannonBall);
     cannon->Use(); // the last ball
+    EXPECT_EQ(arena.Active(WeaponsArena::kCannonBall), ballsInTheAir + 1) << "the last shot is still fired";
     EXPECT_EQ(pawn.SkillManager().CurrentSkill(), nullptr) << "used up: the slot empties";
     EXPECT_FALSE(cannon->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(pickup->GetGameObject()->ActiveSelf()) << "the pickup goes back to its pool with it";
     EXPECT_EQ(arena.Active(WeaponsArena::kPickupBody), 0) << "and so does its carrier";
-    EXPECT_EQ(arena.Active(WeaponsArena::kCannonBall), 4) << "all four balls are in the air";
 }
 
 TEST(Cannon, ABallThatHitsNoCarExplodesWhereItIsWhenItsLifetimeEnds) {

@@ -11,9 +11,8 @@
 #include "skills/SkillDelegates.h"
 #include "skills/SkillManager.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>

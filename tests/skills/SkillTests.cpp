@@ -6,9 +6,8 @@
 #include "pooling/PoolManager.h"
 #include "skills/SkillData.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

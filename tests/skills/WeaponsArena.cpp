@@ -38,7 +38,7 @@ WeaponsArena::WeaponsArena(const Options &options)
     _layout = Content::ArenaLayout::Load(Content::TuningLoader::ContentDirectory() + "/arenas/test_arena.json");
     _physics = std::make_unique<Engine::PhysicsWorld>(world);
     Content::Layers::ApplyCollisionMatrix(*_physics);
-    MakeTemplates(options);
+    MakeTemplates();
 
     world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
     world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
@@ -77,21 +77,22 @@ WeaponsArena::WeaponsArena(const Options &options)
         world.Tick(Engine::World::kHeadlessFrameTime);
     if (_manager->CurrentState() != Managers::GameManager::State::Game)
         throw std::runtime_error("the match did not start in the test arena");
-    for (int id = 1; id < _manager->PlayerCount(); ++id)
+    // The bots' pawns wait in a corner, out of every test's way, until a test places them.
+    for (int id = 1; id < _manager->PlayerCount(); ++id) {
         if (auto *bot = dynamic_cast<Players::Bot *>(_manager->GetPlayer(id))) bot->SetThinking(false);
+        PlacePawn(id, {25.0f, 0.3f, 25.0f - 4.0f * static_cast<float>(id)});
+    }
 }
 
 WeaponsArena::~WeaponsArena() {
     if (Engine::Navigation::Active() == &_navMesh) Engine::Navigation::SetActive(nullptr);
 }
 
-void WeaponsArena::MakeTemplates(const Options &options) {
+void WeaponsArena::MakeTemplates() {
     using Content::PickupTemplates;
     using Content::WeaponTemplates;
-    _cannonData = options.cannon ? options.cannon : Content::WeaponTuning::LoadCannonData(Tuned("cannon.json"), nullptr);
-    _machineGunData = options.machineGun
-                          ? options.machineGun
-                          : Content::WeaponTuning::LoadMachineGunData(Tuned("machine_gun.json"), nullptr);
+    _cannonData = Content::WeaponTuning::LoadCannonData(Tuned("cannon.json"), nullptr);
+    _machineGunData = Content::WeaponTuning::LoadMachineGunData(Tuned("machine_gun.json"), nullptr);
     const auto skillPickup = Content::WeaponTuning::LoadPickupableData(Tuned("skill_pickup.json"), nullptr);
 
     _prefabs.resize(kTemplateCount);
@@ -119,11 +120,13 @@ void WeaponsArena::MakeTemplates(const Options &options) {
     _prefabs[kShieldPickup] = PickupTemplates::MakeShieldPickupPrefab(
         "ShieldPickup", kShieldPickup, Content::WeaponTuning::LoadPickupableData(Tuned("shield_pickup.json"), nullptr),
         at(kPickupBody), at(kShield));
-    _prefabs[kCannonPickup] =
-        PickupTemplates::MakeSkillPickupPrefab("CannonPickup", kCannonPickup, skillPickup, at(kPickupBody), at(kCannon));
+    _prefabs[kCannonPickup] = PickupTemplates::MakeSkillPickupPrefab("CannonPickup", kCannonPickup, skillPickup,
+                                                                     at(kPickupBody), at(kCannon));
     _prefabs[kMachineGunPickup] = PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", kMachineGunPickup,
                                                                          skillPickup, at(kPickupBody), at(kMachineGun));
     _prefabs[kSpawner] = PickupTemplates::MakeSpawnerPrefab("Spawner", kSpawner, {at(kArmor), at(kRepairKit)});
+    _prefabs[kSkillSpawner] = PickupTemplates::MakeSpawnerPrefab("SkillSpawner", kSkillSpawner, {at(kCannonPickup)});
+    _prefabs[kEmptySpawner] = PickupTemplates::MakeSpawnerPrefab("EmptySpawner", kEmptySpawner, {});
 }
 
 Game::Pawn &WeaponsArena::PlacePawn(int id, glm::vec3 position, float yawDegrees) {

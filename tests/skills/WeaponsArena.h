@@ -28,10 +28,10 @@ namespace Zindar::Testing {
 using namespace Quorv::Zindar;
 
 // The game in the small test arena with the templates of the weapons and
-// pickups beside those of the pawn: the content's own builders, the
-// physics layers of the game, a match running. Bots do not think, so the
-// pawns of a test stay where it puts them. Records can be replaced before
-// the templates are made, e.g. a cannon with a shorter cooldown.
+// pickups beside those of the pawn: the content's own builders and tuning
+// files, the physics layers of the game, a match running. Bots do not
+// think and their pawns start parked in a corner, so a test's pawns stay
+// where it puts them.
 class WeaponsArena {
 public:
     enum Template : int {
@@ -50,15 +50,15 @@ public:
         kShieldPickup,
         kCannonPickup,
         kMachineGunPickup,
-        kSpawner, // armor or repair kit
+        kSpawner,      // armor or repair kit
+        kSkillSpawner, // cannons
+        kEmptySpawner, // a list left empty
         kTemplateCount
     };
 
     struct Options {
         int players = 3;
         float pickupableSpawnInterval = 15.0f;
-        std::shared_ptr<const Tuning::CannonData> cannon;         // default: content/tuning/cannon.json
-        std::shared_ptr<const Tuning::MachineGunData> machineGun; // default: content/tuning/machine_gun.json
     };
 
     WeaponsArena() : WeaponsArena(Options{}) {}
@@ -95,7 +95,9 @@ public:
     }
     // Projectiles stop only at solid volumes; the pawn template's hit box is
     // a trigger, so the tests that shoot at cars make it solid the way its
-    // body must carry it (solid box, the body on the hitbox layer).
+    // body must carry it (solid box, the body on the hitbox layer). Such a
+    // pawn must not be placed again: a collider switched from trigger to
+    // solid at run time does not survive a return to the pool.
     static void MakeHitboxSolid(Game::Pawn &pawn);
 
     void Frames(int count) { world.RunFrames(count); }
@@ -103,7 +105,7 @@ public:
     int Active(Template id) const; // instances of a template in play
 
 private:
-    void MakeTemplates(const Options &options);
+    void MakeTemplates();
 
     Engine::NavMesh _navMesh;
     std::unique_ptr<Engine::PhysicsWorld> _physics;

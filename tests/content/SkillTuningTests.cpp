@@ -1,0 +1,71 @@
+#include "content/SkillTuning.h"
+
+#include "content/Sounds.h"
+#include "content/TuningLoader.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using Zindar::Content::SkillTuning;
+using Ease = Quorv::GamedevKit::Utils::Easings::Type;
+
+namespace {
+
+std::string Tuned(const char *file) { return Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/" + file; }
+
+std::string WriteTemp(const char *name, const std::string &text) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+} // namespace
+
+TEST(SkillTuning, TheAuthoredFilesLoadWithTheirSounds) {
+    Engine::Log::SetQuiet(true);
+    const Zindar::Content::Sounds sounds;
+    const auto ram = SkillTuning::LoadRamData(Tuned("ram.json"), &sounds);
+    EXPECT_EQ(ram->Name(), "Ram");
+    EXPECT_FLOAT_EQ(ram->Cooldown(), 1.0f);
+    EXPECT_FLOAT_EQ(ram->Duration(), 1.5f);
+    EXPECT_FLOAT_EQ(ram->HitForce(), 30.0f);
+    EXPECT_EQ(ram->ActivationClip(), sounds.ram);
+    ASSERT_EQ(ram->HitClips().size(), 2u);
+    EXPECT_NE(ram->HitClip(), nullptr);
+
+    const auto saw = SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), &sounds);
+    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.5f);
+    EXPECT_EQ(saw->ActivationEase(), Ease::OutBack);
+    EXPECT_FLOAT_EQ(saw->Damage(), 5.0f);
+    EXPECT_FLOAT_EQ(saw->DurabilityDecreaseRate(), 0.05f);
+    EXPECT_FLOAT_EQ(saw->RotationRate(), 1080.0f);
+    EXPECT_NE(saw->ActivationClip(), nullptr);
+
+    const auto shield = SkillTuning::LoadShieldData(Tuned("shield.json"));
+    EXPECT_FLOAT_EQ(shield.Duration(), 10.0f);
+    EXPECT_FLOAT_EQ(shield.DamageReduction(), 0.2f);
+}
+
+TEST(SkillTuning, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
+    Engine::Log::SetQuiet(true);
+    const std::string path = WriteTemp("zindar_saw_blade_bad.json", R"({
+        "cooldown": "soon", "activationEase": "Wobbly", "activationTime": 0,
+        "damage": 8, "activationClip": "no such sound"
+    })");
+    const Zindar::Content::Sounds sounds;
+    const auto saw = SkillTuning::LoadSawBladeData(path, &sounds);
+    EXPECT_FLOAT_EQ(saw->Cooldown(), 1.0f) << "wrong type";
+    EXPECT_EQ(saw->ActivationEase(), Ease::OutBack) << "unknown curve";
+    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.5f) << "the swing divides by it";
+    EXPECT_FLOAT_EQ(saw->Damage(), 8.0f);
+    EXPECT_EQ(saw->ActivationClip(), nullptr);
+
+    const auto missing = SkillTuning::LoadRamData(path + ".missing", &sounds);
+    EXPECT_FLOAT_EQ(missing->Duration(), 1.5f);
+    EXPECT_EQ(missing->HitClip(), nullptr) << "no clips, no pick";
+    std::filesystem::remove(path);
+}
