@@ -19,6 +19,10 @@ void Behaviour::SetEnabled(bool enabled) {
 
 RoutineHandle Behaviour::StartRoutine(RoutineBody body) { return GetWorld().StartRoutine(*this, std::move(body)); }
 
+RoutineHandle Behaviour::StartRoutine(DeferredAction deferred) {
+    return GetWorld().StartRoutine(*this, std::move(deferred));
+}
+
 void Behaviour::StopRoutine(RoutineHandle &handle) { GetWorld().StopRoutine(handle); }
 
 void Behaviour::StopAllRoutines() { GetWorld().StopAllRoutines(*this); }

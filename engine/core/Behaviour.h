@@ -39,6 +39,7 @@ public:
 
     // The first step runs now; later steps after their waits, after Update.
     RoutineHandle StartRoutine(RoutineBody body);
+    RoutineHandle StartRoutine(DeferredAction deferred);
     void StopRoutine(RoutineHandle &handle); // clears the handle
     void StopAllRoutines();
     bool IsRoutineRunning(const RoutineHandle &handle) const;

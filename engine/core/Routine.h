@@ -43,6 +43,22 @@ private:
 // time its wait is over, until it answers Done.
 using RoutineBody = std::function<Yield()>;
 
+// A deferred action run by the frame loop without a routine body of its own:
+// after a number of frames (with an action each frame meanwhile), after
+// seconds of scaled frame time added up frame by frame (paused frames add
+// nothing), or after a wait object. Its first step runs in the frame it is
+// started. Kept in the routine table itself, so starting one allocates
+// nothing when its actions capture little (a pointer or two).
+struct DeferredAction {
+    enum class Kind { Frames, Seconds, Wait };
+    Kind kind = Kind::Frames;
+    int frames = 0;
+    float seconds = 0.0f;
+    const WaitForSeconds *wait = nullptr;
+    std::function<void()> action;
+    std::function<void()> everyLoopAction;
+};
+
 // Stoppable reference to a running routine; stale handles are harmless.
 struct RoutineHandle {
     std::uint32_t slot = UINT32_MAX;

@@ -286,11 +286,7 @@ void World::RunSeconds(float seconds, float realDeltaSeconds) {
 
 // ---------------------------------------------------------------- routines
 
-RoutineHandle World::StartRoutine(Behaviour &owner, RoutineBody body) {
-    if (!owner._gameObject->_activeInHierarchy || owner._destroyed) {
-        Log::Warn("Routine not started: '{}' is inactive", owner._gameObject->Name());
-        return {};
-    }
+std::uint32_t World::AcquireRoutineSlot(Behaviour &owner) {
     std::uint32_t index;
     if (!_freeRoutines.empty()) {
         index = _freeRoutines.back();
@@ -301,18 +297,76 @@ RoutineHandle World::StartRoutine(Behaviour &owner, RoutineBody body) {
     }
     RoutineSlot &slot = *_routines[index];
     slot.owner = &owner;
-    slot.body = std::move(body);
     slot.active = true;
+    return index;
+}
+
+RoutineHandle World::StartRoutine(Behaviour &owner, RoutineBody body) {
+    if (!owner._gameObject->_activeInHierarchy || owner._destroyed) {
+        Log::Warn("Routine not started: '{}' is inactive", owner._gameObject->Name());
+        return {};
+    }
+    const std::uint32_t index = AcquireRoutineSlot(owner);
+    RoutineSlot &slot = *_routines[index];
+    slot.body = std::move(body);
+    slot.isDeferred = false;
     RoutineHandle handle{index, slot.generation};
     StepRoutine(index);
     return handle;
+}
+
+RoutineHandle World::StartRoutine(Behaviour &owner, DeferredAction deferred) {
+    if (!owner._gameObject->_activeInHierarchy || owner._destroyed) {
+        Log::Warn("Deferred action not started: '{}' is inactive", owner._gameObject->Name());
+        return {};
+    }
+    const std::uint32_t index = AcquireRoutineSlot(owner);
+    RoutineSlot &slot = *_routines[index];
+    slot.deferred = std::move(deferred); // moves into the slot's own storage
+    slot.isDeferred = true;
+    slot.framesCounted = 0;
+    slot.secondsAdded = 0.0f;
+    slot.waited = false;
+    RoutineHandle handle{index, slot.generation};
+    StepRoutine(index);
+    return handle;
+}
+
+Yield World::StepDeferred(RoutineSlot &slot) {
+    DeferredAction &d = slot.deferred;
+    switch (d.kind) {
+    case DeferredAction::Kind::Frames:
+        if (slot.framesCounted >= d.frames) {
+            if (d.action) d.action();
+            return Yield::Done();
+        }
+        if (d.everyLoopAction) d.everyLoopAction();
+        ++slot.framesCounted;
+        return Yield::NextFrame();
+    case DeferredAction::Kind::Seconds:
+        if (!(slot.secondsAdded < d.seconds)) {
+            if (d.action) d.action();
+            return Yield::Done();
+        }
+        if (d.everyLoopAction) d.everyLoopAction();
+        slot.secondsAdded += DeltaTime();
+        return Yield::NextFrame();
+    case DeferredAction::Kind::Wait:
+        if (!slot.waited && d.wait) {
+            slot.waited = true;
+            return Yield::For(*d.wait);
+        }
+        if (d.action) d.action();
+        return Yield::Done();
+    }
+    return Yield::Done();
 }
 
 void World::StepRoutine(std::uint32_t index) {
     RoutineSlot &slot = *_routines[index]; // slots are stable: only the vector of pointers grows
     slot.executing = true;
     slot.lastStepFrame = _frameCount;
-    const Yield next = slot.body();
+    const Yield next = slot.isDeferred ? StepDeferred(slot) : slot.body();
     slot.executing = false;
     if (!slot.active || next.GetKind() == Yield::Kind::Done) {
         ReleaseRoutine(index);
@@ -324,11 +378,14 @@ void World::StepRoutine(std::uint32_t index) {
 
 void World::ReleaseRoutine(std::uint32_t index) {
     RoutineSlot &slot = *_routines[index];
-    if (slot.owner == nullptr && !slot.active && !slot.body) return;
+    if (slot.owner == nullptr && !slot.active && !slot.body && !slot.isDeferred) return;
     slot.active = false;
     ++slot.generation;
     slot.owner = nullptr;
     slot.body = nullptr;
+    slot.deferred.action = nullptr;
+    slot.deferred.everyLoopAction = nullptr;
+    slot.isDeferred = false;
     _freeRoutines.push_back(index);
 }
 

@@ -98,6 +98,7 @@ public:
 
     // ---- routines
     RoutineHandle StartRoutine(Behaviour &owner, RoutineBody body);
+    RoutineHandle StartRoutine(Behaviour &owner, DeferredAction deferred);
     void StopRoutine(RoutineHandle &handle);
     bool IsRoutineRunning(const RoutineHandle &handle) const;
     void StopAllRoutines(Behaviour &owner);
@@ -124,6 +125,11 @@ private:
     struct RoutineSlot {
         Behaviour *owner = nullptr;
         RoutineBody body;
+        DeferredAction deferred;
+        bool isDeferred = false;
+        int framesCounted = 0;
+        float secondsAdded = 0.0f;
+        bool waited = false;
         Yield::Kind kind = Yield::Kind::Done;
         float remaining = 0.0f;
         std::uint32_t generation = 0;
@@ -138,6 +144,8 @@ private:
     void FixedStep();
     void ResumeRoutines();
     void StepRoutine(std::uint32_t index);
+    std::uint32_t AcquireRoutineSlot(Behaviour &owner);
+    Yield StepDeferred(RoutineSlot &slot);
     void ReleaseRoutine(std::uint32_t index);
     void DestroyPending();
     void Sweep();

@@ -6,22 +6,23 @@
 
 namespace Quorv::GamedevKit::Utils {
 
-// Deferred actions. Each form answers a routine body for a component to start
-// (Behaviour::StartRoutine); its first step runs in the frame it is started.
+// Deferred actions. Each form answers a deferred action for a component to
+// start (Behaviour::StartRoutine); its first step runs in the frame it is
+// started. The frame loop runs them without allocating.
 class Routines {
 public:
     using Action = std::function<void()>;
 
     // Runs `action` after `frames` frames; `everyLoopAction` on each frame
     // before that. With 0 frames the action runs at once.
-    static Engine::RoutineBody DoActionAfter(Action action, int frames, Action everyLoopAction);
+    static Engine::DeferredAction DoActionAfter(Action action, int frames, Action everyLoopAction);
 
     // Runs `action` once `seconds` of scaled frame time have been added up;
     // paused time does not count.
-    static Engine::RoutineBody DoActionAfter(Action action, float seconds, Action everyLoopAction);
+    static Engine::DeferredAction DoActionAfter(Action action, float seconds, Action everyLoopAction);
 
     // Runs `action` when the engine resumes the routine after `wait`.
-    static Engine::RoutineBody DoActionAfter(Action action, const Engine::WaitForSeconds &wait);
+    static Engine::DeferredAction DoActionAfter(Action action, const Engine::WaitForSeconds &wait);
 };
 
 } // namespace Quorv::GamedevKit::Utils
