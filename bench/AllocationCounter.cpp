@@ -1,5 +1,7 @@
 #include "AllocationCounter.h"
 
+#include "engine/physics/BulletAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -23,7 +25,10 @@ void *AllocateAligned(std::size_t size, std::align_val_t align) {
 } // namespace
 
 namespace Zindar::Bench {
-std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+// Bullet's blocks come from its own allocator: its heap takes count too.
+std::uint64_t AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed) + Engine::BulletAllocator::HeapAllocations();
+}
 } // namespace Zindar::Bench
 
 void *operator new(std::size_t size) { return Allocate(size); }

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/BulletAllocator.h"
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -255,7 +256,16 @@ struct PhysicsWorld::Bullet {
 
 // ---------------------------------------------------------------- lifetime
 
-PhysicsWorld::PhysicsWorld(World &world) : _world(world), _bullet(std::make_unique<Bullet>()) {
+namespace {
+// Bullet's allocator goes in before any Bullet object is made.
+bool InstallAllocator() {
+    BulletAllocator::Install();
+    return true;
+}
+} // namespace
+
+PhysicsWorld::PhysicsWorld(World &world)
+    : _world(world), _bullet((InstallAllocator(), std::make_unique<Bullet>())) {
     assert(!Of(world) && "the world has a PhysicsWorld already");
     _layerMasks.fill(0xFFFFFFFFu);
     btDiscreteDynamicsWorld &bullet = _bullet->world;
