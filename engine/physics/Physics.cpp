@@ -18,8 +18,8 @@ bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, 
 
 bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                       bool hitTriggers) {
-    RaycastHit ignored;
-    return Raycast(origin, direction, maxDistance, layerMask, ignored, hitTriggers);
+    const PhysicsWorld *physics = Get();
+    return physics && physics->RaycastAny(origin, direction, maxDistance, layerMask, hitTriggers);
 }
 
 } // namespace Engine

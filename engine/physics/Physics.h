@@ -21,6 +21,7 @@ public:
     // See PhysicsWorld::Raycast.
     static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                         RaycastHit &hit, bool hitTriggers = false);
+    // Only whether something was hit: stops at the first hit.
     static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                         bool hitTriggers = false);
 };

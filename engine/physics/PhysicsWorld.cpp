@@ -205,6 +205,7 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
 struct RayQuery : btCollisionWorld::RayResultCallback {
     std::uint32_t layerMask = 0;
     bool hitTriggers = false;
+    bool anyHit = false; // a fraction of 0 makes Bullet stop testing
     Collider *collider = nullptr;
     btVector3 normal{0.0f, 0.0f, 0.0f};
 
@@ -237,7 +238,8 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
                                     : result.m_collisionObject->getWorldTransform().getBasis() *
                                           result.m_hitNormalLocal;
         collider = hit;
-        return result.m_hitFraction;
+        if (anyHit) m_closestHitFraction = 0.0f;
+        return m_closestHitFraction;
     }
 };
 
@@ -415,6 +417,19 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     hit.normal = glm::normalize(ToGlm(query.normal));
     hit.collider = query.collider;
     return true;
+}
+
+bool PhysicsWorld::RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+                              bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0.0f)) return false;
+    const float reach = std::min(maxDistance, kMaximumRayLength);
+    RayQuery query;
+    query.layerMask = layerMask;
+    query.hitTriggers = hitTriggers;
+    query.anyHit = true;
+    _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + direction / length * reach), query);
+    return query.collider != nullptr;
 }
 
 // ---------------------------------------------------------------- step

@@ -58,6 +58,10 @@ public:
     // last step: a volume moved from code since is found there after the next.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                  RaycastHit &hit, bool hitTriggers = false) const;
+    // Whether anything on the layers lies on the ray: stops at the first
+    // accepted hit instead of looking for the nearest.
+    bool RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+                    bool hitTriggers = false) const;
 
     void Simulate(float fixedDeltaTime) override;
 
