@@ -26,11 +26,17 @@ Engine::GameObject *ArenaBuilder::BuildGeometry(Engine::World &world, const Aren
     root->SetLayer(Layers::Arena);
     Engine::Transform *parent = &root->GetTransform();
 
-    // the floor is a thick slab whose top is y = 0
-    ArenaLayout::Box floor;
-    floor.center = {0.0f, -0.5f, 0.0f};
-    floor.halfExtents = {layout.floorHalfExtents.x, 0.5f, layout.floorHalfExtents.y};
-    SolidBox(world, parent, "Floor", floor);
+    // The floor is two triangles at y = 0: every car's sphere rests on it
+    // and every car casts a ray at it each step, and a sphere or a ray meets
+    // a triangle far more cheaply than a box.
+    {
+        const float x = layout.floorHalfExtents.x;
+        const float z = layout.floorHalfExtents.y;
+        Engine::GameObject *floor = world.CreateGameObject("Floor", parent);
+        floor->SetLayer(Layers::Arena);
+        floor->AddComponent<Engine::MeshCollider>()->SetMesh({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}},
+                                                             {0, 1, 2, 0, 2, 3});
+    }
     for (const ArenaLayout::Box &wall : layout.walls) SolidBox(world, parent, "Wall", wall);
     for (const ArenaLayout::Box &obstacle : layout.obstacles) SolidBox(world, parent, "Obstacle", obstacle);
 

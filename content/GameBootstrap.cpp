@@ -53,6 +53,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
 
     _physics = std::make_unique<Engine::PhysicsWorld>(world);
     Layers::ApplyCollisionMatrix(*_physics);
+    _physics->SetStaticOnlyLayers(Layers::Mask(Layers::Arena));
     _navMesh = std::make_unique<Engine::NavMesh>();
 
     MakeTemplates();

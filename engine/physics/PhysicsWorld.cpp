@@ -243,6 +243,32 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     }
 };
 
+// A ray against the solid volumes without a body only, tested one by one.
+void RayTestStatic(const std::vector<Collider *> &statics, const btVector3 &from, const btVector3 &to,
+                   btCollisionWorld::RayResultCallback &query) {
+    btTransform fromTransform;
+    fromTransform.setIdentity();
+    fromTransform.setOrigin(from);
+    btTransform toTransform;
+    toTransform.setIdentity();
+    toTransform.setOrigin(to);
+    const btVector3 rayMin(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::min(from.z(), to.z()));
+    const btVector3 rayMax(std::max(from.x(), to.x()), std::max(from.y(), to.y()), std::max(from.z(), to.z()));
+    for (Collider *collider : statics) {
+        btCollisionObject *object = collider->ObjectInternal();
+        if (!object || !object->getBroadphaseHandle()) continue;
+        const btBroadphaseProxy &proxy = *object->getBroadphaseHandle();
+        if (!query.needsCollision(const_cast<btBroadphaseProxy *>(&proxy))) continue;
+        // bounds first: most volumes lie nowhere near the ray
+        if (rayMax.x() < proxy.m_aabbMin.x() || rayMin.x() > proxy.m_aabbMax.x() || rayMax.y() < proxy.m_aabbMin.y() ||
+            rayMin.y() > proxy.m_aabbMax.y() || rayMax.z() < proxy.m_aabbMin.z() || rayMin.z() > proxy.m_aabbMax.z())
+            continue;
+        btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), query);
+        if (query.m_closestHitFraction == 0.0f) return;
+    }
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet {
@@ -389,6 +415,12 @@ void PhysicsWorld::RemoveBodyInternal(Rigidbody &body) {
 void PhysicsWorld::AddColliderInternal(Collider &collider, VolumeKind kind) {
     _colliders.push_back(&collider);
     if (kind == VolumeKind::Static) _staticColliders.push_back(&collider);
+    const std::uint32_t layer = 1u << collider.GetGameObject()->Layer();
+    if (kind != VolumeKind::Static && (_staticOnlyLayers & layer)) {
+        Log::Warn("Physics: '{}' moves or is a trigger, on a layer declared static-only; rays on it walk the "
+                  "broadphase again", collider.GetGameObject()->Name());
+        _staticOnlyLayers &= ~layer;
+    }
     if (kind == VolumeKind::Trigger) _triggers.push_back(&collider);
 }
 
@@ -410,7 +442,10 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     RayQuery query;
     query.layerMask = layerMask;
     query.hitTriggers = hitTriggers;
-    _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
+    if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
+        RayTestStatic(_staticColliders, ToBullet(origin), ToBullet(origin + unit * reach), query);
+    else
+        _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
     if (!query.collider) return false;
     hit.distance = query.m_closestHitFraction * reach;
     hit.point = origin + unit * hit.distance;
@@ -428,7 +463,12 @@ bool PhysicsWorld::RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDi
     query.layerMask = layerMask;
     query.hitTriggers = hitTriggers;
     query.anyHit = true;
-    _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + direction / length * reach), query);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction / length * reach);
+    if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
+        RayTestStatic(_staticColliders, from, to, query);
+    else
+        _bullet->world.rayTest(from, to, query);
     return query.collider != nullptr;
 }
 

@@ -63,6 +63,13 @@ public:
     bool RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                     bool hitTriggers = false) const;
 
+    // Layers that hold only solid volumes without a body (the arena). A ray
+    // looking only at these tests those few volumes directly instead of
+    // walking the broadphase. A body or trigger put on such a layer takes the
+    // layer out of the set again (with a warning).
+    void SetStaticOnlyLayers(std::uint32_t mask) { _staticOnlyLayers = mask; }
+    std::uint32_t StaticOnlyLayers() const { return _staticOnlyLayers; }
+
     void Simulate(float fixedDeltaTime) override;
 
     std::size_t BodyCount() const { return _bodies.size(); } // bodies in the simulation
@@ -96,6 +103,7 @@ private:
     std::vector<Rigidbody *> _bodies;
     std::vector<Collider *> _colliders;        // every collider in the simulation
     std::vector<Collider *> _staticColliders;  // solid, without a body
+    std::uint32_t _staticOnlyLayers = 0;
     std::vector<Collider *> _triggers;
     ContactTracker _contacts;
 };

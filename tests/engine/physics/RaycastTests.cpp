@@ -105,3 +105,39 @@ TEST(Raycast, AnswersFalseWithoutASimulation) {
     EXPECT_EQ(Physics::Get(), &physics);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 10.0f, Physics::kAllLayers)) << "no direction";
 }
+
+TEST(Raycast, StaticOnlyLayersAnswerAsTheBroadphaseDoes) {
+    PhysicsScene scene;
+    scene.Box("wall", {0, 0, 5}, {2, 2, 2}, 6);
+    scene.Box("floor", {0, -1, 0}, {20, 1, 20}, 6);
+    struct Case {
+        glm::vec3 origin;
+        glm::vec3 direction;
+        float length;
+        bool hits;
+        const char *name;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, 100.0f, true, "wall"},  // the wall ahead
+        {{0, 5, 0}, {0, -1, 0}, 20.0f, true, "floor"}, // down onto the floor
+        {{0, 5, 0}, {0, 1, 0}, 20.0f, false, ""},      // nothing above
+        {{0, 0, 0}, {0, 0, 1}, 3.0f, false, ""},       // too short
+    };
+    for (bool shortcut : {false, true}) {
+        scene.physics.SetStaticOnlyLayers(shortcut ? Bit(6) : 0u);
+        for (const Case &c : cases) {
+            RaycastHit hit;
+            EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.length, Bit(6), hit), c.hits) << c.name;
+            EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.length, Bit(6)), c.hits);
+            if (c.hits) EXPECT_EQ(hit.collider->GetGameObject()->Name(), c.name);
+        }
+    }
+    // a moving body put on the layer takes it out of the shortcut, so it is seen
+    scene.physics.SetStaticOnlyLayers(Bit(6));
+    GameObject *car = scene.Object("car", {0, 0, 2}, 6);
+    car->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    car->AddComponent<Rigidbody>()->SetUseGravity(false);
+    EXPECT_EQ(scene.physics.StaticOnlyLayers(), 0u);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Bit(6), hit));
+    EXPECT_EQ(hit.collider->GetGameObject()->Name(), "car");
+}
