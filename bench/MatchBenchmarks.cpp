@@ -1,11 +1,13 @@
 #include "AllocationCounter.h"
 
 #include "app/HeadlessSession.h"
+#include "match/GameManager.h"
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include <sys/resource.h>
 
@@ -51,6 +53,22 @@ void BM_HeadlessMatch(benchmark::State &state) {
         state.counters["sim_s_per_wall_s"] = simulated / wall;
         state.counters["us_per_frame"] = wall / frames * 1e6;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations.Allocations()) / frames;
+        // allocations while the clock runs, after the count-in of a retry:
+        // what a frame of play costs once the match is set up
+        for (int extra = 3; extra <= 4; ++extra) {
+            auto &manager = *session.Game().Manager();
+            manager.ReloadGame();
+            while (manager.CurrentState() != Quorv::Zindar::Managers::GameManager::State::Game)
+                session.World().Tick(Engine::World::kHeadlessFrameTime);
+            Zindar::Bench::AllocationScope play;
+            std::uint64_t playFrames = 0;
+            while (manager.CurrentState() == Quorv::Zindar::Managers::GameManager::State::Game) {
+                session.World().Tick(Engine::World::kHeadlessFrameTime);
+                ++playFrames;
+            }
+            state.counters["play_allocs_per_frame_match" + std::to_string(extra)] =
+                static_cast<double>(play.Allocations()) / static_cast<double>(playFrames);
+        }
         state.counters["peak_MiB"] = PeakMemoryMiB();
         state.ResumeTiming();
     }
