@@ -1,6 +1,7 @@
 #include "content/GameBootstrap.h"
 
 #include "combat/Car.h"
+#include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "content/ArenaBuilder.h"
 #include "content/CarTemplates.h"
@@ -91,6 +92,8 @@ void GameBootstrap::MakeTemplates() {
         const Tuning::CarData data = CarTemplates::LoadCarData(tuning + "cars/" + kCarFiles[i] + ".json", clips, type);
         AddTemplate(CarTemplates::MakePrefab(data.Name().empty() ? kCarFiles[i] : data.Name(), NextId(), data, type));
     }
+
+    AddTemplate(PawnTemplates::MakeMovementIndicatorPrefab("MovementIndicator", NextId()));
 
     // weapons and their projectiles
     const auto cannon = WeaponTuning::LoadCannonData(tuning + "cannon.json", &_sounds);
@@ -185,6 +188,8 @@ void GameBootstrap::RegisterScenes() {
         Engine::GameObject *level = w.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
+        controller->SetMovementIndicator(
+            PrefabNamed("MovementIndicator")->Asset(w)->GetComponent<Game::MovementIndicator>());
     });
 }
 

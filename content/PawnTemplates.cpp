@@ -1,6 +1,7 @@
 #include "content/PawnTemplates.h"
 
 #include "combat/DetectionCollider.h"
+#include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "combat/PawnHitbox.h"
 #include "combat/PhysicsBody.h"
@@ -31,6 +32,19 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMotorPrefab(const std::string
         body->SetDrag(0.5f);
         body->SetAngularDrag(2.0f);
         root->AddComponent<Game::PhysicsBody>()->SetId(poolId);
+        return root;
+    });
+}
+
+std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMovementIndicatorPrefab(const std::string &name, int poolId) {
+    return std::make_unique<Engine::Prefab>(name, [name, poolId](Engine::World &w, Engine::Transform *parent) {
+        Engine::GameObject *root = w.CreateGameObject(name, parent);
+        Engine::GameObject *mesh = w.CreateGameObject("Arrow", &root->GetTransform());
+        mesh->GetTransform().SetLocalPosition({0.0f, 0.05f, 2.0f});
+        mesh->SetActive(false);
+        auto *indicator = root->AddComponent<Game::MovementIndicator>();
+        indicator->SetId(poolId);
+        indicator->SetMesh(mesh);
         return root;
     });
 }

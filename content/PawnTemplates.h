@@ -23,6 +23,9 @@ public:
     // A dynamic sphere on the motor layer, tagged "Motor".
     static std::unique_ptr<Engine::Prefab> MakeMotorPrefab(const std::string &name, int poolId);
 
+    // The arrow under the user's pawn: a node with its visible mesh child.
+    static std::unique_ptr<Engine::Prefab> MakeMovementIndicatorPrefab(const std::string &name, int poolId);
+
     // The pawn: drift pivot (the car mounts under it), a trigger hit box on
     // the hitbox layer tagged "Hitbox", a crown. `motorPrefab` is the body
     // template every life spawns. The default skill, the ram, sits at the

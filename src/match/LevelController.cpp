@@ -1,5 +1,7 @@
 #include "match/LevelController.h"
 
+#include "combat/MovementIndicator.h"
+#include "combat/Pawn.h"
 #include "engine/core/World.h"
 #include "match/GameManager.h"
 #include "pooling/PoolObjectMarker.h"
@@ -19,6 +21,18 @@ void LevelController::Load() {
 }
 
 void LevelController::InitializePlayerControls(Pawn *pawn) {
+    if (_movementIndicator && pawn) {
+        MovementIndicator *indicator = _movementIndicator->Spawn<MovementIndicator>(nullptr, true);
+        indicator->SetTarget(pawn);
+        // The arrow goes back to its pool with the pawn. The callback stays on
+        // the pooled pawn, which may later carry a bot: it acts only while
+        // the arrow still follows that pawn.
+        pawn->SetOnDespawn([indicator, pawn] {
+            if (indicator->Target() != pawn) return;
+            indicator->SetTarget(nullptr);
+            indicator->Despawn();
+        });
+    }
     Managers::GameManager *manager = Managers::GameManager::Instance();
     if (manager && manager->Seams().setUserTarget) manager->Seams().setUserTarget(pawn);
 }

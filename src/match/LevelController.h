@@ -5,6 +5,7 @@
 
 namespace Quorv::Zindar::Game {
 
+class MovementIndicator;
 class Pawn;
 class PlayArea;
 
@@ -15,6 +16,8 @@ class LevelController : public Engine::Behaviour {
 public:
     PlayArea *GetPlayArea() const { return _playArea; }
     void SetPlayArea(PlayArea *playArea) { _playArea = playArea; }
+    // Authored: the template of the arrow under the user's pawn.
+    void SetMovementIndicator(MovementIndicator *indicatorTemplate) { _movementIndicator = indicatorTemplate; }
 
     // Spawns the pool markers among the active scene's roots, then hides them.
     void Load();
@@ -27,6 +30,7 @@ public:
 
 private:
     PlayArea *_playArea = nullptr;
+    MovementIndicator *_movementIndicator = nullptr;
 };
 
 } // namespace Quorv::Zindar::Game
