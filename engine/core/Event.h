@@ -17,6 +17,7 @@ public:
         Handler handler = Make(target, method);
         for (const Handler &h : _handlers)
             if (h.alive && Same(h, handler)) return; // a handler is held once
+        Grow();
         _handlers.push_back(handler);
     }
 
@@ -28,6 +29,7 @@ public:
         Handler handler = MakeFree(function);
         for (const Handler &h : _handlers)
             if (h.alive && Same(h, handler)) return;
+        Grow();
         _handlers.push_back(handler);
     }
 
@@ -101,6 +103,13 @@ private:
 
     static bool Same(const Handler &a, const Handler &b) {
         return a.target == b.target && a.thunk == b.thunk && a.method == b.method;
+    }
+
+    // Room for a few handlers at the first subscription, so the events of
+    // pooled objects, which gain and lose subscribers all match long, settle
+    // at once instead of growing one by one.
+    void Grow() {
+        if (_handlers.size() == _handlers.capacity()) _handlers.reserve(_handlers.empty() ? 8 : _handlers.size() * 2);
     }
 
     void Remove(const Handler &handler) {

@@ -120,6 +120,7 @@ void World::ReparentInternal(GameObject &object, Transform *parent) {
     bool parentActive = true;
     if (parent) {
         t._parent = parent;
+        if (parent->_children.capacity() == 0) parent->_children.reserve(4); // sockets take and give back children
         parent->_children.push_back(&t);
         SetSceneRecursive(object, parent->_gameObject->_scene);
         parentActive = parent->_gameObject->_activeInHierarchy;
