@@ -298,6 +298,10 @@ PhysicsWorld::PhysicsWorld(World &world)
     _layerMasks.fill(0xFFFFFFFFu);
     btDiscreteDynamicsWorld &bullet = _bullet->world;
     bullet.setGravity(ToBullet(_gravity));
+    // New pairs are found once per step for everything that moved, not at
+    // every single bounds update: trigger volumes move every step and their
+    // pairs are refused anyway.
+    _bullet->broadphase.m_deferedcollide = true;
     // static and trigger volumes update their bounds when they move
     bullet.setForceUpdateAllAabbs(false);
     bullet.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
