@@ -18,7 +18,7 @@ class PawnTemplates {
 public:
     static constexpr float kMotorRadius = 0.5f;
     static constexpr float kMotorMass = 40.0f;
-    static constexpr float kDetectionRadius = 10.0f; // how far a bot sees other pawns and pickups
+    static constexpr float kDetectionRadius = 8.0f; // how far a bot sees other pawns and pickups
 
     // A dynamic sphere on the motor layer, tagged "Motor".
     static std::unique_ptr<Engine::Prefab> MakeMotorPrefab(const std::string &name, int poolId);
