@@ -15,6 +15,14 @@ constexpr float kWaitTolerance = 1e-5f; // float sums of frame times land a hair
 
 World::World() : _scenes(*this) {
     g_current = this;
+    // Routine slots are made up front: a crowded match runs hundreds of
+    // deferred actions at once, and a slot made mid-match would allocate.
+    _routines.reserve(kInitialRoutineSlots);
+    _freeRoutines.reserve(kInitialRoutineSlots);
+    for (std::uint32_t i = 0; i < kInitialRoutineSlots; ++i) {
+        _routines.push_back(std::make_unique<RoutineSlot>());
+        _freeRoutines.push_back(kInitialRoutineSlots - 1 - i); // lowest first
+    }
     {
         ConstructionScope scope(*this);
         Scene *previous = _scenes.ActiveScene();

@@ -34,6 +34,7 @@ class World {
 public:
     static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    static constexpr std::uint32_t kInitialRoutineSlots = 256;
 
     World();
     World(const World &) = delete;
