@@ -18,7 +18,7 @@ namespace Engine::BulletBridge {
 // Rigidbody (Body) or the Collider (StaticVolume, TriggerVolume).
 enum Kind : int { Unknown = 0, Body = 1, StaticVolume = 2, TriggerVolume = 3 };
 
-// Unity's default material (friction 0.6, averaged) under Bullet's product rule.
+// A friction of 0.6 for both sides, averaged, expressed under Bullet's product rule.
 constexpr float kFriction = 0.7745967f;
 
 inline btVector3 ToBullet(glm::vec3 v) { return {v.x, v.y, v.z}; }
