@@ -31,13 +31,7 @@ glm::vec3 Vec3(const Json &object, const char *key, glm::vec3 fallback, const st
 }
 
 template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    try {
-        value = it->get<T>();
-    } catch (const Json::exception &) {
-        Engine::Log::Error("{}: member '{}' has the wrong type; keeping its default", path, key);
-    }
+    TuningLoader::Read(object, key, value, path);
 }
 
 Game::Car::Type TypeNamed(const std::string &name, const std::string &path) {
@@ -57,13 +51,9 @@ Tuning::CarData CarTemplates::LoadCarData(const std::string &path, const Clips &
     v.engineRunClip = clips.engineRun;
     v.driftingClip = clips.drifting;
     type = Game::Car::Type::Angkot;
-    const std::optional<std::string> text = TuningLoader::ReadText(path);
-    if (!text) return Tuning::CarData(v);
-    const Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Engine::Log::Error("{}: not a JSON object; using the defaults", path);
-        return Tuning::CarData(v);
-    }
+    const std::optional<Json> parsed = TuningLoader::ParseObject(path);
+    if (!parsed) return Tuning::CarData(v);
+    const Json &json = *parsed;
     std::string guid;
     Read(json, "guid", guid, path);
     v.guid = Quorv::GamedevKit::Core::SerializableGuid(guid);

@@ -27,25 +27,10 @@ constexpr std::array<const char *, 30> kEaseNames = {
     "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
 
 template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    try {
-        value = it->get<T>();
-    } catch (const Json::exception &) {
-        Engine::Log::Error("{}: member '{}' has the wrong type; keeping its default", path, key);
-    }
+    TuningLoader::Read(object, key, value, path);
 }
 
-std::optional<Json> ParseFile(const std::string &path) {
-    const std::optional<std::string> text = TuningLoader::ReadText(path);
-    if (!text) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Engine::Log::Error("{}: not a JSON object; using the defaults", path);
-        return std::nullopt;
-    }
-    return json;
-}
+std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
 const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, const char *key,
                               const std::string &path) {

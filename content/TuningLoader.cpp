@@ -14,19 +14,18 @@ namespace {
 using Json = nlohmann::json;
 using Quorv::GamedevKit::TimeAndDuration::Duration;
 
-// Reads member `key` into `value` when present and of a fitting type.
 template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    try {
-        value = it->get<T>();
-    } catch (const Json::exception &) {
-        Engine::Log::Error("{}: member '{}' has the wrong type; keeping its default", path, key);
-    }
+    TuningLoader::Read(object, key, value, path);
 }
 
-std::optional<Json> ParseFile(const std::string &path) {
-    const std::optional<std::string> text = TuningLoader::ReadText(path);
+std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
+
+} // namespace
+
+std::string TuningLoader::ContentDirectory() { return ZINDAR_CONTENT_DIR; }
+
+std::optional<nlohmann::json> TuningLoader::ParseObject(const std::string &path) {
+    const std::optional<std::string> text = ReadText(path);
     if (!text) return std::nullopt;
     Json json = Json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
@@ -35,10 +34,6 @@ std::optional<Json> ParseFile(const std::string &path) {
     }
     return json;
 }
-
-} // namespace
-
-std::string TuningLoader::ContentDirectory() { return ZINDAR_CONTENT_DIR; }
 
 std::optional<std::string> TuningLoader::ReadText(const std::string &path) {
     std::ifstream file(path, std::ios::binary);

@@ -37,16 +37,7 @@ template <typename T> void Read(const Json &object, const char *key, T &value, c
     value = it->get<T>();
 }
 
-std::optional<Json> ParseFile(const std::string &path) {
-    const std::optional<std::string> text = TuningLoader::ReadText(path);
-    if (!text) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Engine::Log::Error("{}: not a JSON object; using the defaults", path);
-        return std::nullopt;
-    }
-    return json;
-}
+std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
 const Engine::AudioClip *ReadClip(const Json &json, const char *key, const Sounds *sounds, const std::string &path) {
     std::string name;
