@@ -302,6 +302,9 @@ PhysicsWorld::PhysicsWorld(World &world)
     // every single bounds update: trigger volumes move every step and their
     // pairs are refused anyway.
     _bullet->broadphase.m_deferedcollide = true;
+    // Arcade bodies: spheres on a floor and against each other settle in a
+    // few solver passes; the default ten mostly add cost in a crowd.
+    bullet.getSolverInfo().m_numIterations = 4;
     // static and trigger volumes update their bounds when they move
     bullet.setForceUpdateAllAabbs(false);
     bullet.getPairCache()->setOverlapFilterCallback(&_bullet->filter);
