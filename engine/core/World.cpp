@@ -307,6 +307,7 @@ std::uint32_t World::AcquireRoutineSlot(Behaviour &owner) {
     RoutineSlot &slot = *_routines[index];
     slot.owner = &owner;
     slot.active = true;
+    _routineHighWater = std::max(_routineHighWater, index + 1);
     return index;
 }
 
@@ -418,7 +419,7 @@ bool World::IsRoutineRunning(const RoutineHandle &handle) const {
 }
 
 void World::StopAllRoutines(Behaviour &owner) {
-    for (std::uint32_t i = 0; i < _routines.size(); ++i) {
+    for (std::uint32_t i = 0; i < _routineHighWater; ++i) {
         RoutineSlot &slot = *_routines[i];
         if (!slot.active || slot.owner != &owner) continue;
         RoutineHandle handle{i, slot.generation};
@@ -427,7 +428,7 @@ void World::StopAllRoutines(Behaviour &owner) {
 }
 
 void World::ResumeRoutines() {
-    const std::size_t count = _routines.size();
+    const std::size_t count = _routineHighWater;
     for (std::uint32_t i = 0; i < count; ++i) {
         RoutineSlot &slot = *_routines[i];
         if (!slot.active || slot.executing || slot.lastStepFrame >= _frameCount) continue;

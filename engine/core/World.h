@@ -170,6 +170,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineSlot>> _routines;
     std::vector<std::uint32_t> _freeRoutines;
+    std::uint32_t _routineHighWater = 0; // slots at or above it were never used
 
     std::unordered_map<const Prefab *, GameObject *> _prefabAssets;
     GameObject *_templateRoot = nullptr;
