@@ -1,12 +1,9 @@
 #pragma once
 
 #include "combat/PawnHurtbox.h"
-
-#include <vector>
+#include "combat/TouchedHitboxes.h"
 
 namespace Quorv::Zindar::Game {
-
-class PawnHitbox;
 
 // A pawn's continuous dealer (the saw blades). A hitbox that enters is hit
 // once at once and remembered; every stay report of any overlapping volume
@@ -17,9 +14,6 @@ class PawnHitbox;
 // any hitbox whose object went inactive is dropped at the next stay.
 class DotHurtbox : public PawnHurtbox {
 public:
-    DotHurtbox();
-    ~DotHurtbox() override;
-
     void SetDamagePerSecond(float damage) { _damagePerSecond = damage; }
 
     void OnTriggerEnter(Engine::Collider &other) override;
@@ -32,10 +26,7 @@ public:
     bool Contains(const Hitbox &hitbox) const;
 
 private:
-    void RemoveFromTrigger(PawnHitbox *hitbox);
-
-    // Insertion-ordered set; capacity kept across clears.
-    std::vector<Hitbox *> _collidedHitboxes;
+    TouchedHitboxes _collidedHitboxes;
     float _damagePerSecond = 0.0f;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "combat/Hurtbox.h"
-
-#include <vector>
+#include "combat/TouchedHitboxes.h"
 
 namespace Quorv::Zindar::Game {
-
-class PawnHitbox;
 
 // An arena hazard's continuous dealer (the arena saw blade, the flame jet),
 // for nobody (-1). As the pawn's continuous hurtbox, except that every pawn
@@ -14,9 +11,6 @@ class PawnHitbox;
 // object went inactive are dropped at the next stay.
 class EnvironmentDotHurtbox : public Hurtbox {
 public:
-    EnvironmentDotHurtbox();
-    ~EnvironmentDotHurtbox() override;
-
     int PlayerId() const override { return -1; }
     void SetDamagePerSecond(float damage) { _damagePerSecond = damage; }
 
@@ -30,11 +24,8 @@ public:
     bool Contains(const Hitbox &hitbox) const;
 
 private:
-    void RemoveFromTrigger(PawnHitbox *hitbox);
-
     float _damagePerSecond = 0.0f;
-    // Insertion-ordered set; capacity kept across clears.
-    std::vector<Hitbox *> _collidedHitboxes;
+    TouchedHitboxes _collidedHitboxes;
 };
 
 } // namespace Quorv::Zindar::Game
