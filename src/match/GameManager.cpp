@@ -485,7 +485,8 @@ void GameManager::AssignBots(int count) {
 std::vector<Game::Car *> GameManager::GenerateRandomCars() {
     std::vector<std::pair<Game::Car *, float>> weighted;
     const std::vector<float> &chances = _authored.gameModeData->BotCarChances();
-    const std::vector<Game::Car *> &cars = _authored.carLibrary ? _authored.carLibrary->Cars() : std::vector<Game::Car *>{};
+    static const std::vector<Game::Car *> kNoCars;
+    const std::vector<Game::Car *> &cars = _authored.carLibrary ? _authored.carLibrary->Cars() : kNoCars;
     float total = 0.0f;
     for (std::size_t i = 0; i < cars.size(); ++i) {
         const float weight = i < chances.size() ? chances[i] : 0.0f;
