@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "skills/Pickupable.h"
 
+#include <utility>
+
 namespace Quorv::Zindar::Skills {
 
 void PickupableSkill::Drop() {
@@ -20,7 +22,8 @@ void PickupableSkill::Drop() {
 }
 
 void PickupableSkill::Despawn() {
-    if (_pickupable) _pickupable->Despawn();
+    // the link goes first: the pickup then knows the skill returns on its own
+    if (Pickupables::Pickupable *pickup = std::exchange(_pickupable, nullptr)) pickup->Despawn();
     Skill::Despawn();
 }
 

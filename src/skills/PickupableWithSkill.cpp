@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "skills/PickupableSkill.h"
 
+#include <utility>
+
 namespace Quorv::Zindar::Pickupables {
 
 void PickupableWithSkill::OnTriggerEnter(Engine::Collider &other) {
@@ -39,8 +41,14 @@ void PickupableWithSkill::OnTriggerEnter(Engine::Collider &other) {
 }
 
 void PickupableWithSkill::Despawn() {
-    _skillInstance = nullptr;
+    Skills::PickupableSkill *skill = std::exchange(_skillInstance, nullptr);
     Pickupable::Despawn();
+    // A dropped skill lying inside this pickup (at unload, say) goes back to
+    // its own pool instead of staying behind as a hidden child of the pickup.
+    if (skill && skill->GetPickupable() == this) {
+        skill->SetPickupable(nullptr);
+        skill->Despawn();
+    }
 }
 
 } // namespace Quorv::Zindar::Pickupables

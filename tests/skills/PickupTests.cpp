@@ -10,6 +10,7 @@
 #include "skills/Pickupable.h"
 #include "skills/PickupableWithSkill.h"
 #include "skills/Shield.h"
+#include "pooling/PoolManager.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,31 @@ TEST(Pickupable, ArenaUnloadReturnsLyingPickupsWithTheirCarriers) {
     scene.arena.Manager().CurrentLevelController()->ExecuteOnUnload();
     EXPECT_FALSE(InPlay(armor));
     EXPECT_EQ(scene.arena.Active(WeaponsArena::kPickupBody), 0);
+}
+
+TEST(Pickupable, ASkillLyingInItsPickupAtUnloadGoesBackToItsOwnPool) {
+    PickupScene scene;
+    auto *cannon = scene.arena.GiveSkill<Skills::Cannon>(*scene.pawn, WeaponsArena::kCannonPickup);
+    ASSERT_NE(cannon, nullptr);
+    const int full = cannon->CurrentAmmo();
+    cannon->Use();
+    ASSERT_EQ(cannon->CurrentAmmo(), full - 1);
+    Pickupables::Pickupable *pickup = cannon->GetPickupable();
+    scene.pawn->SkillManager().Drop(false);
+    ASSERT_TRUE(InPlay(pickup));
+
+    scene.arena.Manager().CurrentLevelController()->ExecuteOnUnload();
+    EXPECT_FALSE(InPlay(pickup));
+    EXPECT_FALSE(cannon->GetTransform()->IsChildOf(pickup->GetTransform()))
+        << "not left behind inside the pooled pickup";
+    EXPECT_EQ(cannon->GetPickupable(), nullptr);
+    const Pooling::Pool *pool = Managers::PoolManager::Instance()->GetPool(WeaponsArena::kCannon);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->Queue().Count(), 1u) << "the cannon waits in its own pool";
+    EXPECT_EQ(cannon->CurrentAmmo(), full) << "reset on its way back";
+
+    // the next taker of a fresh pickup gets that same, full cannon
+    Game::Pawn &other = scene.arena.PlacePawn(1, kAway);
+    scene.arena.Settle();
+    EXPECT_EQ(scene.arena.GiveSkill<Skills::Cannon>(other, WeaponsArena::kCannonPickup), cannon);
 }
