@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <glm/common.hpp>
 
 namespace Engine {
@@ -54,11 +54,10 @@ void Collider::AttachToPhysicsInternal(PhysicsWorld &physics) {
         _attachedRigidbody->AttachColliderInternal(*this);
     } else {
         const Kind kind = _isTrigger ? TriggerVolume : StaticVolume;
-        if (!_object || KindOf(*_object) != kind) {
-            if (_isTrigger)
-                _object = std::make_unique<btGhostObject>();
-            else
-                _object = std::make_unique<btCollisionObject>();
+        if (!_object) _object = std::make_unique<btCollisionObject>();
+        if (_isTrigger && !_triggerProxy) {
+            const btVector3 zero(0.0f, 0.0f, 0.0f);
+            _triggerProxy = std::make_unique<btDbvtProxy>(zero, zero, nullptr, 0, 0);
         }
         int flags = _isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_STATIC_OBJECT;
         // Meshes smooth the contacts on their inner edges (see MeshCollider)
@@ -75,7 +74,10 @@ void Collider::AttachToPhysicsInternal(PhysicsWorld &physics) {
         // volumes that only move when their transform does keep out of Bullet's
         // per-step bounds update; SyncTransformInternal updates them
         _object->forceActivationState(ISLAND_SLEEPING);
-        physics.InsertObjectInternal(*_object, GetGameObject()->Layer());
+        if (_isTrigger)
+            physics.InsertTriggerInternal(*_object, *_triggerProxy, GetGameObject()->Layer());
+        else
+            physics.InsertObjectInternal(*_object, GetGameObject()->Layer());
         physics.AddColliderInternal(*this, _isTrigger ? PhysicsWorld::VolumeKind::Trigger
                                                       : PhysicsWorld::VolumeKind::Static);
     }
@@ -116,7 +118,7 @@ void Collider::SyncTransformInternal() {
     if (version == _syncedVersion) return;
     _syncedVersion = version;
     _object->setWorldTransform(ToBullet(WorldCenterInternal(), WorldRotationInternal()));
-    _physics->BulletWorldInternal().updateSingleAabb(_object.get());
+    _physics->UpdateBoundsInternal(*_object);
 }
 
 void Collider::OnShapeChanged() {
@@ -138,7 +140,10 @@ void Collider::OnShapeReplaced() {
 void Collider::OnGameObjectLayerChanged(GameObject &object) {
     if (!_physics || !_object || !_object->getBroadphaseHandle()) return;
     _physics->RemoveObjectInternal(*_object);
-    _physics->InsertObjectInternal(*_object, object.Layer());
+    if (KindOf(*_object) == TriggerVolume)
+        _physics->InsertTriggerInternal(*_object, *_triggerProxy, object.Layer());
+    else
+        _physics->InsertObjectInternal(*_object, object.Layer());
 }
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btDbvtProxy;
 
 namespace Engine {
 
@@ -80,6 +81,7 @@ private:
     Rigidbody *_attachedRigidbody = nullptr;
     btCollisionShape *_shape = nullptr; // owned by the subclass
     std::unique_ptr<btCollisionObject> _object;
+    std::unique_ptr<btDbvtProxy> _triggerProxy; // a trigger's place in the trigger trees, made once
     glm::vec3 _scale{1.0f}; // absolute lossy scale taken when enabled
     std::uint64_t _syncedVersion = 0;
     std::uint32_t _id;

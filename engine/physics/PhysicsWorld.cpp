@@ -5,6 +5,7 @@
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerTrees.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -200,6 +201,19 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Hands the trigger volumes near a trigger to its overlap query.
+struct TriggerPairCollector : btDbvt::ICollide {
+    OverlapQuery *query = nullptr;
+    btCollisionObject *ghost = nullptr;
+    btCollisionWorld *world = nullptr;
+
+    void Process(const btDbvtNode *leaf) override {
+        btCollisionObject &other = TriggerTrees::ObjectOf(*leaf);
+        if (&other == ghost || !query->needsCollision(TriggerTrees::ProxyOf(*leaf))) return;
+        world->contactPairTest(ghost, &other, *query); // only shapes the query could not decide itself
+    }
+};
+
 // Nearest accepted hit: layers are tested per collider (a body's colliders
 // may sit on other layers than the body's object).
 struct RayQuery : btCollisionWorld::RayResultCallback {
@@ -243,6 +257,21 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Tests a ray against the trigger volumes a tree walk hands over.
+struct TriggerRayCollector : btDbvt::ICollide {
+    RayQuery *query = nullptr;
+    btTransform from;
+    btTransform to;
+
+    void Process(const btDbvtNode *leaf) override {
+        if (query->m_closestHitFraction == 0.0f) return; // an any-hit ray is done
+        if (!query->needsCollision(TriggerTrees::ProxyOf(*leaf))) return;
+        btCollisionObject &object = TriggerTrees::ObjectOf(*leaf);
+        btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        *query);
+    }
+};
+
 // A ray against the solid volumes without a body only, tested one by one.
 void RayTestStatic(const std::vector<Collider *> &statics, const btVector3 &from, const btVector3 &to,
                    btCollisionWorld::RayResultCallback &query) {
@@ -279,7 +308,24 @@ struct PhysicsWorld::Bullet {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     OverlapQuery overlaps;
+    TriggerPairCollector triggerPairs;
+    TriggerTrees triggers;
     std::vector<btCollisionObject *> reinsert;
+
+    // Bullet's world for solids, then the trigger trees of the ray's layers
+    // (only as far as the nearest hit so far).
+    void RayTest(const btVector3 &from, const btVector3 &to, RayQuery &query) {
+        world.rayTest(from, to, query);
+        if (!query.hitTriggers || !(query.layerMask & triggers.Layers()) || query.m_closestHitFraction == 0.0f)
+            return;
+        TriggerRayCollector collector;
+        collector.query = &query;
+        collector.from.setIdentity();
+        collector.from.setOrigin(from);
+        collector.to.setIdentity();
+        collector.to.setOrigin(to);
+        triggers.RayTest(from, to, (to - from).length() * query.m_closestHitFraction, query.layerMask, collector);
+    }
 };
 
 // ---------------------------------------------------------------- lifetime
@@ -389,6 +435,12 @@ void PhysicsWorld::RefreshFilters() {
         InsertObjectInternal(*object, layer);
     }
     _bullet->reinsert.clear();
+    for (Collider *trigger : _triggers) {
+        btBroadphaseProxy *proxy = trigger->ObjectInternal()->getBroadphaseHandle();
+        if (!proxy) continue;
+        const int layer = std::countr_zero(static_cast<std::uint32_t>(proxy->m_collisionFilterGroup));
+        proxy->m_collisionFilterMask = static_cast<int>(_layerMasks[static_cast<std::size_t>(layer)]);
+    }
 }
 
 // ---------------------------------------------------------------- membership
@@ -404,8 +456,21 @@ void PhysicsWorld::InsertObjectInternal(btCollisionObject &object, int layer) {
     }
 }
 
+void PhysicsWorld::InsertTriggerInternal(btCollisionObject &object, btDbvtProxy &proxy, int layer) {
+    _bullet->triggers.Insert(object, proxy, layer, _layerMasks[static_cast<std::size_t>(layer)]);
+}
+
+void PhysicsWorld::UpdateBoundsInternal(btCollisionObject &object) {
+    if (KindOf(object) == TriggerVolume)
+        _bullet->triggers.Update(object);
+    else
+        _bullet->world.updateSingleAabb(&object);
+}
+
 void PhysicsWorld::RemoveObjectInternal(btCollisionObject &object) {
-    if (btRigidBody *body = btRigidBody::upcast(&object))
+    if (KindOf(object) == TriggerVolume)
+        _bullet->triggers.Remove(object);
+    else if (btRigidBody *body = btRigidBody::upcast(&object))
         _bullet->world.removeRigidBody(body);
     else
         _bullet->world.removeCollisionObject(&object);
@@ -452,7 +517,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
         RayTestStatic(_staticColliders, ToBullet(origin), ToBullet(origin + unit * reach), query);
     else
-        _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
+        _bullet->RayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
     if (!query.collider) return false;
     hit.distance = query.m_closestHitFraction * reach;
     hit.point = origin + unit * hit.distance;
@@ -475,7 +540,7 @@ bool PhysicsWorld::RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDi
     if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
         RayTestStatic(_staticColliders, from, to, query);
     else
-        _bullet->world.rayTest(from, to, query);
+        _bullet->RayTest(from, to, query);
     return query.collider != nullptr;
 }
 
@@ -489,6 +554,7 @@ void PhysicsWorld::Simulate(float fixedDeltaTime) {
     // the step moved the bodies after its own bounds update
     _bullet->world.updateAabbs();
     for (Collider *trigger : _triggers) trigger->SyncTransformInternal();
+    _bullet->triggers.Optimize();
     CollectSolidContacts(); // before the overlap queries, which add and drop manifolds
     CollectTriggerOverlaps();
     _contacts.Dispatch();
@@ -517,9 +583,20 @@ void PhysicsWorld::CollectSolidContacts() {
 
 void PhysicsWorld::CollectTriggerOverlaps() {
     OverlapQuery &query = _bullet->overlaps;
+    TriggerPairCollector &pairs = _bullet->triggerPairs;
+    pairs.query = &query;
+    pairs.world = &_bullet->world;
+    const TriggerTrees &trees = _bullet->triggers;
     for (Collider *trigger : _triggers) {
+        btCollisionObject *ghost = trigger->ObjectInternal();
         query.Begin(_contacts, *trigger);
-        _bullet->world.contactTest(trigger->ObjectInternal(), query);
+        _bullet->world.contactTest(ghost, query); // solid volumes and bodies
+        const auto mask = static_cast<std::uint32_t>(ghost->getBroadphaseHandle()->m_collisionFilterMask);
+        if (!(mask & trees.Layers())) continue;
+        // and the other triggers, on the layers this one meets
+        pairs.ghost = ghost;
+        const btBroadphaseProxy &proxy = *ghost->getBroadphaseHandle();
+        trees.Query(proxy.m_aabbMin, proxy.m_aabbMax, mask, pairs);
     }
 }
 

@@ -14,6 +14,7 @@
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
+struct btDbvtProxy;
 
 namespace Engine {
 
@@ -79,8 +80,12 @@ public:
 
     // ---- engine internals (the physics components)
     btDiscreteDynamicsWorld &BulletWorldInternal() const;
+    // Solid volumes and bodies go into Bullet's world; trigger volumes into
+    // trees of their own (see TriggerTrees), with a proxy their collider keeps.
     void InsertObjectInternal(btCollisionObject &object, int layer);
-    void RemoveObjectInternal(btCollisionObject &object);
+    void InsertTriggerInternal(btCollisionObject &object, btDbvtProxy &proxy, int layer);
+    void RemoveObjectInternal(btCollisionObject &object); // either kind
+    void UpdateBoundsInternal(btCollisionObject &object); // a static or trigger volume moved
     void AddBodyInternal(Rigidbody &body);
     void RemoveBodyInternal(Rigidbody &body);
     // kind: the collider's own volume is static, a trigger, or part of a body

@@ -141,3 +141,43 @@ TEST(Raycast, StaticOnlyLayersAnswerAsTheBroadphaseDoes) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f, Bit(6), hit));
     EXPECT_EQ(hit.collider->GetGameObject()->Name(), "car");
 }
+
+TEST(Raycast, RaysThatSeeTriggersGetTheNearestOfTriggersAndSolids) {
+    // a ray down the z axis; which volume lies first decides the hit
+    struct Case {
+        const char *meaning;
+        float zoneZ;   // trigger box, 1 unit deep
+        float wallZ;   // solid box, 1 unit deep
+        const char *nearest;
+        float distance;
+    };
+    const Case cases[] = {
+        {"trigger first", 4.0f, 8.0f, "zone", 3.5f},
+        {"solid first: the trigger behind it is not the hit", 8.0f, 4.0f, "wall", 3.5f},
+        {"trigger out of reach", 30.0f, 8.0f, "wall", 7.5f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        PhysicsScene scene;
+        scene.TriggerBox("zone", {0, 0, c.zoneZ}, {2, 2, 1}, 2);
+        scene.Box("wall", {0, 0, c.wallZ}, {2, 2, 1}, 3);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(2) | Bit(3), hit, true));
+        EXPECT_EQ(hit.collider->GetGameObject()->Name(), c.nearest);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(2) | Bit(3), true));
+    }
+}
+
+TEST(Raycast, ATriggerIsFoundOnTheLayerItMovedTo) {
+    PhysicsScene scene;
+    BoxCollider *zone = scene.TriggerBox("zone", {0, 0, 5}, {2, 2, 2}, 2);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(2), true));
+    zone->GetGameObject()->SetLayer(6);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(2), true));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(6), true));
+    zone->GetTransform()->SetPosition({0, 0, -5});
+    scene.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, Bit(6), true)) << "it moved behind the ray";
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 20.0f, Bit(6), true));
+}

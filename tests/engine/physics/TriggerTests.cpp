@@ -220,3 +220,21 @@ TEST(TriggerDispatch, LayerMatrixKeepsTriggersFromOtherLayers) {
     scene.Step();
     EXPECT_EQ(log->Count("enter"), 1) << "a layer change takes effect at the next step";
 }
+
+TEST(TriggerDispatch, TwoTriggersFollowTheLayerMatrixAsItChanges) {
+    PhysicsScene scene;
+    BoxCollider *zone = scene.TriggerBox("zone", {0, 0, 0}, {2, 2, 2}, 3);
+    BoxCollider *sensor = scene.TriggerBox("sensor", {0.5f, 0, 0}, {1, 1, 1}, 4);
+    sensor->GetGameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto *log = zone->GetGameObject()->AddComponent<ContactLog>();
+    scene.Step();
+    ASSERT_EQ(log->Count("enter"), 1);
+
+    scene.physics.SetLayerCollision(3, 4, false);
+    const int stays = log->Count("stay");
+    scene.Step(2);
+    EXPECT_EQ(log->Count("stay"), stays) << "no longer meeting";
+    scene.physics.SetLayerCollision(3, 4, true);
+    scene.Step();
+    EXPECT_EQ(log->Count("enter"), 2) << "meeting afresh";
+}
