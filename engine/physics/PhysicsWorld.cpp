@@ -4,6 +4,7 @@
 #include "engine/physics/BulletAllocator.h"
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RayShapes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTrees.h"
 
@@ -266,9 +267,35 @@ struct TriggerRayCollector : btDbvt::ICollide {
     void Process(const btDbvtNode *leaf) override {
         if (query->m_closestHitFraction == 0.0f) return; // an any-hit ray is done
         if (!query->needsCollision(TriggerTrees::ProxyOf(*leaf))) return;
-        btCollisionObject &object = TriggerTrees::ObjectOf(*leaf);
-        btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(), object.getWorldTransform(),
-                                        *query);
+        RayShapes::TestObject(from, to, TriggerTrees::ObjectOf(*leaf), *query);
+    }
+};
+
+// Walks Bullet's broadphase along a ray and tests what the query accepts.
+struct BroadphaseRay : btBroadphaseRayCallback {
+    RayQuery *query;
+    btTransform from;
+    btTransform to;
+
+    BroadphaseRay(const btVector3 &origin, const btVector3 &end, RayQuery &rayQuery) : query(&rayQuery) {
+        btVector3 direction = end - origin;
+        direction.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(end - origin);
+        from.setIdentity();
+        from.setOrigin(origin);
+        to.setIdentity();
+        to.setOrigin(end);
+    }
+
+    bool process(const btBroadphaseProxy *proxy) override {
+        if (query->m_closestHitFraction == 0.0f) return false;
+        if (!query->needsCollision(const_cast<btBroadphaseProxy *>(proxy))) return true;
+        RayShapes::TestObject(from, to, *static_cast<const btCollisionObject *>(proxy->m_clientObject), *query);
+        return true;
     }
 };
 
@@ -292,8 +319,7 @@ void RayTestStatic(const std::vector<Collider *> &statics, const btVector3 &from
         if (rayMax.x() < proxy.m_aabbMin.x() || rayMin.x() > proxy.m_aabbMax.x() || rayMax.y() < proxy.m_aabbMin.y() ||
             rayMin.y() > proxy.m_aabbMax.y() || rayMax.z() < proxy.m_aabbMin.z() || rayMin.z() > proxy.m_aabbMax.z())
             continue;
-        btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), query);
+        RayShapes::TestObject(fromTransform, toTransform, *object, query);
         if (query.m_closestHitFraction == 0.0f) return;
     }
 }
@@ -312,10 +338,11 @@ struct PhysicsWorld::Bullet {
     TriggerTrees triggers;
     std::vector<btCollisionObject *> reinsert;
 
-    // Bullet's world for solids, then the trigger trees of the ray's layers
+    // Bullet's broadphase for solids, then the trigger trees of the ray's layers
     // (only as far as the nearest hit so far).
     void RayTest(const btVector3 &from, const btVector3 &to, RayQuery &query) {
-        world.rayTest(from, to, query);
+        BroadphaseRay walk(from, to, query);
+        broadphase.rayTest(from, to, walk);
         if (!query.hitTriggers || !(query.layerMask & triggers.Layers()) || query.m_closestHitFraction == 0.0f)
             return;
         TriggerRayCollector collector;
