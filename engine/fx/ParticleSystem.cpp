@@ -10,18 +10,17 @@ ParticleSystem::ParticleSystem(std::size_t maxParticles) : _particles(maxParticl
 void ParticleSystem::Update() {
     const float dt = Time::DeltaTime();
     const glm::vec3 gravity(0.0f, -9.81f * _gravityModifier, 0.0f);
-    std::size_t i = 0;
-    while (i < _count) {
-        Particle &p = _particles[i];
+    // the live ones close up in order, so the oldest stays first
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _count; ++i) {
+        Particle p = _particles[Slot(i)];
         p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = _particles[--_count]; // order does not matter: swap the last in
-            continue;
-        }
+        if (p.age >= p.lifetime) continue;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
-        ++i;
+        _particles[Slot(kept++)] = p;
     }
+    _count = kept;
 }
 
 void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
@@ -38,13 +37,11 @@ void ParticleSystem::Emit(const EmitParams &params, int count) {
         p.lifetime = _startLifetime;
         ++_totalEmitted;
         if (_count < _particles.size()) {
-            _particles[_count++] = p;
+            _particles[Slot(_count++)] = p;
         } else {
             // full: the oldest particle gives way
-            std::size_t oldest = 0;
-            for (std::size_t i = 1; i < _count; ++i)
-                if (_particles[i].age > _particles[oldest].age) oldest = i;
-            _particles[oldest] = p;
+            _particles[_first] = p;
+            _first = (_first + 1) % _particles.size();
         }
     }
 }
@@ -57,6 +54,9 @@ void ParticleSystem::Stop(bool clear) {
         if (auto *system = child->GetGameObject()->GetComponent<ParticleSystem>()) system->Stop(true);
 }
 
-void ParticleSystem::Clear() { _count = 0; }
+void ParticleSystem::Clear() {
+    _count = 0;
+    _first = 0;
+}
 
 } // namespace Engine

@@ -24,9 +24,10 @@ struct EmitParams {
     bool overrideRotation3D = false;
 };
 
-// A particle system simulated on the main loop. Particles live in a buffer
-// of fixed capacity, so emitting costs no allocation; the renderer draws the
-// live ones (nothing draws them headless).
+// A particle system simulated on the main loop. Particles live in a ring
+// buffer of fixed capacity, oldest first, so emitting costs no allocation and
+// a full buffer gives way at its oldest particle at once; the renderer draws
+// the live ones (nothing draws them headless).
 class ParticleSystem : public Behaviour {
 public:
     struct Particle {
@@ -52,7 +53,8 @@ public:
     bool IsEmitting() const { return _isEmitting; }
 
     std::size_t ParticleCount() const { return _count; }
-    const Particle &GetParticle(std::size_t i) const { return _particles[i]; }
+    // i-th live particle, the oldest first
+    const Particle &GetParticle(std::size_t i) const { return _particles[Slot(i)]; }
     std::size_t TotalEmitted() const { return _totalEmitted; }
 
     float StartLifetime() const { return _startLifetime; }
@@ -67,7 +69,10 @@ public:
     void SetStartColor(glm::vec4 color) { _startColor = color; }
 
 private:
+    std::size_t Slot(std::size_t i) const { return (_first + i) % _particles.size(); }
+
     std::vector<Particle> _particles; // capacity fixed at construction
+    std::size_t _first = 0;           // slot of the oldest live particle
     std::size_t _count = 0;
     std::size_t _totalEmitted = 0;
     bool _isEmitting = true;
