@@ -347,11 +347,9 @@ struct PhysicsWorld::Bullet {
             return;
         TriggerRayCollector collector;
         collector.query = &query;
-        collector.from.setIdentity();
-        collector.from.setOrigin(from);
-        collector.to.setIdentity();
-        collector.to.setOrigin(to);
-        triggers.RayTest(from, to, (to - from).length() * query.m_closestHitFraction, query.layerMask, collector);
+        collector.from = walk.from;
+        collector.to = walk.to;
+        triggers.RayTest(from, to, walk, walk.m_lambda_max * query.m_closestHitFraction, query.layerMask, collector);
     }
 };
 

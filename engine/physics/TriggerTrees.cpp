@@ -69,20 +69,14 @@ void TriggerTrees::Query(const btVector3 &aabbMin, const btVector3 &aabbMax, std
     }
 }
 
-void TriggerTrees::RayTest(const btVector3 &from, const btVector3 &to, btScalar reach, std::uint32_t layers,
-                           btDbvt::ICollide &policy) const {
-    layers &= _layers;
-    if (!layers) return;
-    btVector3 direction = to - from;
-    direction.normalize();
-    const btVector3 inverse(direction[0] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[0],
-                            direction[1] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[1],
-                            direction[2] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[2]);
-    unsigned int signs[3] = {inverse[0] < 0.0f, inverse[1] < 0.0f, inverse[2] < 0.0f};
+void TriggerTrees::RayTest(const btVector3 &from, const btVector3 &to, const btBroadphaseRayCallback &ray,
+                           btScalar reach, std::uint32_t layers, btDbvt::ICollide &policy) const {
+    unsigned int signs[3] = {ray.m_signs[0], ray.m_signs[1], ray.m_signs[2]};
     const btVector3 none(0.0f, 0.0f, 0.0f);
-    for (; layers; layers &= layers - 1) {
+    for (layers &= _layers; layers; layers &= layers - 1) {
         const btDbvt &tree = _trees[static_cast<std::size_t>(std::countr_zero(layers))];
-        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, reach, none, none, _rayStack, policy);
+        tree.rayTestInternal(tree.m_root, from, to, ray.m_rayDirectionInverse, signs, reach, none, none, _rayStack,
+                             policy);
     }
 }
 

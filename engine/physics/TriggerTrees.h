@@ -39,9 +39,10 @@ public:
     void Query(const btVector3 &aabbMin, const btVector3 &aabbMax, std::uint32_t layers,
                btDbvt::ICollide &policy) const;
     // Calls policy.Process(leaf) for every leaf on the given layers whose
-    // bounds the segment from..to meets within its first `reach` units.
-    void RayTest(const btVector3 &from, const btVector3 &to, btScalar reach, std::uint32_t layers,
-                 btDbvt::ICollide &policy) const;
+    // bounds the ray meets within its first `reach` units (the ray's
+    // direction data as the broadphase walk of the same ray has them).
+    void RayTest(const btVector3 &from, const btVector3 &to, const btBroadphaseRayCallback &ray, btScalar reach,
+                 std::uint32_t layers, btDbvt::ICollide &policy) const;
 
     static btCollisionObject &ObjectOf(const btDbvtNode &leaf) {
         return *static_cast<btCollisionObject *>(static_cast<btDbvtProxy *>(leaf.data)->m_clientObject);
