@@ -21,6 +21,10 @@ double PeakMemoryMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// Frame cost of the 10-participant match of this run, once measured: the
+// larger matches report their cost against it (a ratio from one run).
+double g_tenParticipantFrameSeconds = 0.0;
+
 // A whole headless match: the first one warms the pools, the second (a
 // retry) is measured. Arguments: participants, match seconds.
 void BM_HeadlessMatch(benchmark::State &state) {
@@ -52,6 +56,9 @@ void BM_HeadlessMatch(benchmark::State &state) {
         const double simulated = session.World().TimeSinceStart() - simulatedBefore;
         state.counters["sim_s_per_wall_s"] = simulated / wall;
         state.counters["us_per_frame"] = wall / frames * 1e6;
+        if (players == 10) g_tenParticipantFrameSeconds = wall / frames;
+        else if (g_tenParticipantFrameSeconds > 0.0)
+            state.counters["frame_cost_vs_10"] = wall / frames / g_tenParticipantFrameSeconds;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations.Allocations()) / frames;
         // allocations while the clock runs, after the count-in of a retry:
         // what a frame of play costs once the match is set up
