@@ -29,7 +29,7 @@ void TriggerTrees::Insert(btCollisionObject &object, btDbvtProxy &proxy, int lay
     proxy.m_collisionFilterMask = static_cast<int>(collisionMask);
     proxy.m_aabbMin = bounds.Mins();
     proxy.m_aabbMax = bounds.Maxs();
-    proxy.stage = layer;
+    proxy.stage = layer; // which tree holds it (Bullet uses the field for its own sets)
     bounds.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
     proxy.leaf = _trees[static_cast<std::size_t>(layer)].insert(bounds, &proxy);
     object.setBroadphaseHandle(&proxy);
