@@ -4,11 +4,15 @@
 #include "combat/Pawn.h"
 #include "engine/core/World.h"
 #include "match/GameManager.h"
+#include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
 
 namespace Quorv::Zindar::Game {
 
 void LevelController::Load() {
+    // Instances for this level are made now, before the markers take theirs,
+    // rather than one by one when play first needs them.
+    if (Managers::PoolManager *pools = Managers::PoolManager::Instance()) pools->TopUp();
     Engine::Scene *scene = GetWorld().Scenes().ActiveScene();
     // Spawning adds roots to this scene: walk the markers found up front.
     std::vector<Engine::GameObject *> markers;

@@ -19,7 +19,8 @@ public:
     // Authored: the template of the arrow under the user's pawn.
     void SetMovementIndicator(MovementIndicator *indicatorTemplate) { _movementIndicator = indicatorTemplate; }
 
-    // Spawns the pool markers among the active scene's roots, then hides them.
+    // Tops up the pools, spawns the pool markers among the active scene's
+    // roots, then hides them.
     void Load();
     void InitializePlayerControls(Pawn *pawn);
     void ExecuteOnPostGame();

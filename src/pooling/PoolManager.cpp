@@ -4,9 +4,22 @@
 #include "engine/core/Prefab.h"
 #include "pooling/PoolObject.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace Quorv::Zindar::Managers {
+
+namespace {
+
+constexpr std::size_t kMinimumHeadroom = 2;
+
+// Free instances a pool is topped up to after `peakTaken` were out at once.
+std::size_t TopUpTarget(std::size_t peakTaken) {
+    if (peakTaken == 0) return 0; // a pool no level used stays empty
+    return peakTaken + std::max((peakTaken + 1) / 2, kMinimumHeadroom);
+}
+
+} // namespace
 
 void PoolManager::Awake() {
     if (!Register()) return;
@@ -33,14 +46,22 @@ const Pooling::Pool *PoolManager::GetPool(int id) const {
     return it == _pools.end() ? nullptr : &it->second;
 }
 
+Engine::GameObject *PoolManager::MakeInstance(int id, Pooling::Pool &pool, Engine::Transform *parent) {
+    const Engine::Prefab *prefab = _poolItems[static_cast<std::size_t>(id)]->GetGameObject()->SourcePrefab();
+    assert(prefab && "a pooled template must come from a prefab");
+    pool.CountNewInstance();
+    return prefab->Instantiate(GetWorld(), parent);
+}
+
 Engine::GameObject *PoolManager::Spawn(int id, Engine::Transform *parent, bool worldPositionStays) {
     Pooling::Pool &pool = PoolOf(id);
     if (pool.Queue().Empty()) {
-        const Engine::Prefab *prefab = _poolItems[static_cast<std::size_t>(id)]->GetGameObject()->SourcePrefab();
-        assert(prefab && "a pooled template must come from a prefab");
-        return prefab->Instantiate(GetWorld(), parent);
+        Engine::GameObject *made = MakeInstance(id, pool, parent);
+        pool.NoteTaken();
+        return made;
     }
     Engine::GameObject *instance = pool.Queue().Dequeue();
+    pool.NoteTaken();
     instance->GetTransform().SetParent(parent, worldPositionStays);
     instance->SetActive(true);
     return instance;
@@ -72,6 +93,19 @@ void PoolManager::Return(int id, Engine::GameObject *instance) {
     instance->SetActive(false);
     instance->GetTransform().SetParent(pool.Transform(), false);
     pool.Queue().Enqueue(instance);
+}
+
+void PoolManager::TopUp() {
+    for (auto &[id, pool] : _pools) {
+        const std::size_t target = TopUpTarget(pool.PeakTaken());
+        while (pool.Queue().Count() < target) {
+            // Woken under the container and put to sleep there, as a
+            // returned instance waits: its first spawn is like any reuse.
+            Engine::GameObject *instance = MakeInstance(id, pool, pool.Transform());
+            instance->SetActive(false);
+            pool.Queue().Enqueue(instance);
+        }
+    }
 }
 
 } // namespace Quorv::Zindar::Managers

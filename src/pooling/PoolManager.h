@@ -16,7 +16,8 @@ class PoolObject;
 namespace Quorv::Zindar::Managers {
 
 // Owns one pool per template; the template identifier is the template's
-// position in the list. Instances are made on first demand and never destroyed.
+// position in the list. Instances are made on demand and never destroyed; at
+// a level load each pool is also topped up to what the levels so far needed.
 class PoolManager : public GamedevKit::Core::Singleton<PoolManager> {
 public:
     // Authored: the templates (asset objects' PoolObject components), each
@@ -33,10 +34,17 @@ public:
                               bool worldPositionStays);
     void Return(int id, Engine::GameObject *instance);
 
+    // At a level load, not during play: every pool gets free instances up to
+    // the most it had taken at the same time plus a headroom, so a match that
+    // reaches the last one's peak makes no instance mid-play. New instances
+    // wait inactive in the queue like returned ones.
+    void TopUp();
+
     const Pooling::Pool *GetPool(int id) const;
 
 private:
     void CreatePool(int id);
+    Engine::GameObject *MakeInstance(int id, Pooling::Pool &pool, Engine::Transform *parent);
     Pooling::Pool &PoolOf(int id);
 
     std::vector<Pooling::PoolObject *> _poolItems;

@@ -175,6 +175,23 @@ TEST(Retry, RunsTheCountInAgainAndStartsOnce) {
     EXPECT_EQ(context.manager->PlayerCount(), 4) << "the same participants play again";
 }
 
+TEST(Retry, TheLevelLoadTopsUpThePawnPoolBeforeThePawnsAreTaken) {
+    MatchTestContext::Options options;
+    options.modeSeconds = 0.5f;
+    MatchTestContext context(options);
+    context.StartMatch();
+    context.Seconds(1.0f);
+    ASSERT_EQ(context.manager->CurrentState(), State::PostGame);
+    const Quorv::Zindar::Pooling::Pool &pawns = *context.pools->GetPool(context.PawnTemplate()->Id());
+    ASSERT_EQ(pawns.PeakTaken(), 4u) << "four participants";
+    ASSERT_EQ(pawns.Instances(), 4u) << "the first match makes them on demand";
+
+    context.manager->ReloadGame();
+    EXPECT_GT(pawns.Instances(), 4u) << "the load made spares";
+    EXPECT_EQ(pawns.Taken(), 4u);
+    EXPECT_GE(pawns.Queue().Count(), 2u) << "spares are left once the participants have their pawns";
+}
+
 TEST(MatchFlow, QuitReturnsToTheMainMenuWithTheUserAlone) {
     MatchTestContext context;
     context.StartMatch();

@@ -138,3 +138,84 @@ TEST_F(PoolFixture, MarkerSpawnsAtItsOwnPlace) {
     EXPECT_FLOAT_EQ(p.x, 5.0f);
     EXPECT_FLOAT_EQ(p.z, -2.0f);
 }
+
+namespace {
+
+// Rounds of play before a level load: each takes that many instances at once
+// and gives them all back.
+struct TopUpCase {
+    std::vector<int> takenAtOnce;
+    std::size_t peak;
+    const char *meaning;
+};
+
+class PoolTopUp : public PoolFixture, public ::testing::WithParamInterface<TopUpCase> {};
+
+} // namespace
+
+TEST_P(PoolTopUp, LevelLoadLeavesRoomBeyondThePeakOfInstancesTakenAtOnce) {
+    const TopUpCase &c = GetParam();
+    SCOPED_TRACE(c.meaning);
+    for (int count : c.takenAtOnce) {
+        std::vector<Crate *> taken;
+        for (int i = 0; i < count; ++i) taken.push_back(templ->Spawn<Crate>());
+        for (Crate *instance : taken) instance->Despawn();
+    }
+    const Pooling::Pool &pool = CratePool();
+    EXPECT_EQ(pool.PeakTaken(), c.peak);
+
+    manager->TopUp();
+    const std::size_t free = pool.Queue().Count();
+    if (c.peak == 0) {
+        EXPECT_EQ(free, 0u);
+        return;
+    }
+    EXPECT_GE(free, c.peak + 2);
+    EXPECT_GE(free * 2, c.peak * 3) << "half as much again";
+    EXPECT_EQ(pool.Instances(), free) << "all of them wait in the queue";
+
+    manager->TopUp();
+    EXPECT_EQ(pool.Instances(), free) << "a second load without a new peak makes none";
+    for (std::size_t i = 0; i < free; ++i) templ->Spawn<Crate>();
+    EXPECT_EQ(pool.Instances(), free) << "the next level takes them all without making one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, PoolTopUp,
+                         ::testing::Values(TopUpCase{{}, 0, "never used: nothing is made"},
+                                           TopUpCase{{1, 1, 1, 1, 1}, 1, "five spawns one at a time peak at one"},
+                                           TopUpCase{{4}, 4, "four at once"},
+                                           TopUpCase{{3, 10, 2}, 10, "the highest round counts"}));
+
+TEST_F(PoolFixture, TopUpInstancesWaitAsleepUnderTheContainerAndAreHandedOutInQueueOrder) {
+    Crate *returned = templ->Spawn<Crate>();
+    returned->Despawn();
+    journal.clear();
+
+    manager->TopUp();
+    const Pooling::Pool &pool = CratePool();
+    ASSERT_EQ(pool.Queue().Count(), 3u) << "a peak of one gets the minimum headroom of two";
+    EXPECT_EQ(pool.Queue().At(0), returned->GetGameObject()) << "the returned instance stays first";
+    for (std::size_t i = 1; i < pool.Queue().Count(); ++i) {
+        Engine::GameObject *made = pool.Queue().At(i);
+        EXPECT_FALSE(made->ActiveSelf());
+        EXPECT_EQ(made->GetTransform().Parent(), pool.Transform());
+        EXPECT_EQ(made->SourcePrefab(), &crate);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"enable", "disable", "enable", "disable"}))
+        << "made awake and put to sleep at once";
+
+    std::vector<Engine::GameObject *> order;
+    for (std::size_t i = 0; i < 3; ++i) order.push_back(pool.Queue().At(i));
+    journal.clear();
+    for (Engine::GameObject *expected : order) {
+        Crate *spawned = templ->Spawn<Crate>(glm::vec3(2, 0, 0), glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(spawned->GetGameObject(), expected);
+        EXPECT_TRUE(spawned->GetGameObject()->ActiveInHierarchy());
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"enable", "spawn:2.000000", "enable", "spawn:2.000000", "enable",
+                                                 "spawn:2.000000"}))
+        << "a made instance spawns like a returned one";
+    EXPECT_EQ(pool.Instances(), 3u);
+    templ->Spawn<Crate>();
+    EXPECT_EQ(pool.Instances(), 4u) << "past the top-up the pool still grows on demand";
+}
