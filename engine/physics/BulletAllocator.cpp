@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -10,8 +11,9 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kHeader = 16; // keeps the block 16-byte aligned
-constexpr int kClasses = 10;        // 32 bytes ... 16 KiB
+constexpr std::size_t kHeader = 16;      // keeps the block 16-byte aligned
+constexpr int kClasses = 10;             // 32 bytes ... 16 KiB
+constexpr std::size_t kMinimumChunk = 16; // blocks
 constexpr int kLarge = -1;
 
 struct FreeBlock {
@@ -19,6 +21,7 @@ struct FreeBlock {
 };
 
 FreeBlock *g_free[kClasses] = {};
+std::size_t g_inUse[kClasses] = {}; // blocks handed out and not yet freed
 std::uint64_t g_heapAllocations = 0;
 bool g_installed = false;
 
@@ -29,24 +32,50 @@ int ClassOf(std::size_t total) {
     return kLarge;
 }
 
-void *Allocate(std::size_t size) {
+std::size_t BlockBytes(int c) { return std::size_t{32} << c; }
+
+// Carves one heap chunk into free blocks of class c. Growing by what is out
+// doubles the class each time, so a crowd of new proxies and pairs costs a
+// few allocations, not one per block.
+void Refill(int c) {
+    const std::size_t count = std::max(g_inUse[c], kMinimumChunk);
+    const std::size_t bytes = BlockBytes(c);
+    auto *chunk = static_cast<unsigned char *>(std::malloc(count * bytes));
+    if (!chunk) throw std::bad_alloc();
+    ++g_heapAllocations;
+    for (std::size_t i = count; i-- > 0;) { // lowest address handed out first
+        auto *block = reinterpret_cast<FreeBlock *>(chunk + i * bytes);
+        block->next = g_free[c];
+        g_free[c] = block;
+    }
+}
+
+// Installed before main: every Bullet block must come from one allocator.
+struct InstallAtStart {
+    InstallAtStart() { BulletAllocator::Install(); }
+} g_installAtStart;
+
+} // namespace
+
+void *BulletAllocator::Allocate(std::size_t size) {
     const std::size_t total = size + kHeader;
     const int c = ClassOf(total);
     unsigned char *block;
-    if (c != kLarge && g_free[c]) {
-        block = reinterpret_cast<unsigned char *>(g_free[c]);
-        g_free[c] = g_free[c]->next;
-    } else {
-        const std::size_t bytes = c == kLarge ? total : (std::size_t{32} << c);
-        block = static_cast<unsigned char *>(std::malloc(bytes));
+    if (c == kLarge) {
+        block = static_cast<unsigned char *>(std::malloc(total));
         if (!block) throw std::bad_alloc();
         ++g_heapAllocations;
+    } else {
+        if (!g_free[c]) Refill(c);
+        block = reinterpret_cast<unsigned char *>(g_free[c]);
+        g_free[c] = g_free[c]->next;
+        ++g_inUse[c];
     }
     *reinterpret_cast<int *>(block) = c;
     return block + kHeader;
 }
 
-void Free(void *pointer) {
+void BulletAllocator::Free(void *pointer) {
     if (!pointer) return;
     unsigned char *block = static_cast<unsigned char *>(pointer) - kHeader;
     const int c = *reinterpret_cast<int *>(block);
@@ -57,14 +86,8 @@ void Free(void *pointer) {
     auto *free = reinterpret_cast<FreeBlock *>(block);
     free->next = g_free[c];
     g_free[c] = free;
+    --g_inUse[c];
 }
-
-// Installed before main: every Bullet block must come from one allocator.
-struct InstallAtStart {
-    InstallAtStart() { BulletAllocator::Install(); }
-} g_installAtStart;
-
-} // namespace
 
 void BulletAllocator::Install() {
     if (g_installed) return;

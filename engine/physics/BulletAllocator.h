@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -7,14 +8,22 @@ namespace Engine {
 // Bullet allocates and frees small blocks whenever a volume enters or leaves
 // the simulation (broadphase nodes, pairs, manifolds). This allocator keeps
 // freed blocks in per-size free lists and hands them out again, so a warm
-// simulation makes no heap allocation. Single-threaded, like the game.
+// simulation makes no heap allocation. A size class that runs dry grows by a
+// chunk as large as what it has out, so a later, higher peak is served from
+// memory taken earlier. Single-threaded, like the game.
 class BulletAllocator {
 public:
     // Installs it as Bullet's allocator; idempotent. Must run before any
     // Bullet object exists.
     static void Install();
-    // Blocks taken from the heap so far (free-list reuse does not count).
+    // Heap allocations made so far: a chunk of blocks counts once, free-list
+    // reuse not at all.
     static std::uint64_t HeapAllocations();
+
+    // The two functions Bullet is given. Blocks are 16-byte aligned; blocks
+    // above 16 KiB come from the heap one by one and go back to it.
+    static void *Allocate(std::size_t size);
+    static void Free(void *pointer);
 };
 
 } // namespace Engine
