@@ -35,6 +35,10 @@ public:
 
     void Unsubscribe(void (*function)(Args...)) { Remove(MakeFree(function)); }
 
+    // Room for `handlers` subscriptions, made when the owner is built, for
+    // events that gain more than a few subscribers or first gain one in play.
+    void Reserve(std::size_t handlers) { _handlers.reserve(handlers); }
+
     // Removes every handler bound to `target`.
     void UnsubscribeAll(const void *target) {
         for (Handler &h : _handlers)

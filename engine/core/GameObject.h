@@ -58,6 +58,9 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T *raw = component.get();
         raw->_callbacks = CallbacksOf<T>();
+        // a component that watches its object (physics) starts doing so when
+        // it is first enabled, which may be mid-match: its place is made now
+        if constexpr (std::is_base_of_v<Observer, T>) _observers.reserve(_observers.capacity() + 1);
         AttachComponentInternal(std::move(component));
         return raw;
     }

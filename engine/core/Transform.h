@@ -65,6 +65,9 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform *GetChild(int index) const { return _children[static_cast<std::size_t>(index)]; }
     Transform *Find(const char *childName) const; // direct children only
+    // Room for `count` children, for nodes that take and give back children
+    // during play (sockets, riders), so the first one taken allocates nothing.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     bool IsChildOf(const Transform *ancestor) const;
 
     // Grows whenever this node or one of its ancestors is moved from code,
