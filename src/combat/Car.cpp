@@ -12,6 +12,8 @@ constexpr float kSteeringLock = 45.0f; // degrees at full steering
 } // namespace
 
 void Car::Awake() {
+    // the socket holds the pickup skill of the moment
+    if (_authored.attachmentSocket) _authored.attachmentSocket->ReserveChildren(1);
     _audioPlayer = GetGameObject()->GetComponent<Audio::AudioPlayer>();
     _trailManager = GetGameObject()->GetComponent<VFX::TrailManager>();
     SetOnSpawn([this] { OnSpawned(); });

@@ -35,7 +35,11 @@ Pickupables::Pickupable *PickupableOf(const Engine::Collider &collider) {
 
 } // namespace
 
-void DetectionCollider::Awake() { _collider = GetGameObject()->GetComponent<Engine::Collider>(); }
+void DetectionCollider::Awake() {
+    _collider = GetGameObject()->GetComponent<Engine::Collider>();
+    _nearbyPawns.reserve(kExpectedPawns);
+    _nearbyPickupables.reserve(kExpectedPickupables);
+}
 
 void DetectionCollider::OnTriggerEnter(Engine::Collider &other) {
     const Engine::GameObject &object = *other.GetGameObject();

@@ -26,11 +26,15 @@ class Movement {
 public:
     enum class State : std::int32_t { Normal = 0, Drifting = 1, Idle = 2 };
 
+    static constexpr std::size_t kExpectedForces = 8; // queued between two grounded steps
+
     struct Force {
         glm::vec3 power{0.0f}; // world space
         Engine::ForceMode mode = Engine::ForceMode::Force;
         Force(glm::vec3 powerValue, Engine::ForceMode modeValue) : power(powerValue), mode(modeValue) {}
     };
+
+    Movement() { _additionalForces.reserve(kExpectedForces); }
 
     // Authored on the pawn template.
     void SetPhysicsBodyTemplate(PhysicsBody *bodyTemplate) { _physicsBody = bodyTemplate; }

@@ -25,6 +25,10 @@ void Pawn::SetAuthored(const Authored &authored) {
 }
 
 void Pawn::Awake() {
+    // riders join during play: a pickup with its carrier, the audio listener
+    GetTransform()->ReserveChildren(GetTransform()->Children().size() + kRiders);
+    if (Engine::Transform *pivot = _movement.DriftPivotTransform())
+        pivot->ReserveChildren(pivot->Children().size() + 1); // the car of each life
     _skillManager.OnPawnAwake(this);
     _health->SetOnHealthDepleted([this] { OnHealthDepleted(); });
     _health->SetOnKilled([this](int killerId, Damage::Source source) { OnKilled(killerId, source); });

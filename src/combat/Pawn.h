@@ -25,6 +25,7 @@ class PawnHitbox;
 // standings and a kill-feed line.
 class Pawn : public Pooling::PoolObject {
 public:
+    static constexpr std::size_t kRiders = 3; // nodes parented to a pawn in play
     // Authored, set by the template builder before the pawn wakes.
     struct Authored {
         PawnHitbox *hitbox = nullptr;

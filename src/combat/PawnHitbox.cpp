@@ -32,6 +32,9 @@ float AngleBetween(glm::vec3 a, glm::vec3 b) {
 
 void PawnHitbox::Awake() {
     Hitbox::Awake();
+    // every continuous hurtbox that touched the hitbox stays subscribed until
+    // the kill; the first may come mid-match on a pawn fresh from its pool
+    onKilledEvent.Reserve(kExpectedWatchers);
     Box();
 }
 

@@ -22,6 +22,7 @@ class Pawn;
 // The pawn switches its vulnerability by (de)activating this object.
 class PawnHitbox : public Hitbox {
 public:
+    static constexpr std::size_t kExpectedWatchers = 16; // subscribers of onKilledEvent
     // A directional multiplier: hits from less than `angle` degrees off the
     // hitbox's forward direction are scaled by `multiplier`.
     struct Zone {

@@ -15,6 +15,7 @@ std::unordered_map<const Engine::GameObject *, PhysicsBody *> &Registry() {
 } // namespace
 
 void PhysicsBody::Awake() {
+    onDespawnEvent.Reserve(kExpectedWatchers);
     _collider = GetGameObject()->GetComponent<Engine::Collider>();
     _body = GetGameObject()->GetComponent<Engine::Rigidbody>();
     Registry()[GetGameObject()] = this;

@@ -14,6 +14,10 @@ namespace Quorv::Zindar::Game {
 // tagged "Motor") or a pickup's volume (tagged "Pickupable").
 class PhysicsBody : public Pooling::PoolObject {
 public:
+    // Detectors that hold one pawn's body at once in a crowded arena, each
+    // subscribed to its despawn.
+    static constexpr std::size_t kExpectedWatchers = 32;
+
     void Awake() override;
     void OnDestroy() override;
 

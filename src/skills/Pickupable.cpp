@@ -23,6 +23,10 @@ Engine::TagId MotorTag() {
 } // namespace
 
 void Pickupable::Awake() {
+    // a dropped skill waits inside its pickup; detectors around it and its
+    // spawner watch for the pickup
+    GetTransform()->ReserveChildren(GetTransform()->Children().size() + 1);
+    onPickup.Reserve(kExpectedWatchers);
     _triggerCollider = GetComponent<Engine::Collider>();
     assert(_triggerCollider && "a pickup carries its own trigger volume");
     assert(_physicsBody && "a pickup's template sets the template of its carrier");
