@@ -24,6 +24,8 @@ Node::State MoveToDestination::Evaluate() {
     glm::vec3 destination;
     if (!pawn || !_bot->Blackboard()->TryGet(Players::Bot::DestinationKey, destination)) return State::Fail;
     const glm::vec3 position = pawn->GetTransform()->Position();
+    // arena paths have a handful of corners; room for many more is made once
+    if (_corners.capacity() < kCornerCapacity) _corners.reserve(kCornerCapacity);
     Engine::Navigation::CalculatePath(position, destination, _corners);
     if (_corners.size() < 2) return State::Fail; // no path, or already there
 

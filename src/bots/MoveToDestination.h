@@ -13,6 +13,8 @@ namespace Quorv::Zindar::BehaviourNodes {
 // normal driving.
 class MoveToDestination final : public BotNode {
 public:
+    static constexpr std::size_t kCornerCapacity = 64;
+
     MoveToDestination(Players::Bot *bot, float driftThreshold, float driftMaxDuration, float driftCooldown)
         : BotNode(bot), _driftCooldown(driftCooldown), _driftMaxDuration(driftMaxDuration),
           _driftThreshold(driftThreshold) {}

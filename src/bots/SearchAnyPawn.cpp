@@ -16,6 +16,10 @@ glm::vec3 ClampLength(glm::vec3 v, float maxLength) {
 }
 } // namespace
 
+SearchAnyPawn::SearchAnyPawn(Players::Bot *bot) : BotNode(bot) {
+    _positions.reserve(Game::DetectionCollider::kExpectedPawns); // one per pawn the detector holds
+}
+
 Node::State SearchAnyPawn::Evaluate() {
     Game::Pawn *pawn = BotPawn();
     if (!pawn || !pawn->GetDetectionCollider()) return State::Fail;

@@ -14,7 +14,7 @@ class SearchAnyPawn final : public BotNode {
 public:
     static constexpr float FleeDistance = 2.0f;
 
-    explicit SearchAnyPawn(Players::Bot *bot) : BotNode(bot) {}
+    explicit SearchAnyPawn(Players::Bot *bot);
     State Evaluate() override;
 
 private:
