@@ -11,10 +11,14 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kHeader = 16;      // keeps the block 16-byte aligned
-constexpr int kClasses = 10;             // 32 bytes ... 16 KiB
-constexpr std::size_t kMinimumChunk = 16; // blocks
+constexpr std::size_t kHeader = 16; // keeps the block 16-byte aligned
+constexpr int kClasses = 19;        // 32 bytes ... 8 MiB
+constexpr int kSmallClasses = 10;   // up to 16 KiB: nodes, pairs, manifolds
 constexpr int kLarge = -1;
+// Blocks carved at least when a class runs dry. Above 16 KiB the blocks are
+// Bullet's growing arrays, which hold their old and new block while they move.
+constexpr std::size_t kMinimumSmallChunk = 16;
+constexpr std::size_t kMinimumLargeChunk = 2;
 
 struct FreeBlock {
     FreeBlock *next;
@@ -38,7 +42,7 @@ std::size_t BlockBytes(int c) { return std::size_t{32} << c; }
 // doubles the class each time, so a crowd of new proxies and pairs costs a
 // few allocations, not one per block.
 void Refill(int c) {
-    const std::size_t count = std::max(g_inUse[c], kMinimumChunk);
+    const std::size_t count = std::max(g_inUse[c], c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk);
     const std::size_t bytes = BlockBytes(c);
     auto *chunk = static_cast<unsigned char *>(std::malloc(count * bytes));
     if (!chunk) throw std::bad_alloc();

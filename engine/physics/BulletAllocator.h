@@ -6,11 +6,13 @@
 namespace Engine {
 
 // Bullet allocates and frees small blocks whenever a volume enters or leaves
-// the simulation (broadphase nodes, pairs, manifolds). This allocator keeps
-// freed blocks in per-size free lists and hands them out again, so a warm
-// simulation makes no heap allocation. A size class that runs dry grows by a
-// chunk as large as what it has out, so a later, higher peak is served from
-// memory taken earlier. Single-threaded, like the game.
+// the simulation (broadphase nodes, pairs, manifolds), and moves its arrays
+// (solver bodies, contacts) to bigger blocks when a step needs more. This
+// allocator keeps freed blocks in free lists per power-of-two size and hands
+// them out again, so a warm simulation makes no heap allocation. A size class
+// that runs dry grows by a chunk as large as what it has out, so a later,
+// higher peak is served from memory taken earlier. Single-threaded, like the
+// game.
 class BulletAllocator {
 public:
     // Installs it as Bullet's allocator; idempotent. Must run before any
@@ -21,7 +23,7 @@ public:
     static std::uint64_t HeapAllocations();
 
     // The two functions Bullet is given. Blocks are 16-byte aligned; blocks
-    // above 16 KiB come from the heap one by one and go back to it.
+    // above 8 MiB come from the heap one by one and go back to it.
     static void *Allocate(std::size_t size);
     static void Free(void *pointer);
 };

@@ -20,7 +20,7 @@ const SizeCase kSizeCases[] = {
     {8, "smallest class"},
     {200, "a broadphase pair's class"},
     {700, "a contact manifold's class"},
-    {16000, "largest class"},
+    {16000, "largest class of small blocks"},
 };
 
 // Every block filled with its own byte: an overlap of two blocks shows as a
@@ -62,11 +62,39 @@ TEST(BulletAllocator, ADrySizeClassGrowsByChunksAndFreedBlocksAreReusedWithoutTh
     }
 }
 
-TEST(BulletAllocator, BlocksAboveTheLargestClassComeFromTheHeapEachTime) {
+// Bullet's arrays move to an exactly sized block when they grow: the new block
+// is taken before the old one is given back.
+TEST(BulletAllocator, AnArrayGrowingPastSixteenKiBStepByStepReusesTheBlocksOfItsSizeClass) {
+    constexpr std::size_t kFirst = 20000, kLast = 120000, kStep = 1000;
     const std::uint64_t before = BulletAllocator::HeapAllocations();
-    void *large = BulletAllocator::Allocate(20000);
-    ExpectDistinctAlignedBlocks({large}, 20000);
-    BulletAllocator::Free(large);
-    BulletAllocator::Free(BulletAllocator::Allocate(20000));
-    EXPECT_EQ(BulletAllocator::HeapAllocations() - before, 2u) << "not kept: Bullet's growing arrays are rare";
+    void *array = BulletAllocator::Allocate(kFirst);
+    for (std::size_t bytes = kFirst + kStep; bytes <= kLast; bytes += kStep) {
+        void *moved = BulletAllocator::Allocate(bytes);
+        std::memset(moved, 0x5a, bytes);
+        BulletAllocator::Free(array);
+        array = moved;
+    }
+    BulletAllocator::Free(array);
+    // 32, 64 and 128 KiB classes: one chunk each, however many steps
+    EXPECT_LE(BulletAllocator::HeapAllocations() - before, 3u);
+
+    const std::uint64_t warm = BulletAllocator::HeapAllocations();
+    array = BulletAllocator::Allocate(kFirst);
+    for (std::size_t bytes = kFirst + kStep; bytes <= kLast; bytes += kStep) {
+        void *moved = BulletAllocator::Allocate(bytes);
+        BulletAllocator::Free(array);
+        array = moved;
+    }
+    BulletAllocator::Free(array);
+    EXPECT_EQ(BulletAllocator::HeapAllocations(), warm) << "the same growth again is served from the free lists";
+}
+
+TEST(BulletAllocator, BlocksAboveTheLargestClassComeFromTheHeapEachTime) {
+    constexpr std::size_t kHuge = 9u << 20;
+    const std::uint64_t before = BulletAllocator::HeapAllocations();
+    void *huge = BulletAllocator::Allocate(kHuge);
+    ExpectDistinctAlignedBlocks({huge}, kHuge);
+    BulletAllocator::Free(huge);
+    BulletAllocator::Free(BulletAllocator::Allocate(kHuge));
+    EXPECT_EQ(BulletAllocator::HeapAllocations() - before, 2u) << "given back, not kept";
 }
