@@ -4,19 +4,20 @@
 #include "engine/core/Prefab.h"
 #include "pooling/PoolObject.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace Quorv::Zindar::Managers {
 
 namespace {
 
-constexpr std::size_t kMinimumHeadroom = 2;
+// Small pools (shots, skills, pickups) burst well past their last peak from
+// one match to the next, so a few more come on top of half as much again.
+constexpr std::size_t kExtraHeadroom = 4;
 
 // Free instances a pool is topped up to after `peakTaken` were out at once.
 std::size_t TopUpTarget(std::size_t peakTaken) {
     if (peakTaken == 0) return 0; // a pool no level used stays empty
-    return peakTaken + std::max((peakTaken + 1) / 2, kMinimumHeadroom);
+    return peakTaken + (peakTaken + 1) / 2 + kExtraHeadroom;
 }
 
 } // namespace

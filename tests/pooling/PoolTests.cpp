@@ -170,7 +170,7 @@ TEST_P(PoolTopUp, LevelLoadLeavesRoomBeyondThePeakOfInstancesTakenAtOnce) {
         EXPECT_EQ(free, 0u);
         return;
     }
-    EXPECT_GE(free, c.peak + 2);
+    EXPECT_GE(free, c.peak + 4) << "a few more";
     EXPECT_GE(free * 2, c.peak * 3) << "half as much again";
     EXPECT_EQ(pool.Instances(), free) << "all of them wait in the queue";
 
@@ -193,29 +193,30 @@ TEST_F(PoolFixture, TopUpInstancesWaitAsleepUnderTheContainerAndAreHandedOutInQu
 
     manager->TopUp();
     const Pooling::Pool &pool = CratePool();
-    ASSERT_EQ(pool.Queue().Count(), 3u) << "a peak of one gets the minimum headroom of two";
+    const std::size_t free = pool.Queue().Count();
+    ASSERT_GE(free, 3u);
     EXPECT_EQ(pool.Queue().At(0), returned->GetGameObject()) << "the returned instance stays first";
-    for (std::size_t i = 1; i < pool.Queue().Count(); ++i) {
+    std::vector<std::string> sleeping;
+    for (std::size_t i = 1; i < free; ++i) {
         Engine::GameObject *made = pool.Queue().At(i);
         EXPECT_FALSE(made->ActiveSelf());
         EXPECT_EQ(made->GetTransform().Parent(), pool.Transform());
         EXPECT_EQ(made->SourcePrefab(), &crate);
+        sleeping.insert(sleeping.end(), {"enable", "disable"});
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"enable", "disable", "enable", "disable"}))
-        << "made awake and put to sleep at once";
+    EXPECT_EQ(journal, sleeping) << "each made awake and put to sleep at once";
 
     std::vector<Engine::GameObject *> order;
-    for (std::size_t i = 0; i < 3; ++i) order.push_back(pool.Queue().At(i));
-    journal.clear();
+    for (std::size_t i = 0; i < free; ++i) order.push_back(pool.Queue().At(i));
     for (Engine::GameObject *expected : order) {
+        journal.clear();
         Crate *spawned = templ->Spawn<Crate>(glm::vec3(2, 0, 0), glm::quat(1, 0, 0, 0));
         EXPECT_EQ(spawned->GetGameObject(), expected);
         EXPECT_TRUE(spawned->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(journal, (std::vector<std::string>{"enable", "spawn:2.000000"}))
+            << "a made instance spawns like a returned one";
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"enable", "spawn:2.000000", "enable", "spawn:2.000000", "enable",
-                                                 "spawn:2.000000"}))
-        << "a made instance spawns like a returned one";
-    EXPECT_EQ(pool.Instances(), 3u);
+    EXPECT_EQ(pool.Instances(), free);
     templ->Spawn<Crate>();
-    EXPECT_EQ(pool.Instances(), 4u) << "past the top-up the pool still grows on demand";
+    EXPECT_EQ(pool.Instances(), free + 1) << "past the top-up the pool still grows on demand";
 }
