@@ -29,6 +29,12 @@ inline btTransform ToBullet(glm::vec3 position, glm::quat rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
+// The shapes the engine tests in closed form (overlaps, rays).
+inline bool IsSphereOrBox(const btCollisionShape &shape) {
+    const int type = shape.getShapeType();
+    return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
+}
+
 inline Kind KindOf(const btCollisionObject &object) { return static_cast<Kind>(object.getUserIndex()); }
 
 inline Rigidbody *BodyOf(const btCollisionObject &object) {

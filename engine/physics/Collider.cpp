@@ -74,10 +74,7 @@ void Collider::AttachToPhysicsInternal(PhysicsWorld &physics) {
         // volumes that only move when their transform does keep out of Bullet's
         // per-step bounds update; SyncTransformInternal updates them
         _object->forceActivationState(ISLAND_SLEEPING);
-        if (_isTrigger)
-            physics.InsertTriggerInternal(*_object, *_triggerProxy, GetGameObject()->Layer());
-        else
-            physics.InsertObjectInternal(*_object, GetGameObject()->Layer());
+        InsertVolume(GetGameObject()->Layer());
         physics.AddColliderInternal(*this, _isTrigger ? PhysicsWorld::VolumeKind::Trigger
                                                       : PhysicsWorld::VolumeKind::Static);
     }
@@ -140,10 +137,14 @@ void Collider::OnShapeReplaced() {
 void Collider::OnGameObjectLayerChanged(GameObject &object) {
     if (!_physics || !_object || !_object->getBroadphaseHandle()) return;
     _physics->RemoveObjectInternal(*_object);
-    if (KindOf(*_object) == TriggerVolume)
-        _physics->InsertTriggerInternal(*_object, *_triggerProxy, object.Layer());
+    InsertVolume(object.Layer());
+}
+
+void Collider::InsertVolume(int layer) {
+    if (_isTrigger)
+        _physics->InsertTriggerInternal(*_object, *_triggerProxy, layer);
     else
-        _physics->InsertObjectInternal(*_object, object.Layer());
+        _physics->InsertObjectInternal(*_object, layer);
 }
 
 } // namespace Engine

@@ -74,6 +74,7 @@ private:
     void OnGameObjectActivation(GameObject &object, bool active) override {}
     void OnGameObjectLayerChanged(GameObject &object) override;
     void Reattach();
+    void InsertVolume(int layer); // the static or trigger volume, into its place in the simulation
 
     static inline std::uint32_t _nextId = 1;
 

@@ -176,11 +176,7 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     bool ShapesDecided(const btCollisionObject &other) const {
         const btCollisionShape *mine = ghost->getCollisionShape();
         const btCollisionShape *theirs = other.getCollisionShape();
-        const int a = mine->getShapeType();
-        const int b = theirs->getShapeType();
-        const bool simpleA = a == SPHERE_SHAPE_PROXYTYPE || a == BOX_SHAPE_PROXYTYPE;
-        const bool simpleB = b == SPHERE_SHAPE_PROXYTYPE || b == BOX_SHAPE_PROXYTYPE;
-        if (!simpleA || !simpleB) return false;
+        if (!IsSphereOrBox(*mine) || !IsSphereOrBox(*theirs)) return false;
         if (!SimpleShapesOverlap(*mine, ghost->getWorldTransform(), *theirs, other.getWorldTransform())) return true;
         Collider *collider = ColliderOf(other, 0);
         if (!collider || collider == last) return true;
@@ -258,26 +254,14 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     }
 };
 
-// Tests a ray against the trigger volumes a tree walk hands over.
-struct TriggerRayCollector : btDbvt::ICollide {
-    RayQuery *query = nullptr;
-    btTransform from;
-    btTransform to;
-
-    void Process(const btDbvtNode *leaf) override {
-        if (query->m_closestHitFraction == 0.0f) return; // an any-hit ray is done
-        if (!query->needsCollision(TriggerTrees::ProxyOf(*leaf))) return;
-        RayShapes::TestObject(from, to, TriggerTrees::ObjectOf(*leaf), *query);
-    }
-};
-
-// Walks Bullet's broadphase along a ray and tests what the query accepts.
-struct BroadphaseRay : btBroadphaseRayCallback {
+// One ray's walk: Bullet's broadphase hands it proxies, the trigger trees
+// hand it leaves; each volume the query accepts is tested exactly.
+struct RayWalk : btBroadphaseRayCallback, btDbvt::ICollide {
     RayQuery *query;
     btTransform from;
     btTransform to;
 
-    BroadphaseRay(const btVector3 &origin, const btVector3 &end, RayQuery &rayQuery) : query(&rayQuery) {
+    RayWalk(const btVector3 &origin, const btVector3 &end, RayQuery &rayQuery) : query(&rayQuery) {
         btVector3 direction = end - origin;
         direction.normalize();
         for (int i = 0; i < 3; ++i) {
@@ -292,35 +276,29 @@ struct BroadphaseRay : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy *proxy) override {
-        if (query->m_closestHitFraction == 0.0f) return false;
+        if (query->m_closestHitFraction == 0.0f) return false; // an any-hit ray is done
         if (!query->needsCollision(const_cast<btBroadphaseProxy *>(proxy))) return true;
         RayShapes::TestObject(from, to, *static_cast<const btCollisionObject *>(proxy->m_clientObject), *query);
         return true;
     }
+    void Process(const btDbvtNode *leaf) override { process(TriggerTrees::ProxyOf(*leaf)); }
 };
 
 // A ray against the solid volumes without a body only, tested one by one.
-void RayTestStatic(const std::vector<Collider *> &statics, const btVector3 &from, const btVector3 &to,
-                   btCollisionWorld::RayResultCallback &query) {
-    btTransform fromTransform;
-    fromTransform.setIdentity();
-    fromTransform.setOrigin(from);
-    btTransform toTransform;
-    toTransform.setIdentity();
-    toTransform.setOrigin(to);
+void RayTestStatic(const std::vector<Collider *> &statics, RayWalk &walk) {
+    const btVector3 &from = walk.from.getOrigin();
+    const btVector3 &to = walk.to.getOrigin();
     const btVector3 rayMin(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::min(from.z(), to.z()));
     const btVector3 rayMax(std::max(from.x(), to.x()), std::max(from.y(), to.y()), std::max(from.z(), to.z()));
     for (Collider *collider : statics) {
         btCollisionObject *object = collider->ObjectInternal();
         if (!object || !object->getBroadphaseHandle()) continue;
         const btBroadphaseProxy &proxy = *object->getBroadphaseHandle();
-        if (!query.needsCollision(const_cast<btBroadphaseProxy *>(&proxy))) continue;
         // bounds first: most volumes lie nowhere near the ray
         if (rayMax.x() < proxy.m_aabbMin.x() || rayMin.x() > proxy.m_aabbMax.x() || rayMax.y() < proxy.m_aabbMin.y() ||
             rayMin.y() > proxy.m_aabbMax.y() || rayMax.z() < proxy.m_aabbMin.z() || rayMin.z() > proxy.m_aabbMax.z())
             continue;
-        RayShapes::TestObject(fromTransform, toTransform, *object, query);
-        if (query.m_closestHitFraction == 0.0f) return;
+        if (!walk.process(&proxy)) return;
     }
 }
 
@@ -338,18 +316,25 @@ struct PhysicsWorld::Bullet {
     TriggerTrees triggers;
     std::vector<btCollisionObject *> reinsert;
 
-    // Bullet's broadphase for solids, then the trigger trees of the ray's layers
-    // (only as far as the nearest hit so far).
-    void RayTest(const btVector3 &from, const btVector3 &to, RayQuery &query) {
-        BroadphaseRay walk(from, to, query);
+    // A ray on static-only layers tests those volumes directly; otherwise
+    // Bullet's broadphase walks the solids, then the trigger trees of the
+    // ray's layers are walked (only as far as the nearest hit so far).
+    void RayTest(const btVector3 &from, const btVector3 &to, RayQuery &query, const std::vector<Collider *> &statics,
+                 std::uint32_t staticOnlyLayers) {
+        RayWalk walk(from, to, query);
+        if (!query.hitTriggers && (query.layerMask & ~staticOnlyLayers) == 0)
+            RayTestStatic(statics, walk);
+        else
+            RayTest(walk);
+    }
+    void RayTest(RayWalk &walk) {
+        const btVector3 &from = walk.from.getOrigin();
+        const btVector3 &to = walk.to.getOrigin();
         broadphase.rayTest(from, to, walk);
+        const RayQuery &query = *walk.query;
         if (!query.hitTriggers || !(query.layerMask & triggers.Layers()) || query.m_closestHitFraction == 0.0f)
             return;
-        TriggerRayCollector collector;
-        collector.query = &query;
-        collector.from = walk.from;
-        collector.to = walk.to;
-        triggers.RayTest(from, to, walk, walk.m_lambda_max * query.m_closestHitFraction, query.layerMask, collector);
+        triggers.RayTest(from, to, walk, walk.m_lambda_max * query.m_closestHitFraction, query.layerMask, walk);
     }
 };
 
@@ -539,10 +524,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     RayQuery query;
     query.layerMask = layerMask;
     query.hitTriggers = hitTriggers;
-    if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
-        RayTestStatic(_staticColliders, ToBullet(origin), ToBullet(origin + unit * reach), query);
-    else
-        _bullet->RayTest(ToBullet(origin), ToBullet(origin + unit * reach), query);
+    _bullet->RayTest(ToBullet(origin), ToBullet(origin + unit * reach), query, _staticColliders, _staticOnlyLayers);
     if (!query.collider) return false;
     hit.distance = query.m_closestHitFraction * reach;
     hit.point = origin + unit * hit.distance;
@@ -560,12 +542,8 @@ bool PhysicsWorld::RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDi
     query.layerMask = layerMask;
     query.hitTriggers = hitTriggers;
     query.anyHit = true;
-    const btVector3 from = ToBullet(origin);
-    const btVector3 to = ToBullet(origin + direction / length * reach);
-    if (!hitTriggers && (layerMask & ~_staticOnlyLayers) == 0)
-        RayTestStatic(_staticColliders, from, to, query);
-    else
-        _bullet->RayTest(from, to, query);
+    _bullet->RayTest(ToBullet(origin), ToBullet(origin + direction / length * reach), query, _staticColliders,
+                     _staticOnlyLayers);
     return query.collider != nullptr;
 }
 
@@ -616,11 +594,11 @@ void PhysicsWorld::CollectTriggerOverlaps() {
         btCollisionObject *ghost = trigger->ObjectInternal();
         query.Begin(_contacts, *trigger);
         _bullet->world.contactTest(ghost, query); // solid volumes and bodies
-        const auto mask = static_cast<std::uint32_t>(ghost->getBroadphaseHandle()->m_collisionFilterMask);
-        if (!(mask & trees.Layers())) continue;
         // and the other triggers, on the layers this one meets
-        pairs.ghost = ghost;
         const btBroadphaseProxy &proxy = *ghost->getBroadphaseHandle();
+        const auto mask = static_cast<std::uint32_t>(proxy.m_collisionFilterMask);
+        if (!(mask & trees.Layers())) continue;
+        pairs.ghost = ghost;
         trees.Query(proxy.m_aabbMin, proxy.m_aabbMax, mask, pairs);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/RayShapes.h"
 
+#include "engine/physics/BulletBridge.h"
+
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -60,13 +62,8 @@ bool EnterBox(const btVector3 &half, const btVector3 &a, const btVector3 &d, btS
     return true;
 }
 
-} // namespace
-
-bool IsSimple(const btCollisionShape &shape) {
-    const int type = shape.getShapeType();
-    return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
-}
-
+// Entry point of the segment a..b (local to the shape) into a sphere or box:
+// false when it misses, starts inside, or the shape is of another kind.
 bool Enter(const btCollisionShape &shape, const btVector3 &a, const btVector3 &b, btScalar &fraction,
            btVector3 &normal) {
     switch (shape.getShapeType()) {
@@ -80,8 +77,6 @@ bool Enter(const btCollisionShape &shape, const btVector3 &a, const btVector3 &b
         return false;
     }
 }
-
-namespace {
 
 // One sphere or box placed in the world; reports a hit nearer than the best so far.
 void TestSimple(const btCollisionShape &shape, const btTransform &placement, const btVector3 &from,
@@ -101,7 +96,7 @@ void TestSimple(const btCollisionShape &shape, const btTransform &placement, con
 
 bool AllChildrenSimple(const btCompoundShape &compound) {
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
-        if (!IsSimple(*compound.getChildShape(i))) return false;
+        if (!BulletBridge::IsSphereOrBox(*compound.getChildShape(i))) return false;
     return true;
 }
 
@@ -111,7 +106,7 @@ void TestObject(const btTransform &from, const btTransform &to, const btCollisio
                 btCollisionWorld::RayResultCallback &callback) {
     const btCollisionShape &shape = *object.getCollisionShape();
     const btTransform &placement = object.getWorldTransform();
-    if (IsSimple(shape)) {
+    if (BulletBridge::IsSphereOrBox(shape)) {
         TestSimple(shape, placement, from.getOrigin(), to.getOrigin(), object, -1, callback);
         return;
     }

@@ -14,11 +14,4 @@ namespace Engine::RayShapes {
 void TestObject(const btTransform &from, const btTransform &to, const btCollisionObject &object,
                 btCollisionWorld::RayResultCallback &callback);
 
-// Entry point of the segment a..b (local to the shape) into a sphere or box:
-// false when it misses, starts inside, or the shape is of another kind.
-bool Enter(const btCollisionShape &shape, const btVector3 &a, const btVector3 &b, btScalar &fraction,
-           btVector3 &normal);
-
-bool IsSimple(const btCollisionShape &shape);
-
 } // namespace Engine::RayShapes

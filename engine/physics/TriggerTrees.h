@@ -32,7 +32,6 @@ public:
     void Optimize();
 
     std::uint32_t Layers() const { return _layers; } // bit L: layer L holds a trigger
-    const btDbvt &Tree(int layer) const { return _trees[static_cast<std::size_t>(layer)]; }
 
     // Calls policy.Process(leaf) for every leaf on the given layers whose
     // bounds meet the box.
