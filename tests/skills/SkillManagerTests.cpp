@@ -31,14 +31,7 @@ class ManagerScene {
 public:
     ManagerScene() {
         Engine::Log::SetQuiet(true);
-        auto data = std::make_shared<const Tuning::SkillData>(1.0f, nullptr, "Test", nullptr);
-        _prefab = std::make_unique<Engine::Prefab>("TestSkill", [data](Engine::World &w, Engine::Transform *parent) {
-            Engine::GameObject *root = w.CreateGameObject("TestSkill", parent);
-            auto *skill = root->AddComponent<TestSkill>();
-            skill->SetId(0);
-            skill->SetData(data);
-            return root;
-        });
+        _prefab = SkillTests::MakeTestSkillPrefab(1.0f);
         _template = _prefab->Asset(world)->GetComponent<TestSkill>();
         {
             Engine::World::ConstructionScope scope(world);

@@ -26,14 +26,7 @@ class SkillWorld {
 public:
     explicit SkillWorld(float recordCooldown = 1.0f) {
         Engine::Log::SetQuiet(true);
-        auto data = std::make_shared<const Tuning::SkillData>(recordCooldown, nullptr, "Test", nullptr);
-        _prefab = std::make_unique<Engine::Prefab>("TestSkill", [data](Engine::World &w, Engine::Transform *parent) {
-            Engine::GameObject *root = w.CreateGameObject("TestSkill", parent);
-            auto *skill = root->AddComponent<TestSkill>();
-            skill->SetId(0);
-            skill->SetData(data);
-            return root;
-        });
+        _prefab = SkillTests::MakeTestSkillPrefab(recordCooldown);
         _template = _prefab->Asset(world)->GetComponent<TestSkill>();
         Engine::World::ConstructionScope scope(world);
         pools = world.CreateGameObject("Pools")->AddComponent<Managers::PoolManager>();

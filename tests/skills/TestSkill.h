@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
 #include "skills/PickupableSkill.h"
+#include "skills/SkillData.h"
+
+#include <memory>
 
 namespace SkillTests {
 
@@ -20,5 +26,18 @@ public:
 
     int uses = 0;
 };
+
+// The template of test skills for a pool of template identifier 0, with the
+// record cooldown of the test's choice.
+inline std::unique_ptr<Engine::Prefab> MakeTestSkillPrefab(float recordCooldown) {
+    auto data = std::make_shared<const Quorv::Zindar::Tuning::SkillData>(recordCooldown, nullptr, "Test", nullptr);
+    return std::make_unique<Engine::Prefab>("TestSkill", [data](Engine::World &w, Engine::Transform *parent) {
+        Engine::GameObject *root = w.CreateGameObject("TestSkill", parent);
+        auto *skill = root->AddComponent<TestSkill>();
+        skill->SetId(0);
+        skill->SetData(data);
+        return root;
+    });
+}
 
 } // namespace SkillTests
