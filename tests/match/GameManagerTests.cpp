@@ -153,13 +153,28 @@ TEST(Pause, FreezesTheClockAndRespawnsAndLeavesADeadUsersPanel) {
     EXPECT_EQ(context.CountCalls("showControls"), 1) << "the respawn shows the controls";
 }
 
-TEST(Retry, RunsTheCountInAgainAndStartsOnce) {
-    MatchTestContext::Options options;
-    options.modeSeconds = 0.5f;
-    MatchTestContext context(options);
-    context.StartMatch();
-    context.Seconds(1.0f);
-    ASSERT_EQ(context.manager->CurrentState(), State::PostGame);
+namespace {
+
+// A half-second match of four participants, played to its end.
+class Retry : public ::testing::Test {
+protected:
+    static MatchTestContext::Options HalfSecondMatch() {
+        MatchTestContext::Options options;
+        options.modeSeconds = 0.5f;
+        return options;
+    }
+    void SetUp() override {
+        context.StartMatch();
+        context.Seconds(1.0f);
+        ASSERT_EQ(context.manager->CurrentState(), State::PostGame);
+    }
+
+    MatchTestContext context{HalfSecondMatch()};
+};
+
+} // namespace
+
+TEST_F(Retry, RunsTheCountInAgainAndStartsOnce) {
     context.holdCountIn = true;
     context.calls.clear();
 
@@ -175,13 +190,7 @@ TEST(Retry, RunsTheCountInAgainAndStartsOnce) {
     EXPECT_EQ(context.manager->PlayerCount(), 4) << "the same participants play again";
 }
 
-TEST(Retry, TheLevelLoadTopsUpThePawnPoolBeforeThePawnsAreTaken) {
-    MatchTestContext::Options options;
-    options.modeSeconds = 0.5f;
-    MatchTestContext context(options);
-    context.StartMatch();
-    context.Seconds(1.0f);
-    ASSERT_EQ(context.manager->CurrentState(), State::PostGame);
+TEST_F(Retry, TheLevelLoadTopsUpThePawnPoolBeforeThePawnsAreTaken) {
     const Quorv::Zindar::Pooling::Pool &pawns = *context.pools->GetPool(context.PawnTemplate()->Id());
     ASSERT_EQ(pawns.PeakTaken(), 4u) << "four participants";
     ASSERT_EQ(pawns.Instances(), 4u) << "the first match makes them on demand";
