@@ -1,11 +1,10 @@
 #include "AllocationCounter.h"
-
+#include "content/GameBootstrap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "match/GameManager.h"
-#include "match/GameModeData.h"
-#include "match/LevelController.h"
+#include "match/Player.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObject.h"
 
@@ -46,37 +45,37 @@ void BM_PoolSpawnReturnWarm(benchmark::State &state) {
         benchmark::DoNotOptimize(crate);
         crate->Despawn();
     }
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations.Allocations()), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.Allocations()),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PoolSpawnReturnWarm);
 
+// The match flow's frame (clock, standings, respawn countdowns) with the user
+// alone in the test arena, so the clock is most of what a frame costs.
 void BM_MatchClockFrame(benchmark::State &state) {
     Engine::Log::SetQuiet(true);
     Engine::World world;
-    static const Tuning::GameModeData longMatch({}, Quorv::GamedevKit::TimeAndDuration::Duration(1.0e9f), 15.0f, 1,
-                                                5.0f, 10, {});
-    Managers::GameManager *manager = nullptr;
-    {
-        Engine::World::ConstructionScope scope(world);
-        manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
-        Managers::GameManager::Authored authored;
-        authored.gameModeData = &longMatch;
-        manager->SetAuthored(authored);
-    }
-    world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
-    world.Scenes().Register("Arena", [](Engine::World &w, Engine::Scene &) {
-        w.CreateGameObject("Level")->AddComponent<Game::LevelController>();
-    });
-    manager->Seams().savedNickname = [] { return std::string("bench"); };
-    world.RunFrames(3);
+    Zindar::Content::GameBootstrap::Options options;
+    options.playerCount = 1;
+    options.durationSeconds = 36000.0f;
+    options.arenaLayout = "test_arena.json";
+    Zindar::Content::GameBootstrap game(world, options);
+    world.RunFrames(2);
+    Managers::GameManager *manager = game.Manager();
+    manager->GetPlayer(0)->SetCar(game.Cars().Cars().front());
     manager->LoadGameScene();
-    world.RunFrames(5);
-    if (manager->CurrentState() != Managers::GameManager::State::Game) state.SkipWithError("match did not start");
+    for (int i = 0; i < 600 && manager->CurrentState() != Managers::GameManager::State::Game; ++i)
+        world.Tick(Engine::World::kHeadlessFrameTime);
+    if (manager->CurrentState() != Managers::GameManager::State::Game)
+        state.SkipWithError("match did not start");
+    // the pawn settles on the floor first
+    for (int i = 0; i < 120; ++i)
+        world.Tick(Engine::World::kHeadlessFrameTime);
     Zindar::Bench::AllocationScope allocations;
-    for (auto _ : state) world.Tick(Engine::World::kHeadlessFrameTime);
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Allocations()), benchmark::Counter::kAvgIterations);
+    for (auto _ : state)
+        world.Tick(Engine::World::kHeadlessFrameTime);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.Allocations()),
+                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MatchClockFrame);
 

@@ -54,10 +54,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider &other) {}
-    virtual void OnTriggerStay(Collider &other) {}
-    virtual void OnTriggerExit(Collider &other) {}
-    virtual void OnCollisionEnter(const Collision &collision) {}
+    virtual void OnTriggerEnter(Collider &) {}
+    virtual void OnTriggerStay(Collider &) {}
+    virtual void OnTriggerExit(Collider &) {}
+    virtual void OnCollisionEnter(const Collision &) {}
 
     enum Callback : std::uint32_t {
         kFixedUpdate = 1u << 0,

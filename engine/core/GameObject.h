@@ -106,7 +106,7 @@ public:
     struct Observer {
         virtual ~Observer() = default;
         virtual void OnGameObjectActivation(GameObject &object, bool active) = 0;
-        virtual void OnGameObjectLayerChanged(GameObject &object) {}
+        virtual void OnGameObjectLayerChanged(GameObject &) {}
     };
     void AddObserverInternal(Observer *observer) { _observers.push_back(observer); }
     void RemoveObserverInternal(Observer *observer);

@@ -71,7 +71,7 @@ protected:
     void OnShapeReplaced();
 
 private:
-    void OnGameObjectActivation(GameObject &object, bool active) override {}
+    void OnGameObjectActivation(GameObject &, bool) override {}
     void OnGameObjectLayerChanged(GameObject &object) override;
     void Reattach();
     void InsertVolume(int layer); // the static or trigger volume, into its place in the simulation

@@ -98,7 +98,7 @@ private:
         glm::quat rotation;
     };
 
-    void OnGameObjectActivation(GameObject &object, bool active) override {}
+    void OnGameObjectActivation(GameObject &, bool) override {}
     void OnGameObjectLayerChanged(GameObject &object) override;
     void ClaimColliders();
     bool SingleShape() const;

@@ -14,7 +14,7 @@ void DotHurtbox::OnTriggerEnter(Engine::Collider &other) {
     GiveDamage(*hitbox);
 }
 
-void DotHurtbox::OnTriggerStay(Engine::Collider &other) {
+void DotHurtbox::OnTriggerStay(Engine::Collider &) {
     if (_collidedHitboxes.Empty()) return;
     const bool delivered =
         _collidedHitboxes.DeliverToAll([this](Hitbox &hitbox) { hitbox.AddDamage(*this, ConstructDamage(hitbox)); });
@@ -33,7 +33,7 @@ void DotHurtbox::OnDisable() { Clear(); }
 
 void DotHurtbox::Clear() { _collidedHitboxes.Clear(); }
 
-Damage DotHurtbox::ConstructDamage(Hitbox &hitbox) {
+Damage DotHurtbox::ConstructDamage(Hitbox &) {
     return Damage(PlayerId(), _damageSource, _damagePerSecond * GetWorld().DeltaTime());
 }
 

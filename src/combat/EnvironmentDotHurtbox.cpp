@@ -13,7 +13,7 @@ void EnvironmentDotHurtbox::OnTriggerEnter(Engine::Collider &other) {
     GiveDamage(*hitbox);
 }
 
-void EnvironmentDotHurtbox::OnTriggerStay(Engine::Collider &other) {
+void EnvironmentDotHurtbox::OnTriggerStay(Engine::Collider &) {
     if (_collidedHitboxes.Empty()) return;
     const bool delivered =
         _collidedHitboxes.DeliverToAll([this](Hitbox &hitbox) { hitbox.AddDamage(*this, ConstructDamage(hitbox)); });
@@ -30,7 +30,7 @@ void EnvironmentDotHurtbox::OnDisable() { Clear(); }
 
 void EnvironmentDotHurtbox::Clear() { _collidedHitboxes.Clear(); }
 
-Damage EnvironmentDotHurtbox::ConstructDamage(Hitbox &hitbox) {
+Damage EnvironmentDotHurtbox::ConstructDamage(Hitbox &) {
     return Damage(PlayerId(), _damageSource, _damagePerSecond * GetWorld().DeltaTime());
 }
 

@@ -2,7 +2,7 @@
 
 namespace Quorv::Zindar::Game {
 
-bool GenericHitbox::AddDamage(Hurtbox &hurtbox, const Damage &damage) {
+bool GenericHitbox::AddDamage(Hurtbox &, const Damage &damage) {
     if (_onDamage) _onDamage(damage.value);
     return true;
 }

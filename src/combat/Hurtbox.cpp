@@ -8,7 +8,7 @@ namespace Quorv::Zindar::Game {
 
 void Hurtbox::Awake() { _collider = GetComponent<Engine::Collider>(); }
 
-Damage Hurtbox::ConstructDamage(Hitbox &hitbox) { return Damage(PlayerId(), _damageSource, _damage); }
+Damage Hurtbox::ConstructDamage(Hitbox &) { return Damage(PlayerId(), _damageSource, _damage); }
 
 void Hurtbox::GiveDamage(Hitbox &hitbox) {
     const Damage damage = ConstructDamage(hitbox);

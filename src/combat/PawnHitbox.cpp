@@ -47,7 +47,7 @@ void PawnHitbox::OnDisable() {
     if (_pawn) _pawn->onKilledEvent.Unsubscribe(this, &PawnHitbox::ExecuteOnKilled);
 }
 
-void PawnHitbox::ExecuteOnKilled(Pawn *pawn) {
+void PawnHitbox::ExecuteOnKilled(Pawn *) {
     if (onKilledEvent.HasSubscribers()) onKilledEvent.Raise(this);
 }
 

@@ -423,6 +423,8 @@ TEST(CollisionHurtbox, ReportsEverySolidContactAndHurtsOnlyHitboxes) {
         if (c.expectedDamages) expected.emplace_back("damage");
         EXPECT_EQ(calls, expected);
         ASSERT_EQ(static_cast<int>(taken.size()), c.expectedDamages);
-        if (!taken.empty()) EXPECT_FLOAT_EQ(taken[0], 12.0f) << "no direction for a barrel";
+        if (!taken.empty()) {
+            EXPECT_FLOAT_EQ(taken[0], 12.0f) << "no direction for a barrel";
+        }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,9 @@ struct TopUpCase {
     const char *meaning;
 };
 
+// gtest names the case by its meaning instead of dumping its bytes
+void PrintTo(const TopUpCase &c, std::ostream *os) { *os << '"' << c.meaning << '"'; }
+
 class PoolTopUp : public PoolFixture, public ::testing::WithParamInterface<TopUpCase> {};
 
 } // namespace
@@ -184,7 +189,21 @@ INSTANTIATE_TEST_SUITE_P(Rounds, PoolTopUp,
                          ::testing::Values(TopUpCase{{}, 0, "never used: nothing is made"},
                                            TopUpCase{{1, 1, 1, 1, 1}, 1, "five spawns one at a time peak at one"},
                                            TopUpCase{{4}, 4, "four at once"},
-                                           TopUpCase{{3, 10, 2}, 10, "the highest round counts"}));
+                                           TopUpCase{{3, 10, 2}, 10, "the highest round counts"}),
+                         [](const ::testing::TestParamInfo<TopUpCase> &info) {
+                             // the meaning as one CamelCase word: "four at once" is FourAtOnce
+                             std::string name;
+                             bool upper = true;
+                             for (const char *c = info.param.meaning; *c; ++c) {
+                                 if (!std::isalnum(static_cast<unsigned char>(*c))) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
 
 TEST_F(PoolFixture, TopUpInstancesWaitAsleepUnderTheContainerAndAreHandedOutInQueueOrder) {
     Crate *returned = templ->Spawn<Crate>();

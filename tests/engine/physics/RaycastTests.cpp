@@ -128,7 +128,9 @@ TEST(Raycast, StaticOnlyLayersAnswerAsTheBroadphaseDoes) {
             RaycastHit hit;
             EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.length, Bit(6), hit), c.hits) << c.name;
             EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.length, Bit(6)), c.hits);
-            if (c.hits) EXPECT_EQ(hit.collider->GetGameObject()->Name(), c.name);
+            if (c.hits) {
+                EXPECT_EQ(hit.collider->GetGameObject()->Name(), c.name);
+            }
         }
     }
     // a moving body put on the layer takes it out of the shortcut, so it is seen
