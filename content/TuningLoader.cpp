@@ -1,5 +1,6 @@
 #include "content/TuningLoader.h"
 
+#include "content/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,7 @@ std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::Pa
 
 } // namespace
 
-std::string TuningLoader::ContentDirectory() { return ZINDAR_CONTENT_DIR; }
+std::string TuningLoader::ContentDirectory() { return ContentDirectory::Find(); }
 
 std::optional<nlohmann::json> TuningLoader::ParseObject(const std::string &path) {
     const std::optional<std::string> text = ReadText(path);
