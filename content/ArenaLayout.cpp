@@ -1,7 +1,7 @@
 #include "content/ArenaLayout.h"
 
 #include "content/TuningLoader.h"
-#include "engine/core/Log.h"
+#include "content/TuningReader.h"
 #include "engine/navigation/NavMeshGeometry.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -13,27 +13,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-glm::vec3 Vec3(const Json &j, glm::vec3 fallback) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-        return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
+// Sizes of solids and ramps; a zero or negative one leaves a shape with no inside.
+constexpr FloatRange kSize = FloatRange::Above(0.0f);
 
-float Number(const Json &object, const char *key, float fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-std::vector<ArenaLayout::Box> Boxes(const Json &json, const char *key) {
+std::vector<ArenaLayout::Box> Boxes(const TuningReader &in, const char *key) {
     std::vector<ArenaLayout::Box> boxes;
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_array()) return boxes;
-    for (const Json &b : *it) {
-        if (!b.is_object()) continue;
+    for (const TuningReader &b : in.Elements(key)) {
         ArenaLayout::Box box;
-        box.center = Vec3(b.value("center", Json()), box.center);
-        box.halfExtents = Vec3(b.value("halfExtents", Json()), box.halfExtents);
-        box.yaw = Number(b, "yaw", 0.0f);
+        b.Read("center", box.center);
+        b.Read("halfExtents", box.halfExtents, kSize);
+        b.Read("yaw", box.yaw);
         boxes.push_back(box);
     }
     return boxes;
@@ -68,38 +57,27 @@ void ArenaLayout::FillNavigation(Engine::NavMeshGeometry &geometry) const {
 
 ArenaLayout ArenaLayout::Load(const std::string &path) {
     ArenaLayout layout;
-    const std::optional<std::string> text = TuningLoader::ReadText(path);
-    if (!text) return layout;
-    const Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Engine::Log::Error("{}: not a JSON object; the arena is an empty floor", path);
-        return layout;
+    const std::optional<Json> json = TuningLoader::ParseObject(path);
+    if (!json) return layout; // an empty floor
+    const TuningReader in(*json, path);
+    in.Read("name", layout.name);
+    in.Read("floorHalfExtents", layout.floorHalfExtents, kSize);
+    layout.walls = Boxes(in, "walls");
+    layout.obstacles = Boxes(in, "obstacles");
+    for (const TuningReader &r : in.Elements("ramps")) {
+        Ramp ramp;
+        r.Read("start", ramp.start);
+        r.Read("width", ramp.width, kSize);
+        r.Read("length", ramp.length, kSize);
+        r.Read("height", ramp.height, kSize);
+        r.Read("yaw", ramp.yaw);
+        layout.ramps.push_back(ramp);
     }
-    layout.name = json.value("name", std::string());
-    if (auto it = json.find("floorHalfExtents"); it != json.end() && it->is_array() && it->size() == 2)
-        layout.floorHalfExtents = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    layout.walls = Boxes(json, "walls");
-    layout.obstacles = Boxes(json, "obstacles");
-    if (auto it = json.find("ramps"); it != json.end() && it->is_array()) {
-        for (const Json &r : *it) {
-            Ramp ramp;
-            ramp.start = Vec3(r.value("start", Json()), ramp.start);
-            ramp.width = Number(r, "width", ramp.width);
-            ramp.length = Number(r, "length", ramp.length);
-            ramp.height = Number(r, "height", ramp.height);
-            ramp.yaw = Number(r, "yaw", ramp.yaw);
-            layout.ramps.push_back(ramp);
-        }
-    }
-    if (auto it = json.find("spawners"); it != json.end() && it->is_array()) {
-        for (const Json &s : *it) {
-            Spawner spawner;
-            spawner.position = Vec3(s.value("position", Json()), spawner.position);
-            if (auto p = s.find("pickups"); p != s.end() && p->is_array())
-                for (const Json &name : *p)
-                    if (name.is_string()) spawner.pickups.push_back(name.get<std::string>());
-            layout.spawners.push_back(spawner);
-        }
+    for (const TuningReader &s : in.Elements("spawners")) {
+        Spawner spawner;
+        s.Read("position", spawner.position);
+        s.Read("pickups", spawner.pickups);
+        layout.spawners.push_back(spawner);
     }
     return layout;
 }

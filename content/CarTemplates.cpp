@@ -1,6 +1,7 @@
 #include "content/CarTemplates.h"
 
 #include "content/TuningLoader.h"
+#include "content/TuningReader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -19,20 +20,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-glm::vec3 Vec3(const Json &object, const char *key, glm::vec3 fallback, const std::string &path) {
-    auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-        !(*it)[2].is_number()) {
-        Engine::Log::Error("{}: '{}' must be three numbers; keeping its default", path, key);
-        return fallback;
-    }
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    TuningLoader::Read(object, key, value, path);
-}
+// Amounts, forces and rates of a car; a negative one would drive or hit backwards.
+constexpr FloatRange kNotNegative = FloatRange::AtLeast(0.0f);
 
 Game::Car::Type TypeNamed(const std::string &name, const std::string &path) {
     static const char *kNames[] = {"Angkot", "Bus", "Foodtruck", "Jeep", "Sedan", "TukTuk"};
@@ -53,38 +42,48 @@ Tuning::CarData CarTemplates::LoadCarData(const std::string &path, const Clips &
     type = Game::Car::Type::Angkot;
     const std::optional<Json> parsed = TuningLoader::ParseObject(path);
     if (!parsed) return Tuning::CarData(v);
-    const Json &json = *parsed;
+    const TuningReader in(*parsed, path);
     std::string guid;
-    Read(json, "guid", guid, path);
-    v.guid = Quorv::GamedevKit::Core::SerializableGuid(guid);
-    Read(json, "name", v.name, path);
+    if (in.Read("guid", guid)) {
+        // Tested first: the text constructor throws on a malformed identifier.
+        Quorv::GamedevKit::Core::GuidValue value;
+        if (Quorv::GamedevKit::Core::GuidValue::TryParse(guid, value))
+            v.guid = Quorv::GamedevKit::Core::SerializableGuid(guid);
+        else
+            Engine::Log::Error("{}: member 'guid' must be 32 hex digits (3f2504e0-4f89-11d3-9a0c-0305e82c3301), "
+                               "got '{}'; keeping none",
+                               path, guid);
+    }
+    in.Read("name", v.name);
     std::string typeName = "Angkot";
-    Read(json, "type", typeName, path);
+    in.Read("type", typeName);
     type = TypeNamed(typeName, path);
-    Read(json, "price", v.price, path);
-    Read(json, "maxHealth", v.maxHealth, path);
-    Read(json, "maxArmor", v.maxArmor, path);
-    if (auto it = json.find("stat"); it != json.end() && it->is_object()) {
-        Read(*it, "speed", v.stat.speed, path);
-        Read(*it, "agility", v.stat.agility, path);
-        Read(*it, "defense", v.stat.defense, path);
+    in.Read("price", v.price, IntRange::AtLeast(0));
+    in.Read("maxHealth", v.maxHealth, FloatRange::Above(0.0f)); // a car at 0 would be wrecked on arrival
+    in.Read("maxArmor", v.maxArmor, kNotNegative);
+    if (const std::optional<TuningReader> stat = in.Child("stat")) {
+        stat->Read("speed", v.stat.speed, IntRange::AtLeast(0));
+        stat->Read("agility", v.stat.agility, IntRange::AtLeast(0));
+        stat->Read("defense", v.stat.defense, IntRange::AtLeast(0));
     }
-    v.hitboxCenter = Vec3(json, "hitboxCenter", v.hitboxCenter, path);
-    v.hitboxSize = Vec3(json, "hitboxSize", v.hitboxSize, path);
-    if (auto it = json.find("hitboxZones"); it != json.end() && it->is_array()) {
-        std::vector<Tuning::CarData::Zone> zones;
-        for (const Json &z : *it)
-            if (z.is_object()) zones.emplace_back(z.value("angle", 180.0f), z.value("multiplier", 1.0f));
-        if (!zones.empty()) v.hitboxZones = zones;
+    in.Read("hitboxCenter", v.hitboxCenter);
+    in.Read("hitboxSize", v.hitboxSize, FloatRange::Above(0.0f));
+    std::vector<Tuning::CarData::Zone> zones;
+    for (const TuningReader &z : in.Elements("hitboxZones")) {
+        Tuning::CarData::Zone zone(180.0f, 1.0f);
+        z.Read("angle", zone.angle, FloatRange::From(0.0f, 180.0f)); // either side of straight ahead
+        z.Read("multiplier", zone.multiplier, kNotNegative);
+        zones.push_back(zone);
     }
-    Read(json, "power", v.power, path);
-    Read(json, "topSpeed", v.topSpeed, path);
-    Read(json, "turnRate", v.turnRate, path);
-    Read(json, "driftHandling", v.driftHandling, path);
-    Read(json, "driftRotationTarget", v.driftRotationTarget, path);
-    Read(json, "driftTurnRateMultiplier", v.driftTurnRateMultiplier, path);
-    Read(json, "ramDamage", v.ramDamage, path);
-    Read(json, "ramForce", v.ramForce, path);
+    if (!zones.empty()) v.hitboxZones = zones;
+    in.Read("power", v.power, kNotNegative);
+    in.Read("topSpeed", v.topSpeed, FloatRange::Above(0.0f));
+    in.Read("turnRate", v.turnRate, kNotNegative);
+    in.Read("driftHandling", v.driftHandling, kNotNegative);
+    in.Read("driftRotationTarget", v.driftRotationTarget, FloatRange::From(-180.0f, 180.0f)); // degrees
+    in.Read("driftTurnRateMultiplier", v.driftTurnRateMultiplier, kNotNegative);
+    in.Read("ramDamage", v.ramDamage, kNotNegative);
+    in.Read("ramForce", v.ramForce, kNotNegative);
     return Tuning::CarData(v);
 }
 

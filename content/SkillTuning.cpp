@@ -2,6 +2,7 @@
 
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
+#include "content/TuningReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -26,10 +27,6 @@ constexpr std::array<const char *, 30> kEaseNames = {
     "OutExpo", "InOutExpo", "InCirc",    "OutCirc",   "InOutCirc",  "InBack",       "OutBack",  "InOutBack",
     "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
 
-template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    TuningLoader::Read(object, key, value, path);
-}
-
 std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
 const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, const char *key,
@@ -40,16 +37,19 @@ const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, con
     return clip;
 }
 
-Tuning::SkillData ReadCommon(const Json &json, const Sounds *sounds, const std::string &path) {
+// Durations, forces and damage; a negative one turns a hit into a heal or a pull.
+constexpr FloatRange kNotNegative = FloatRange::AtLeast(0.0f);
+
+Tuning::SkillData ReadCommon(const TuningReader &in, const Sounds *sounds) {
     const Tuning::SkillData defaults;
     float cooldown = defaults.Cooldown();
     std::string name = defaults.Name();
     std::string clip;
-    Read(json, "cooldown", cooldown, path);
-    Read(json, "name", name, path);
-    Read(json, "activationClip", clip, path);
+    in.Read("cooldown", cooldown, kNotNegative);
+    in.Read("name", name);
+    in.Read("activationClip", clip);
     // Icons are drawn by the interface from the skill's name; none is authored here.
-    return Tuning::SkillData(cooldown, nullptr, name, Clip(clip, sounds, "activationClip", path));
+    return Tuning::SkillData(cooldown, nullptr, name, Clip(clip, sounds, "activationClip", in.Path()));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ bool SkillTuning::TryParseEase(const std::string &name, Easings::Type &type) {
 
 Tuning::SkillData SkillTuning::LoadSkillData(const std::string &path, const Sounds *sounds) {
     const std::optional<Json> json = ParseFile(path);
-    return json ? ReadCommon(*json, sounds, path) : Tuning::SkillData();
+    return json ? ReadCommon(TuningReader(*json, path), sounds) : Tuning::SkillData();
 }
 
 std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::string &path, const Sounds *sounds) {
@@ -75,13 +75,14 @@ std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::strin
     float duration = defaults.Duration();
     float hitForce = defaults.HitForce();
     std::vector<std::string> hitClipNames;
-    Read(*json, "duration", duration, path);
-    Read(*json, "hitForce", hitForce, path);
-    Read(*json, "hitClips", hitClipNames, path);
+    const TuningReader in(*json, path);
+    in.Read("duration", duration, kNotNegative);
+    in.Read("hitForce", hitForce, kNotNegative);
+    in.Read("hitClips", hitClipNames);
     std::vector<const Engine::AudioClip *> hitClips;
     for (const std::string &name : hitClipNames)
         if (const Engine::AudioClip *clip = Clip(name, sounds, "hitClips", path)) hitClips.push_back(clip);
-    return std::make_shared<const Tuning::RamData>(ReadCommon(*json, sounds, path), duration, hitForce,
+    return std::make_shared<const Tuning::RamData>(ReadCommon(in, sounds), duration, hitForce,
                                                    std::move(hitClips));
 }
 
@@ -96,19 +97,15 @@ std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const 
     float decreaseRate = defaults.DurabilityDecreaseRate();
     float rotationRate = defaults.RotationRate();
     std::string easeName;
-    Read(*json, "activationTime", activationTime, path);
-    Read(*json, "activationEase", easeName, path);
+    const TuningReader in(*json, path);
+    in.Read("activationTime", activationTime, FloatRange::Above(0.0f)); // the swing divides by it
+    in.Read("activationEase", easeName);
     if (!easeName.empty() && !TryParseEase(easeName, ease))
         Engine::Log::Error("{}: 'activationEase' is no easing curve ('{}'); keeping OutBack", path, easeName);
-    Read(*json, "damage", damage, path);
-    Read(*json, "durabilityDecreaseRate", decreaseRate, path);
-    Read(*json, "rotationRate", rotationRate, path);
-    if (activationTime <= 0.0f) {
-        // The swing divides by it.
-        Engine::Log::Error("{}: 'activationTime' must be above 0; keeping {}", path, defaults.ActivationTime());
-        activationTime = defaults.ActivationTime();
-    }
-    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(*json, sounds, path), activationTime, ease, damage,
+    in.Read("damage", damage, kNotNegative);
+    in.Read("durabilityDecreaseRate", decreaseRate, kNotNegative);
+    in.Read("rotationRate", rotationRate);
+    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(in, sounds), activationTime, ease, damage,
                                                         decreaseRate, rotationRate);
 }
 
@@ -118,8 +115,9 @@ Tuning::ShieldData SkillTuning::LoadShieldData(const std::string &path) {
     if (!json) return defaults;
     float duration = defaults.Duration();
     float reduction = defaults.DamageReduction();
-    Read(*json, "duration", duration, path);
-    Read(*json, "damageReduction", reduction, path);
+    const TuningReader in(*json, path);
+    in.Read("duration", duration, kNotNegative);
+    in.Read("damageReduction", reduction, FloatRange::From(0.0f, 1.0f)); // a fraction of each damage
     return Tuning::ShieldData(duration, reduction);
 }
 

@@ -1,6 +1,7 @@
 #include "content/TuningLoader.h"
 
 #include "content/ContentDirectory.h"
+#include "content/TuningReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -15,21 +16,29 @@ namespace {
 using Json = nlohmann::json;
 using Quorv::GamedevKit::TimeAndDuration::Duration;
 
-template <typename T> void Read(const Json &object, const char *key, T &value, const std::string &path) {
-    TuningLoader::Read(object, key, value, path);
+std::optional<Json> ParseFile(const std::string &path) {
+    return TuningLoader::ParseObject(path);
 }
-
-std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
 } // namespace
 
-std::string TuningLoader::ContentDirectory() { return ContentDirectory::Find(); }
+std::string TuningLoader::ContentDirectory() {
+    return ContentDirectory::Find();
+}
 
 std::optional<nlohmann::json> TuningLoader::ParseObject(const std::string &path) {
     const std::optional<std::string> text = ReadText(path);
-    if (!text) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!text)
+        return std::nullopt;
+    Json json;
+    try {
+        json = Json::parse(*text);
+    } catch (const Json::exception &e) {
+        // The parser's own words say where the file went wrong: a missing comma, a number like 1e400.
+        Engine::Log::Error("{}: not a JSON object ({}); using the defaults", path, e.what());
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
         Engine::Log::Error("{}: not a JSON object; using the defaults", path);
         return std::nullopt;
     }
@@ -50,7 +59,8 @@ std::optional<std::string> TuningLoader::ReadText(const std::string &path) {
 Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::string &path) {
     Quorv::Zindar::Tuning::GameModeData defaults;
     const std::optional<Json> json = ParseFile(path);
-    if (!json) return defaults;
+    if (!json)
+        return defaults;
     std::vector<float> botCarChances = defaults.BotCarChances();
     float modeSeconds = defaults.ModeDuration().Second() + defaults.ModeDuration().Minute() * 60.0f;
     float spawnInterval = defaults.PickupableSpawnInterval();
@@ -58,17 +68,16 @@ Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::st
     float respawn = defaults.RespawnDuration();
     int perKill = defaults.CoinRewardPerKill();
     std::vector<int> rewards = defaults.CoinRewards();
-    Read(*json, "botCarChances", botCarChances, path);
-    Read(*json, "modeDurationSeconds", modeSeconds, path);
-    Read(*json, "pickupableSpawnInterval", spawnInterval, path);
-    Read(*json, "playerCount", playerCount, path);
-    Read(*json, "respawnDuration", respawn, path);
-    Read(*json, "coinRewardPerKill", perKill, path);
-    Read(*json, "coinRewards", rewards, path);
-    if (playerCount < 1) {
-        Engine::Log::Error("{}: playerCount must be at least 1; using {}", path, defaults.PlayerCount());
-        playerCount = defaults.PlayerCount();
-    }
+    const TuningReader in(*json, path);
+    in.Read("botCarChances", botCarChances,
+            FloatRange::AtLeast(0.0f)); // weights; a negative one breaks the draw
+    in.Read("modeDurationSeconds", modeSeconds,
+            FloatRange{0.0f, 36000.0f, true}); // ten hours at most, as the command line
+    in.Read("pickupableSpawnInterval", spawnInterval, FloatRange::AtLeast(0.0f));
+    in.Read("playerCount", playerCount, IntRange::From(1, 1000)); // the user is one of them
+    in.Read("respawnDuration", respawn, FloatRange::AtLeast(0.0f));
+    in.Read("coinRewardPerKill", perKill, IntRange::AtLeast(0));
+    in.Read("coinRewards", rewards, IntRange::AtLeast(0));
     return {std::move(botCarChances), Duration(modeSeconds), spawnInterval, playerCount, respawn, perKill,
             std::move(rewards)};
 }
@@ -76,14 +85,18 @@ Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::st
 Quorv::Zindar::Tuning::BotData TuningLoader::LoadBotData(const std::string &path) {
     Quorv::Zindar::Tuning::BotData::Values v;
     const std::optional<Json> json = ParseFile(path);
-    if (!json) return Quorv::Zindar::Tuning::BotData(v);
-    Read(*json, "arrivalThreshold", v.arrivalThreshold, path);
-    Read(*json, "randomRadius", v.randomRadius, path);
-    Read(*json, "driftThreshold", v.driftThreshold, path);
-    Read(*json, "driftMaxDuration", v.driftMaxDuration, path);
-    Read(*json, "driftCooldown", v.driftCooldown, path);
-    Read(*json, "skillDetectionRange", v.skillDetectionRange, path);
-    Read(*json, "lowHealthThreshold", v.lowHealthThreshold, path);
+    if (!json)
+        return Quorv::Zindar::Tuning::BotData(v);
+    // Distances, durations and a health level: none makes sense below 0.
+    const TuningReader in(*json, path);
+    const FloatRange notNegative = FloatRange::AtLeast(0.0f);
+    in.Read("arrivalThreshold", v.arrivalThreshold, notNegative);
+    in.Read("randomRadius", v.randomRadius, notNegative);
+    in.Read("driftThreshold", v.driftThreshold, notNegative);
+    in.Read("driftMaxDuration", v.driftMaxDuration, notNegative);
+    in.Read("driftCooldown", v.driftCooldown, notNegative);
+    in.Read("skillDetectionRange", v.skillDetectionRange, notNegative);
+    in.Read("lowHealthThreshold", v.lowHealthThreshold, notNegative);
     return Quorv::Zindar::Tuning::BotData(v);
 }
 

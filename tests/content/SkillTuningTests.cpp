@@ -1,5 +1,6 @@
 #include "content/SkillTuning.h"
 
+#include "content/ContentTestFiles.h"
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
 #include "engine/core/Log.h"
@@ -68,4 +69,56 @@ TEST(SkillTuning, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
     EXPECT_FLOAT_EQ(missing->Duration(), 1.5f);
     EXPECT_EQ(missing->HitClip(), nullptr) << "no clips, no pick";
     std::filesystem::remove(path);
+}
+
+TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
+    using Zindar::Testing::ShippedWith;
+    const Zindar::Testing::CapturedLog log;
+    struct Case {
+        const char *file;
+        const char *member;
+        const char *authored;
+        float read; // the member afterwards: its record's default
+    };
+    const Case cases[] = {
+        {"saw_blade.json", "damage", "true", 5.0f},             // not 1
+        {"saw_blade.json", "cooldown", "1e300", 1.0f},          // infinite as a float
+        {"saw_blade.json", "activationTime", "-0.5", 0.5f},     // the swing divides by it
+        {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.05f},
+        {"ram.json", "duration", "-1.5", 1.5f},
+        {"ram.json", "hitForce", "false", 30.0f},
+        {"ram.json", "hitClips", R"(["explosion", 3])", 0.0f},  // no clip at all
+        {"shield.json", "damageReduction", "1.5", 0.2f},        // more than the whole damage
+        {"shield.json", "duration", "-10", 10.0f},
+    };
+    const Zindar::Content::Sounds sounds;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.member + " = " + c.authored);
+        Engine::Log::ClearCaptured();
+        const Zindar::Testing::ScratchContentFile file("skill", ShippedWith(std::string("tuning/") + c.file, c.member,
+                                                                             c.authored));
+        const std::string member(c.member);
+        float read = 0.0f;
+        if (std::string(c.file) == "saw_blade.json") {
+            const auto saw = SkillTuning::LoadSawBladeData(file.Path(), &sounds);
+            read = member == "damage"           ? saw->Damage()
+                   : member == "cooldown"       ? saw->Cooldown()
+                   : member == "activationTime" ? saw->ActivationTime()
+                                                : saw->DurabilityDecreaseRate();
+            EXPECT_EQ(saw->Name(), "Saw Blades") << "the rest of the file is still read";
+            EXPECT_FLOAT_EQ(saw->RotationRate(), 1080.0f);
+        } else if (std::string(c.file) == "ram.json") {
+            const auto ram = SkillTuning::LoadRamData(file.Path(), &sounds);
+            read = member == "duration"   ? ram->Duration()
+                   : member == "hitForce" ? ram->HitForce()
+                                          : static_cast<float>(ram->HitClips().size());
+            EXPECT_EQ(ram->ActivationClip(), sounds.ram);
+        } else {
+            const auto shield = SkillTuning::LoadShieldData(file.Path());
+            read = member == "duration" ? shield.Duration() : shield.DamageReduction();
+        }
+        EXPECT_FLOAT_EQ(read, c.read);
+        EXPECT_EQ(log.LineCount(), 1) << log.Text();
+        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+    }
 }

@@ -1,3 +1,4 @@
+#include "content/ContentTestFiles.h"
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
 #include "content/WeaponTuning.h"
@@ -43,14 +44,26 @@ TEST(WeaponTuning, TheShippedFilesHoldTheAuthoredValues) {
     EXPECT_FLOAT_EQ(cannon->Cooldown(), 1.0f);
     EXPECT_EQ(cannon->MaxAmmo(), 4);
     EXPECT_FLOAT_EQ(cannon->ExplosionRadius(), 6.0f);
+    EXPECT_FLOAT_EQ(cannon->ProjectileDamage(), 20.0f);
+    EXPECT_FLOAT_EQ(cannon->ShootPower(), 50.0f);
+    EXPECT_FLOAT_EQ(cannon->ExplosionActiveDuration(), 0.1f);
+    EXPECT_FLOAT_EQ(cannon->ExplosionDamage(), 10.0f);
+    EXPECT_FLOAT_EQ(cannon->ExplosionForce(), 150.0f);
     const auto gun = WeaponTuning::LoadMachineGunData(Tuned("machine_gun.json"), nullptr);
     EXPECT_FLOAT_EQ(gun->FireRate(), 600.0f);
     EXPECT_EQ(gun->MaxAmmoCount(), 200);
+    EXPECT_EQ(gun->Name(), "Machine Gun");
+    EXPECT_FLOAT_EQ(gun->Damage(), 5.0f);
+    EXPECT_FLOAT_EQ(gun->ProjectileSpeed(), 2.5f);
     const auto armor = WeaponTuning::LoadArmorData(Tuned("armor.json"), &sounds);
     EXPECT_FLOAT_EQ(armor->Armor(), 50.0f);
     EXPECT_EQ(armor->OnPickupClip(), sounds.pickup);
     EXPECT_FLOAT_EQ(WeaponTuning::LoadRepairKitData(Tuned("repair_kit.json"), nullptr)->HealAmount(), 20.0f);
     EXPECT_FLOAT_EQ(WeaponTuning::LoadPickupableData(Tuned("skill_pickup.json"), nullptr)->DropCooldown(), 3.0f);
+    const auto shieldPickup = WeaponTuning::LoadPickupableData(Tuned("shield_pickup.json"), &sounds);
+    EXPECT_FLOAT_EQ(shieldPickup->DropCooldown(), 3.0f);
+    EXPECT_EQ(shieldPickup->OnPickupClip(), sounds.pickup);
+    EXPECT_FLOAT_EQ(WeaponTuning::LoadRepairKitData(Tuned("repair_kit.json"), nullptr)->DropCooldown(), 3.0f);
 }
 
 TEST(WeaponTuning, BadValuesFallBackToTheRecordDefaults) {
@@ -77,4 +90,64 @@ TEST(WeaponTuning, BadValuesFallBackToTheRecordDefaults) {
     const auto missing = WeaponTuning::LoadArmorData("/nonexistent/armor.json", nullptr);
     EXPECT_FLOAT_EQ(missing->Armor(), 50.0f);
     EXPECT_FLOAT_EQ(missing->DropCooldown(), 3.0f);
+}
+
+TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
+    using Zindar::Testing::ShippedWith;
+    const Zindar::Testing::CapturedLog log;
+    struct Case {
+        const char *file;
+        const char *member;
+        const char *authored;
+        float read; // the member afterwards: its record's default
+    };
+    const Case cases[] = {
+        {"cannon.json", "maxAmmo", "4294967298", 4.0f}, // 2^32 + 2 would wrap to 2
+        {"cannon.json", "maxAmmo", "2.5", 4.0f},
+        {"cannon.json", "maxAmmo", "0", 4.0f},           // an empty cannon
+        {"cannon.json", "shootPower", "1e300", 50.0f},   // infinite as a float
+        {"cannon.json", "explosionDamage", "-10", 10.0f}, // a blast that heals
+        {"cannon.json", "explosionRadius", "0", 6.0f},
+        {"machine_gun.json", "fireRate", "0", 600.0f},   // the pause between shots divides by it
+        {"machine_gun.json", "maxAmmoCount", "true", 200.0f},
+        {"machine_gun.json", "projectileSpeed", "-2.5", 2.5f},
+        {"armor.json", "armor", "-50", 50.0f},
+        {"armor.json", "dropCooldown", "true", 3.0f},
+        {"repair_kit.json", "healAmount", "1e300", 20.0f},
+        {"skill_pickup.json", "dropCooldown", "-3", 3.0f},
+    };
+    const Zindar::Content::Sounds sounds;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.member + " = " + c.authored);
+        Engine::Log::ClearCaptured();
+        const Zindar::Testing::ScratchContentFile file("weapon", ShippedWith(std::string("tuning/") + c.file, c.member,
+                                                                              c.authored));
+        const std::string member(c.member);
+        float read = 0.0f;
+        if (std::string(c.file) == "cannon.json") {
+            const auto cannon = WeaponTuning::LoadCannonData(file.Path(), &sounds);
+            read = member == "maxAmmo"           ? static_cast<float>(cannon->MaxAmmo())
+                   : member == "shootPower"      ? cannon->ShootPower()
+                   : member == "explosionDamage" ? cannon->ExplosionDamage()
+                                                 : cannon->ExplosionRadius();
+            EXPECT_EQ(cannon->ExplosionClip(), sounds.explosion) << "the rest of the file is still read";
+        } else if (std::string(c.file) == "machine_gun.json") {
+            const auto gun = WeaponTuning::LoadMachineGunData(file.Path(), nullptr);
+            read = member == "fireRate"       ? gun->FireRate()
+                   : member == "maxAmmoCount" ? static_cast<float>(gun->MaxAmmoCount())
+                                              : gun->ProjectileSpeed();
+            EXPECT_EQ(gun->MaxAmmoCount(), 200);
+        } else if (std::string(c.file) == "armor.json") {
+            const auto armor = WeaponTuning::LoadArmorData(file.Path(), &sounds);
+            read = member == "armor" ? armor->Armor() : armor->DropCooldown();
+            EXPECT_EQ(armor->OnPickupClip(), sounds.pickup);
+        } else if (std::string(c.file) == "repair_kit.json") {
+            read = WeaponTuning::LoadRepairKitData(file.Path(), nullptr)->HealAmount();
+        } else {
+            read = WeaponTuning::LoadPickupableData(file.Path(), nullptr)->DropCooldown();
+        }
+        EXPECT_FLOAT_EQ(read, c.read);
+        EXPECT_EQ(log.LineCount(), 1) << log.Text();
+        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+    }
 }
