@@ -26,10 +26,27 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
         _autopilot->SetBotData(&_game->Bots());
         _world.DontDestroyOnLoad(_autopilot->GetGameObject());
     }
+    // An empty saved nickname is a first start: the nickname window would come
+    // up and nothing loads until it is confirmed. With no window, the session
+    // confirms the default nickname as the window would.
+    Managers::GameManager *manager = _game->Manager();
+    bool nicknameWindowShown = false;
+    manager->Seams().showNicknameWindow = [&nicknameWindowShown] { nicknameWindowShown = true; };
     // into the main menu; until the car shop exists the user drives the first car
     _world.RunFrames(2);
-    Managers::GameManager *manager = _game->Manager();
-    if (!_game->Cars().Cars().empty()) manager->GetPlayer(0)->SetCar(_game->Cars().Cars().front());
+    manager->Seams().showNicknameWindow = nullptr;
+    if (nicknameWindowShown) {
+        Engine::Log::Info("Headless: no nickname saved; signing up as '{}'", kDefaultNickname);
+        manager->SignUp(kDefaultNickname);
+        manager->LoadMainMenuScene();
+        _world.RunFrames(2);
+    }
+    Players::Player *user = manager->GetPlayer(0);
+    if (!user) {
+        Engine::Log::Error("Headless: the main menu did not load; no match can be played");
+        return;
+    }
+    if (!_game->Cars().Cars().empty()) user->SetCar(_game->Cars().Cars().front());
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -37,7 +54,8 @@ HeadlessSession::~HeadlessSession() = default;
 void HeadlessSession::CountLives(MatchResult &result) {
     Managers::GameManager &manager = *_game->Manager();
     for (int id = 0; id < manager.PlayerCount(); ++id) {
-        const bool dead = manager.GetPlayer(id)->CurrentState() == Players::Player::State::Dead;
+        const Players::Player *player = manager.GetPlayer(id);
+        const bool dead = player && player->CurrentState() == Players::Player::State::Dead;
         int &was = _wasDead[static_cast<std::size_t>(id)];
         if (dead && !was) {
             ++result.deaths;
@@ -51,6 +69,7 @@ void HeadlessSession::CountLives(MatchResult &result) {
 bool HeadlessSession::PlayMatch(MatchResult &result) {
     result = {};
     Managers::GameManager &manager = *_game->Manager();
+    if (!manager.GetPlayer(0)) return false;
     const std::uint64_t startFrame = _world.FrameCount();
     if (_matchesPlayed++ == 0)
         manager.LoadGameScene();
@@ -65,9 +84,12 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     if (manager.CurrentState() != State::Game) return false;
     _wasDead.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
     _deathsOf.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
+    // The frame that runs the clock out still counts: a kill in its physics
+    // step comes before the clock. The end of a match leaves the pawns in place
+    // and the arena is only unloaded by the next match, so nothing else dies here.
     for (std::uint64_t f = 0; f < limit && manager.CurrentState() == State::Game; ++f) {
         _world.Tick(Engine::World::kHeadlessFrameTime);
-        if (manager.CurrentState() == State::Game) CountLives(result);
+        CountLives(result);
     }
     if (manager.CurrentState() != State::PostGame) return false;
     result.frames = _world.FrameCount() - startFrame;

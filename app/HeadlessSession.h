@@ -19,12 +19,15 @@ namespace Zindar::App {
 // 1/60 s frames. Each match after the first is a retry.
 class HeadlessSession {
 public:
+    // What a first start with no saved nickname signs up as.
+    static constexpr const char *kDefaultNickname = "Player";
+
     struct Options {
         std::uint64_t seed = 0;
         int players = 0;       // 0: the tuning's
         float duration = 0.0f; // seconds; 0: the tuning's
         bool autopilot = true;
-        std::string nickname = "Player";
+        std::string nickname = kDefaultNickname; // empty: a first start
         std::string arena = "arena.json";
     };
 

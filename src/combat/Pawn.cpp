@@ -48,6 +48,8 @@ void Pawn::OnDisable() {
 }
 
 void Pawn::OnSpawned() {
+    // a death returns the pawn with its crown still up; the spawner shows it again if earned
+    SetCrownActive(false);
     _movement.OnPawnSpawned(*this);
     _skillManager.OnPawnSpawned();
     if (_detectionCollider) _detectionCollider->SetOwnerPhysicsBody(_movement.GetPhysicsBody());

@@ -16,6 +16,14 @@ std::int32_t Carry(float seconds) {
     return static_cast<std::int32_t>(whole / 60);
 }
 
+// Whole minutes that fmod(seconds, 60) takes off, truncated toward zero. A
+// borrow pairs with fmod, not with the rounded carry: -59.6 holds no whole
+// minute even though it rounds to -60.
+std::int32_t WholeMinutes(float seconds) {
+    const double value = static_cast<double>(seconds);
+    return static_cast<std::int32_t>(std::llround((value - std::fmod(value, 60.0)) / 60.0));
+}
+
 } // namespace
 
 Duration::Duration(std::int32_t minute, float second) : _minute(minute), _second(second) {
@@ -42,7 +50,7 @@ void Duration::SetSecond(float second) {
             _second = second;
         } else {
             // Borrow a minute; fmod keeps the sign of the value, so the result lands below 60.
-            _minute += Carry(second) - 1;
+            _minute += WholeMinutes(second) - 1;
             _second = std::fmod(second, 60.0f) + 60.0f;
         }
         return;
@@ -52,7 +60,7 @@ void Duration::SetSecond(float second) {
     } else if (second <= 0.0f) {
         _second = second;
     } else {
-        _minute += Carry(second) + 1;
+        _minute += WholeMinutes(second) + 1;
         _second = std::fmod(second, 60.0f) - 60.0f;
     }
 }

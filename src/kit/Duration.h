@@ -11,7 +11,8 @@ namespace Quorv::GamedevKit::TimeAndDuration {
 // Writing Second normalises against the current minute count, carrying by the
 // nearest whole number of seconds, so the seconds are not forced into [0, 60):
 // minute 2 with second -0.4 is a valid result of writing 119.6 at minute 0, and
-// an exact borrow can leave the seconds at 60. Every comparison uses the total
+// an exact borrow can leave the seconds at 60. Every write keeps the total
+// (within float precision), and every comparison uses the total
 // Second + Minute * 60 in float. There is deliberately no comparison of two
 // durations and no equality: the clock is only ever tested against seconds.
 class Duration {

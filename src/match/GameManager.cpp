@@ -19,6 +19,10 @@
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace Quorv::Zindar::Managers {
@@ -128,7 +132,8 @@ void GameManager::LoadMainMenu(std::function<void()> callback) {
 
 void GameManager::ResetLeaderboards() {
     _sortedPlayers.clear();
-    for (const auto &player : _players) _sortedPlayers.push_back(player.get());
+    for (const auto &player : _players)
+        if (player) _sortedPlayers.push_back(player.get());
 }
 
 void GameManager::LoadGameScene() {
@@ -204,10 +209,11 @@ void GameManager::StartGame() {
 
 void GameManager::InitializePlayersDelegates() {
     for (std::size_t id = 1; id < _players.size(); ++id) {
+        if (!_players[id]) continue;
         const int playerId = static_cast<int>(id);
         _players[id]->SetOnAlive([this, playerId] { Spawn(playerId, LevelPlayArea()); });
     }
-    if (_players.empty()) return;
+    if (_players.empty() || !_players[0]) return;
     Players::Player *user = _players[0].get();
     user->SetOnAlive([this, user] {
         Spawn(0, LevelPlayArea());
@@ -250,7 +256,8 @@ void GameManager::ResetAllInputs() {
 
 void GameManager::Update() {
     if (_currentState != State::Game) return;
-    for (std::size_t i = 0; i < _players.size(); ++i) _players[i]->Update();
+    for (std::size_t i = 0; i < _players.size(); ++i)
+        if (_players[i]) _players[i]->Update();
     GamedevKit::TimeAndDuration::Duration clock = _currentModeDuration;
     clock.SetSecond(clock.Second() - Engine::Time::DeltaTime());
     SetCurrentModeDuration(clock);
@@ -335,33 +342,34 @@ void GameManager::SignUp(const std::string &nickname) {
 }
 
 void GameManager::UpdateUserData() {
-    if (_players.empty()) return;
+    if (_players.empty() || !_players[0]) return;
     _players[0]->SetNickname(_seams.savedNickname ? _seams.savedNickname() : std::string());
 }
 
 // ---------------------------------------------------------------- standings
 
 void GameManager::RegisterKill(int killerId) {
-    if (killerId < 0 || killerId >= static_cast<int>(_players.size())) return; // hazards kill for nobody
+    Players::Player *killer = GetPlayer(killerId);
+    if (!killer) return; // hazards kill for nobody
     if (killerId == 0) Call(_seams.playGlobalEffect, _authored.killClip);
-    Players::Player *killer = _players[static_cast<std::size_t>(killerId)].get();
     killer->SetKillCount(killer->KillCount() + 1);
     SortPlayers();
     SwitchCrown();
 }
 
 void GameManager::RegisterPawnDeath(int playerId) {
-    GetPlayer(playerId)->SetCurrentState(Players::Player::State::Dead);
+    // a scene marker's pawn may carry an identifier outside the roster
+    if (Players::Player *player = GetPlayer(playerId)) player->SetCurrentState(Players::Player::State::Dead);
 }
 
 void GameManager::RegisterDamageDealt(int playerId, float damage) {
-    if (playerId < 0 || playerId >= static_cast<int>(_players.size())) return;
-    Players::Player *player = _players[static_cast<std::size_t>(playerId)].get();
+    Players::Player *player = GetPlayer(playerId);
+    if (!player) return;
     player->SetDamageDealt(player->DamageDealt() + damage);
 }
 
 Players::Player *GameManager::GetPlayer(int id) const {
-    assert(id >= 0 && id < static_cast<int>(_players.size()) && "not a participant identifier");
+    if (id < 0 || id >= static_cast<int>(_players.size())) return nullptr;
     return _players[static_cast<std::size_t>(id)].get();
 }
 
@@ -386,8 +394,7 @@ void GameManager::SortPlayers() {
 }
 
 void GameManager::SwitchCrown() {
-    if (_lastCrownIndex >= 0 && _lastCrownIndex < static_cast<int>(_players.size()))
-        _players[static_cast<std::size_t>(_lastCrownIndex)]->SetHasCrown(false);
+    if (Players::Player *former = GetPlayer(_lastCrownIndex)) former->SetHasCrown(false);
     if (_sortedPlayers.empty()) return;
     _sortedPlayers[0]->SetHasCrown(true);
     _lastCrownIndex = _sortedPlayers[0]->Index();
@@ -400,14 +407,15 @@ int GameManager::GetBaseEarnedCoins(const Players::Player &player) const {
 }
 
 void GameManager::CalculateCoinRewards() {
-    for (const auto &player : _players) player->SetCoinsEarned(player->CoinsEarned() + GetBaseEarnedCoins(*player));
+    for (const auto &player : _players)
+        if (player) player->SetCoinsEarned(player->CoinsEarned() + GetBaseEarnedCoins(*player));
     const std::vector<int> &rewards = _authored.gameModeData->CoinRewards();
     for (std::size_t i = 0; i < rewards.size() && i < _players.size() && i < _sortedPlayers.size(); ++i)
         _sortedPlayers[i]->SetCoinsEarned(_sortedPlayers[i]->CoinsEarned() + rewards[i]);
 }
 
 void GameManager::EarnCoins() {
-    if (_players.empty()) return;
+    if (_players.empty() || !_players[0]) return;
     const int earned = _players[0]->CoinsEarned();
     const int coins = _seams.savedCoins ? _seams.savedCoins() : 0;
     Call(_seams.setSavedCoins, coins + earned);
@@ -464,21 +472,56 @@ void GameManager::ClearBots() {
     GetWorld().ReleaseUnusedAssets(); // the whole bot set goes at once
 }
 
-void GameManager::AssignBots(int count) {
-    if (count <= 0) return;
-    if (static_cast<int>(_botNames.size()) < count) {
-        Engine::Log::Error("GameManager: {} bot names for {} bots; add names to the bot-name file", _botNames.size(),
-                           count);
-        return;
+std::vector<std::string> GameManager::DrawBotNames(int count) const {
+    // Bots never wear the user's name: two identical rows would be ambiguous.
+    const std::string userName = _players.empty() || !_players[0] ? std::string() : _players[0]->Nickname();
+    std::vector<std::string> eligible;
+    eligible.reserve(_botNames.size());
+    for (const std::string &name : _botNames)
+        if (name != userName) eligible.push_back(name);
+    const int distinct = std::min(count, static_cast<int>(eligible.size()));
+    using GamedevKit::Utils::RandomHelper;
+    std::vector<std::string> names = RandomHelper::GenerateUniqueFromArray(eligible, distinct);
+    if (distinct == count) return names;
+
+    // More bots than names: the drawn names come round again with a number,
+    // "Name 2", then "Name 3", skipping any text already in the match.
+    Engine::Log::Warn("GameManager: {} bot names for {} bots; later bots reuse names with a number after them "
+                      "(add names to the bot-name file for distinct ones)",
+                      eligible.size(), count);
+    std::vector<std::string> bases = names;
+    std::vector<int> nextNumber(bases.size(), 2); // the plain name is in play already
+    if (bases.empty()) {
+        bases.emplace_back("Bot");
+        nextNumber.push_back(1);
     }
-    const std::vector<std::string> names = GamedevKit::Utils::RandomHelper::GenerateUniqueFromArray(_botNames, count);
+    std::set<std::string> taken(_botNames.begin(), _botNames.end());
+    taken.insert(userName);
+    for (std::size_t k = 0; names.size() < static_cast<std::size_t>(count); ++k) {
+        const std::size_t base = k % bases.size();
+        std::string candidate;
+        do {
+            const int number = nextNumber[base]++;
+            candidate = number == 1 ? bases[base] : fmt::format("{} {}", bases[base], number);
+        } while (taken.count(candidate) > 0);
+        taken.insert(candidate);
+        names.push_back(std::move(candidate));
+    }
+    return names;
+}
+
+void GameManager::AssignBots(int count) {
+    count = std::min(count, static_cast<int>(_players.size()) - 1); // the list was sized by ResetPlayers
+    if (count <= 0) return;
+    const std::vector<std::string> names = DrawBotNames(count);
     const std::vector<Game::Car *> cars = GenerateRandomCars();
-    if (static_cast<int>(cars.size()) < count) return;
     for (int i = 0; i < count; ++i) {
-        auto bot = std::make_unique<Players::Bot>(i + 1, names[static_cast<std::size_t>(i)],
-                                                  cars[static_cast<std::size_t>(i)], _authored.botData);
+        // without usable car weights a bot stays in the list without a car: it never spawns
+        const auto slot = static_cast<std::size_t>(i);
+        Game::Car *car = slot < cars.size() ? cars[slot] : nullptr;
+        auto bot = std::make_unique<Players::Bot>(i + 1, names[slot], car, _authored.botData);
         bot->SetRespawnDuration(_authored.gameModeData->RespawnDuration());
-        _players[static_cast<std::size_t>(i + 1)] = std::move(bot);
+        _players[slot + 1] = std::move(bot);
     }
 }
 
@@ -513,7 +556,7 @@ void GameManager::SpawnAllPlayers(Game::PlayArea *playArea) {
 }
 
 void GameManager::Spawn(int playerId, Game::PlayArea *playArea) {
-    Players::Player *player = _players[static_cast<std::size_t>(playerId)].get();
+    Players::Player *player = GetPlayer(playerId);
     if (!player) return;
     if (!playArea || !_authored.pawn || !player->GetCar()) {
         Engine::Log::Error("GameManager: cannot spawn participant {}: missing play area, pawn template or car",

@@ -95,6 +95,7 @@ public:
     void RegisterKill(int killerId);
     void RegisterPawnDeath(int playerId);
     void RegisterDamageDealt(int playerId, float damage);
+    // The participant with that identifier; null outside the participant list.
     Players::Player *GetPlayer(int id) const;
     int GetPlayerRank(int id) const;
     int PlayerCount() const { return static_cast<int>(_players.size()); }
@@ -129,6 +130,8 @@ private:
     void ResetPlayers(int playerCount);
     void ClearBots();
     std::unique_ptr<Players::Player> CreatePlayerFromUserData();
+    // Distinct names of the file first, then numbered reuses; never the user's.
+    std::vector<std::string> DrawBotNames(int count) const;
     void AssignBots(int count);
     std::vector<Game::Car *> GenerateRandomCars();
     void ResetAllPlayerState();

@@ -40,7 +40,7 @@ void Player::Spawn(int playerId, Game::Pawn *pawnTemplate, glm::vec3 position, g
     pawn->SetPlayerId(playerId);
     Game::Car *car = _car->Spawn<Game::Car>(nullptr, true);
     pawn->SetCar(car);
-    if (_hasCrown) pawn->SetCrownActive(true);
+    pawn->SetCrownActive(_hasCrown); // a pooled pawn may come back wearing its last rider's crown
     _currentPawn = pawn;
 }
 

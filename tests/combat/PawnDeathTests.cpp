@@ -82,3 +82,28 @@ TEST(PawnMarker, SpawnsAPawnWithItsCarForItsParticipant) {
     ASSERT_NE(pawn->GetCar(), nullptr);
     EXPECT_EQ(pawn->GetCar()->CarType(), Quorv::Zindar::Game::Car::Type::Foodtruck);
 }
+
+TEST(PawnDeath, ThePawnOfADeadLeaderComesBackWithoutTheCrown) {
+    ArenaTestContext arena;
+    arena.PawnOf(2).GetHealth().AddDamage(Damage(1, Damage::Source::Ram, 1000.0f));
+    arena.Frames(2);
+    ASSERT_TRUE(arena.Participant(1).HasCrown());
+    Quorv::Zindar::Game::Pawn *crowned = &arena.PawnOf(1);
+    ASSERT_TRUE(crowned->CrownActive());
+
+    // the leader dies to a hazard and keeps the crown while it waits
+    crowned->GetHealth().AddDamage(Damage(-1, Damage::Source::Environment, 1000.0f));
+    arena.Frames(2);
+    ASSERT_EQ(arena.Participant(1).CurrentState(), PlayerState::Dead);
+    ASSERT_TRUE(arena.Participant(1).HasCrown());
+
+    // participant 3 respawns until the pool hands it the leader's old pawn
+    for (int tries = 0; tries < 32 && &arena.PawnOf(3) != crowned; ++tries)
+        arena.PlacePawn(3, {5.0f, 0.3f, 5.0f}, 0.0f);
+    ASSERT_EQ(&arena.PawnOf(3), crowned) << "the pool never handed the pawn out again";
+    EXPECT_FALSE(crowned->CrownActive()) << "a participant without the crown does not wear it";
+
+    arena.Simulate(5.1f);
+    ASSERT_EQ(arena.Participant(1).CurrentState(), PlayerState::Alive);
+    EXPECT_TRUE(arena.PawnOf(1).CrownActive()) << "the leader wears it again on its new pawn";
+}

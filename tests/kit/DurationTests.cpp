@@ -56,6 +56,39 @@ TEST(Duration, SecondsWritesCarryByTheNearestWholeSecond) {
     }
 }
 
+TEST(Duration, EveryNormalisingWriteKeepsTheTotal) {
+    // Writes on the far side of zero from the minutes, near whole minutes,
+    // where the rounded carry and the fmod remainder disagree.
+    struct Case {
+        std::int32_t minute;
+        float written;
+    };
+    const Case cases[] = {
+        {5, -59.6f},  {5, -59.5f},  {5, -59.4f},  {5, -60.0f},  {5, -60.4f},  {5, -119.6f}, {5, -120.0f},
+        {5, -0.4f},   {5, -300.0f}, {5, -299.6f}, {5, 59.6f},   {5, 119.6f},  {5, 120.0f},  {1, -59.6f},
+        {-5, 59.6f},  {-5, 59.5f},  {-5, 59.4f},  {-5, 60.0f},  {-5, 60.4f},  {-5, 119.6f}, {-5, 120.0f},
+        {-5, 0.4f},   {-5, 300.0f}, {-5, 299.6f}, {-5, -59.6f}, {-5, -119.6f}, {-1, 59.6f}, {0, 59.6f},
+        {0, -59.6f},  {0, 119.6f},  {0, -119.6f}, {0, 60.0f},   {0, -60.0f},  {0, 180.0f},  {0, -180.0f},
+    };
+    for (const Case &c : cases) {
+        const Duration d = At(c.minute, c.written);
+        const float total = 60.0f * static_cast<float>(c.minute) + c.written;
+        EXPECT_NEAR(d.Second() + 60.0f * static_cast<float>(d.Minute()), total, 1e-3f)
+            << "minute " << c.minute << ", seconds written " << c.written << " gave " << d.Minute() << ", "
+            << d.Second();
+    }
+}
+
+TEST(Duration, TakingAlmostAMinuteOffWholeMinutesBorrowsOnlyOne) {
+    const Duration fromPositive = Duration(5, 0.0f) - Duration(0, 59.6f);
+    EXPECT_EQ(fromPositive.Minute(), 4);
+    EXPECT_NEAR(fromPositive.Second(), 0.4f, 1e-4f);
+
+    const Duration fromNegative = Duration(-5, 0.0f) + Duration(0, 59.6f);
+    EXPECT_EQ(fromNegative.Minute(), -4);
+    EXPECT_NEAR(fromNegative.Second(), -0.4f, 1e-4f);
+}
+
 TEST(Duration, ConstructorsNormaliseTheirSeconds) {
     const Duration fromSeconds(300.0f);
     EXPECT_EQ(fromSeconds.Minute(), 5);

@@ -28,6 +28,50 @@ TEST(Roster, BotsGetDistinctNamesFromTheFileAndIdentifiersAfterTheUser) {
     EXPECT_EQ(names, (std::set<std::string>{"Ada", "Bo", "Cy"}));
 }
 
+TEST(Roster, BotsRunOutOfNamesReuseThemNumberedAndNeverTakeTheUsersName) {
+    struct Case {
+        std::string botNames;
+        std::string nickname;
+        int playerCount;
+        std::set<std::string> bots;
+        bool reuses;
+        const char *meaning;
+    } cases[] = {
+        {"Ada\nBo\nCy", "Bo", 3, {"Ada", "Cy"}, false, "the user's name is left out of the drawing"},
+        {"Ada\nBo", "Tester", 5, {"Ada", "Bo", "Ada 2", "Bo 2"}, true, "names come round again numbered"},
+        {"Ada", "Ada 2", 4, {"Ada", "Ada 3", "Ada 4"}, true, "a numbered reuse skips the user's name"},
+        {"Ada\nAda 2", "Tester", 5, {"Ada", "Ada 2", "Ada 3", "Ada 2 2"}, true, "and the names in play"},
+        {"Ada", "Ada", 3, {"Bot", "Bot 2"}, true, "no usable name at all"},
+    };
+    for (const Case &c : cases) {
+        MatchTestContext::Options options;
+        options.botNames = c.botNames;
+        options.nickname = c.nickname;
+        options.playerCount = c.playerCount;
+        MatchTestContext context(options);
+        Engine::Log::ClearCaptured();
+        Engine::Log::SetCapture(true);
+        context.StartMatch();
+        Engine::Log::SetCapture(false);
+        ASSERT_EQ(context.manager->CurrentState(), Managers::GameManager::State::Game) << c.meaning;
+
+        std::set<std::string> bots;
+        for (int id = 1; id < c.playerCount; ++id) {
+            ASSERT_NE(context.Player(id), nullptr) << c.meaning << ": participant " << id;
+            EXPECT_NE(context.Player(id)->CurrentPawn(), nullptr) << c.meaning << ": participant " << id;
+            bots.insert(context.Player(id)->Nickname());
+        }
+        EXPECT_EQ(bots, c.bots) << c.meaning;
+        const std::string &log = Engine::Log::Captured();
+        std::size_t lines = 0;
+        for (std::size_t at = log.find("reuse names"); at != std::string::npos;
+             at = log.find("reuse names", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.reuses ? 1u : 0u) << c.meaning << ": one line for the whole roster";
+    }
+    Engine::Log::ClearCaptured();
+}
+
 TEST(Roster, NameFileIsSplitAtLineFeedsOnly) {
     struct Case {
         std::string text;
