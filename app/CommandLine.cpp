@@ -1,40 +1,370 @@
 #include "app/CommandLine.h"
 
+#include "app/ContentCheck.h"
+#include "app/DataDirectory.h"
+#include "app/DisplayWidth.h"
 #include "app/HeadlessRunner.h"
+#include "app/ProgressLine.h"
+#include "content/ContentDirectory.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Sections: value parsing, help layout, the options, ParseCommandLine and RunCommandLine.
 
 namespace Zindar::App {
 
-int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
-    CLI::App app{"Zindar: car-combat arena"};
-    HeadlessRunner::Options options;
+namespace {
+
+constexpr const char *kHint = "Run with --help for the options.";
+constexpr int kEchoColumns = 40; // of a bad value repeated in an error
+
+// --- value parsing: strict, so "12abc", "1.5", "-1" or "nan" never pass as a number
+
+enum class Verdict { Ok, Empty, NotANumber, NotWhole, OutOfRange };
+
+struct WholeRange {
+    const char *name;
+    std::int64_t low;
+    std::uint64_t high;
+};
+
+constexpr WholeRange kSeed{"--seed", 0, std::numeric_limits<std::uint64_t>::max()};
+constexpr WholeRange kMatches{"--matches", 1, 100000};
+constexpr WholeRange kPlayers{"--players", 1, 1000};
+constexpr double kShortestMatch = 0.1;  // seconds
+constexpr double kLongestMatch = 36000; // seconds, ten hours
+
+// The whole text as a decimal number: Ok, NotANumber (also for "nan") or
+// OutOfRange (infinite, or beyond what a double holds).
+Verdict ParseReal(std::string_view text, double &value) {
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range))
+        return Verdict::NotANumber;
+    if (error == std::errc::result_out_of_range || std::isinf(value))
+        return Verdict::OutOfRange;
+    return std::isnan(value) ? Verdict::NotANumber : Verdict::Ok;
+}
+
+// Decimal digits with an optional leading minus; anything else is refused.
+Verdict ParseWhole(std::string_view text, const WholeRange &range, bool &negative, std::uint64_t &magnitude) {
+    if (text.empty())
+        return Verdict::Empty;
+    negative = text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                          [](char c) { return c >= '0' && c <= '9'; });
+    if (!allDigits) {
+        double real = 0.0;
+        const Verdict verdict = ParseReal(text, real);
+        return verdict == Verdict::Ok ? Verdict::NotWhole : verdict;
+    }
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || stop != digits.data() + digits.size())
+        return Verdict::OutOfRange;
+    if (magnitude == 0)
+        negative = false;
+    if (negative) {
+        const std::uint64_t deepest = range.low < 0 ? static_cast<std::uint64_t>(-(range.low + 1)) + 1 : 0;
+        return magnitude <= deepest ? Verdict::Ok : Verdict::OutOfRange;
+    }
+    const bool aboveLow = range.low <= 0 || magnitude >= static_cast<std::uint64_t>(range.low);
+    return aboveLow && magnitude <= range.high ? Verdict::Ok : Verdict::OutOfRange;
+}
+
+std::string Echo(std::string_view text) {
+    std::string shown = "'";
+    DisplayWidth::AppendCut(text, kEchoColumns, shown);
+    shown += "'";
+    return shown;
+}
+
+std::string Describe(Verdict verdict, const char *name, std::string_view text, const std::string &expected) {
+    switch (verdict) {
+    case Verdict::Empty:
+        return fmt::format("{}: the value is empty (expected {})", name, expected);
+    case Verdict::NotANumber:
+        return fmt::format("{}: {} is not a number (expected {})", name, Echo(text), expected);
+    case Verdict::NotWhole:
+        return fmt::format("{}: {} is not a whole number (expected {})", name, Echo(text), expected);
+    case Verdict::OutOfRange:
+        return fmt::format("{}: {} is out of range (expected {})", name, Echo(text), expected);
+    case Verdict::Ok:
+        break;
+    }
+    return {};
+}
+
+template <class T>
+bool ReadWhole(const std::string &text, const WholeRange &range, T &value, std::string &error) {
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+    const Verdict verdict = ParseWhole(text, range, negative, magnitude);
+    if (verdict != Verdict::Ok) {
+        error = Describe(verdict, range.name, text,
+                         fmt::format("a whole number from {} to {}", range.low, range.high));
+        return false;
+    }
+    value = negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
+    return true;
+}
+
+bool ReadDuration(const std::string &text, float &value, std::string &error) {
+    const std::string expected = fmt::format("seconds from {} to {}", kShortestMatch, kLongestMatch);
+    double seconds = 0.0;
+    Verdict verdict = text.empty() ? Verdict::Empty : ParseReal(text, seconds);
+    if (verdict == Verdict::Ok && !(seconds >= kShortestMatch && seconds <= kLongestMatch))
+        verdict = Verdict::OutOfRange;
+    if (verdict != Verdict::Ok) {
+        error = Describe(verdict, "--duration", text, expected);
+        return false;
+    }
+    value = static_cast<float>(seconds);
+    return true;
+}
+
+// --- help layout
+
+// Lists every name of an option plainly ("--autopilot, --no-autopilot")
+// instead of CLI11's "--autopilot,--no-autopilot{false}".
+class PlainNames : public CLI::Formatter {
+public:
+    std::string make_option_name(const CLI::Option *option, bool positional) const override {
+        if (positional)
+            return CLI::Formatter::make_option_name(option, positional);
+        std::string names;
+        for (const std::string &name : option->get_snames())
+            names += (names.empty() ? "-" : ", -") + name;
+        for (const std::string &name : option->get_lnames())
+            names += (names.empty() ? "--" : ", --") + name;
+        return names;
+    }
+};
+
+// --- the options
+
+// Options that take a value; a value that is missing or is the next option
+// is reported by name before CLI11 would swallow the next option as a value.
+constexpr const char *kValueOptions[] = {"--seed",     "--matches",  "--players",    "--duration",
+                                         "--nickname", "--data-dir", "--content-dir"};
+
+bool TakesValue(std::string_view word) {
+    return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
+                       [word](const char *name) { return word == name; });
+}
+
+bool LooksLikeOption(std::string_view word) {
+    return word.starts_with("--") || word == "-h";
+}
+
+bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--")
+            return false; // the rest is not options
+        if (!TakesValue(word))
+            continue;
+        if (i + 1 >= argc) {
+            error = fmt::format("{} needs a value", word);
+            return true;
+        }
+        if (LooksLikeOption(argv[i + 1])) {
+            error =
+                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(argv[i + 1]));
+            return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+struct Texts {
+    std::string seed, matches, players, duration, nickname, dataDir, contentDir;
+};
+
+struct Given {
+    CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir;
+};
+
+Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, bool &headless) {
+    const std::string dataDefault = DataDirectory::Default();
+    auto value = [&app](const char *name, std::string &target, const char *type, const std::string &help) {
+        // the last of repeated options wins, as in most programs
+        return app.add_option(name, target, help)
+            ->type_name(type)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    app.add_flag("--headless", headless, "no window, no sound (the only mode for now)");
+    Given given{};
+    given.seed =
+        value("--seed", texts.seed, "N", fmt::format("random seed, from 0 to {} (default: 0)", kSeed.high));
+    given.matches =
+        value("--matches", texts.matches, "N",
+              fmt::format("matches to play, from {} to {}, each after the first a retry (default: 1)",
+                          kMatches.low, kMatches.high));
+    given.players = value("--players", texts.players, "N",
+                          fmt::format("participants per match, from {} to {} (default: the tuning's, 10)",
+                                      kPlayers.low, kPlayers.high));
+    given.duration = value("--duration", texts.duration, "SECONDS",
+                           fmt::format("match length in seconds, from {} to {} (default: the tuning's, 300)",
+                                       kShortestMatch, kLongestMatch));
+    app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
+                 "the user's pawn drives itself like a bot's (default: on)");
+    app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
+    given.nickname =
+        value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
+    given.dataDir = value("--data-dir", texts.dataDir, "DIR",
+                          fmt::format("folder of the player's files, made if missing (default: {})",
+                                      dataDefault.empty() ? "$XDG_DATA_HOME/zindar" : dataDefault));
+    given.contentDir =
+        value("--content-dir", texts.contentDir, "DIR",
+              "folder holding tuning/, arenas/ and bot_names.txt (default: found beside the program)");
+    return given;
+}
+
+// Turns the texts of the given options into values; false with the reason.
+bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options &options,
+                std::string &error) {
+    if (given.seed->count() && !ReadWhole(texts.seed, kSeed, options.seed, error))
+        return false;
+    if (given.matches->count() && !ReadWhole(texts.matches, kMatches, options.matches, error))
+        return false;
+    if (given.players->count() && !ReadWhole(texts.players, kPlayers, options.players, error))
+        return false;
+    if (given.duration->count() && !ReadDuration(texts.duration, options.duration, error))
+        return false;
+    if (given.nickname->count()) {
+        if (DisplayWidth::IsBlank(texts.nickname)) {
+            error = texts.nickname.empty() ? "--nickname: the nickname is empty"
+                                           : "--nickname: the nickname is blank";
+            return false;
+        }
+        options.nickname = texts.nickname;
+    }
+    if (given.dataDir->count()) {
+        if (texts.dataDir.empty()) {
+            error = "--data-dir: the folder name is empty";
+            return false;
+        }
+        std::string reason;
+        if (!DataDirectory::Prepare(texts.dataDir, reason)) {
+            error = fmt::format("--data-dir: cannot use {}: {}", texts.dataDir, reason);
+            return false;
+        }
+        options.dataDir = texts.dataDir;
+    }
+    if (given.contentDir->count() && texts.contentDir.empty()) {
+        error = "--content-dir: the folder name is empty";
+        return false;
+    }
+    return true;
+}
+
+// CLI11 lumps unknown options and stray words together; say which is which.
+void ReportExtras(const std::vector<std::string> &extras, std::ostream &err) {
+    for (const std::string &word : extras) {
+        if (word.size() > 1 && word.front() == '-')
+            err << "zindar: unknown option " << Echo(word) << "\n";
+        else
+            err << "zindar: unexpected argument " << Echo(word) << " (the game takes options only)\n";
+    }
+}
+
+// The content folder override lives for one run of the command line.
+struct OverrideScope {
+    bool set = false;
+    ~OverrideScope() {
+        if (set)
+            Content::ContentDirectory::SetOverride("");
+    }
+};
+
+} // namespace
+
+// --- ParseCommandLine, RunCommandLine
+
+bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &request, int &exitCode,
+                      std::ostream &out, std::ostream &err) {
+    exitCode = 2;
+    CLI::App app{"Zindar: car-combat arena.", "zindar"};
+    app.formatter(std::make_shared<PlainNames>());
+    app.get_formatter()->column_width(32);
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.set_version_flag("--version", std::string("zindar ") + ZINDAR_VERSION, "print the version and exit");
+    app.footer("Exit codes: 0 done, 1 no game content or a match that did not end, 2 a bad option value.");
+    Texts texts;
     bool headless = false;
-    app.add_flag("--headless", headless, "run matches with no window and no sound");
-    app.add_option("--seed", options.seed, "random seed of the run");
-    app.add_option("--matches", options.matches, "matches to play; each after the first is a retry")
-        ->check(CLI::Range(1, 100000));
-    app.add_option("--players", options.players, "participants per match (default: the tuning's)")
-        ->check(CLI::Range(1, 1000));
-    app.add_option("--duration", options.duration, "match length in seconds (default: the tuning's)")
-        ->check(CLI::Range(0.1f, 36000.0f));
-    app.add_flag("--autopilot,!--no-autopilot", options.autopilot, "drive the user's pawn like a bot's");
-    app.add_flag("--json", options.json, "one JSON document on standard output");
-    app.add_option("--nickname", options.nickname, "the user's nickname");
-    app.add_option("--data-dir", options.dataDir, "folder of the player's files");
+    const Given given = AddOptions(app, texts, request.options, headless);
+    // help wins over everything else on the line, even a word CLI11 would take as a value
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
+            out << app.help();
+            exitCode = 0;
+            return false;
+        }
+    }
+    std::string error;
+    if (FindMissingValue(argc, argv, error)) {
+        err << "zindar: " << error << "\n" << kHint << "\n";
+        return false;
+    }
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &e) {
+    } catch (const CLI::CallForHelp &) {
         out << app.help();
-        return 0;
+        exitCode = 0;
+        return false;
+    } catch (const CLI::CallForVersion &e) {
+        out << e.what() << "\n";
+        exitCode = 0;
+        return false;
+    } catch (const CLI::ExtrasError &) {
+        ReportExtras(app.remaining(), err);
+        err << kHint << "\n";
+        return false;
     } catch (const CLI::ParseError &e) {
-        err << "zindar: " << e.what() << "\nRun with --help for the options.\n";
-        return 2;
+        err << "zindar: " << e.what() << "\n" << kHint << "\n";
+        return false;
     }
+    if (!ReadValues(texts, given, request.options, error)) {
+        err << "zindar: " << error << "\n" << kHint << "\n";
+        return false;
+    }
+    request.contentDir = texts.contentDir;
+    return true;
+}
+
+int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
+    CommandLineRequest request;
+    int exitCode = 0;
+    if (!ParseCommandLine(argc, argv, request, exitCode, out, err))
+        return exitCode;
+    // the content folder is settled before any game object reads from it
+    OverrideScope scope;
+    std::string error;
+    if (!ContentCheck::Apply(request.contentDir, error)) {
+        err << "zindar: " << error << "\n";
+        return 1;
+    }
+    scope.set = !request.contentDir.empty();
+    // only the process's own standard error is the terminal isatty looks at
+    ProgressLine progress(err, &err == &std::cerr && ProgressLine::StandardErrorIsTerminal());
     // The window arrives with the renderer; until then the game runs headless.
-    return HeadlessRunner::Run(options, out);
+    return HeadlessRunner::Run(request.options, out, err, &progress);
 }
 
 } // namespace Zindar::App

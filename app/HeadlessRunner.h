@@ -6,23 +6,27 @@
 
 namespace Zindar::App {
 
+class ProgressLine;
+
 // Plays whole matches with no window and no sound through the real match
 // flow, with deterministic 1/60 s frames, and reports the standings.
 class HeadlessRunner {
 public:
     struct Options {
         std::uint64_t seed = 0;
-        int matches = 1;
-        int players = 0;        // 0: the tuning's participant count
-        float duration = 0.0f;  // seconds; 0: the tuning's match length
-        bool autopilot = true;  // the user's pawn is driven like a bot's
+        int matches = 1;       // 1 … 100000
+        int players = 0;       // 0: the tuning's participant count
+        float duration = 0.0f; // seconds; 0: the tuning's match length
+        bool autopilot = true; // the user's pawn is driven like a bot's
         bool json = false;
         std::string nickname = "Player";
-        std::string dataDir;
+        std::string dataDir; // already checked; nothing is stored there yet
     };
 
-    // Answers the process exit code.
-    static int Run(const Options &options, std::ostream &out);
+    // Writes the report to `out` and a failure to `err`; `progress`, when
+    // given, is updated between matches. Answers the process exit code.
+    static int Run(const Options &options, std::ostream &out, std::ostream &err,
+                   ProgressLine *progress = nullptr);
 };
 
 } // namespace Zindar::App

@@ -12,6 +12,10 @@ namespace Zindar::App {
 using namespace Quorv::Zindar;
 using State = Managers::GameManager::State;
 
+namespace {
+constexpr std::uint64_t kFramesPerSecond = 60; // headless frames are 1/60 s
+} // namespace
+
 HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
     Engine::Random::Seed(options.seed);
     Content::GameBootstrap::Options boot;
@@ -90,6 +94,8 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     for (std::uint64_t f = 0; f < limit && manager.CurrentState() == State::Game; ++f) {
         _world.Tick(Engine::World::kHeadlessFrameTime);
         CountLives(result);
+        if (_options.onPlaySecond && (f + 1) % kFramesPerSecond == 0)
+            _options.onPlaySecond(static_cast<double>(f + 1) / kFramesPerSecond);
     }
     if (manager.CurrentState() != State::PostGame) return false;
     result.frames = _world.FrameCount() - startFrame;

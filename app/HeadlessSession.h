@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
         bool autopilot = true;
         std::string nickname = kDefaultNickname; // empty: a first start
         std::string arena = "arena.json";
+        // Called once per simulated second of play with the seconds played in
+        // this match; for a progress display only, never read by the game.
+        std::function<void(double)> onPlaySecond;
     };
 
     struct Row {

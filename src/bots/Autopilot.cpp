@@ -10,7 +10,7 @@ void Autopilot::Update() {
     if (!manager || manager->CurrentState() != Managers::GameManager::State::Game || manager->PlayerCount() == 0)
         return;
     Player *user = manager->GetPlayer(0);
-    if (user->CurrentState() != Player::State::Alive || !user->CurrentPawn()) return;
+    if (!user || user->CurrentState() != Player::State::Alive || !user->CurrentPawn()) return;
     if (!_driver) _driver = std::make_unique<Bot>(0, user->Nickname(), nullptr, _data);
     _driver->SetCurrentPawn(user->CurrentPawn());
     if (user->CurrentPawn() != _lastPawn) {

@@ -29,9 +29,8 @@ const char *SourceName(Damage::Source source) {
 // identifier stands in, since the text is only read in logs.
 std::string DealerName(int playerId) {
     const Managers::GameManager *manager = Managers::GameManager::Instance();
-    if (manager && playerId >= 0 && playerId < manager->PlayerCount())
-        return manager->GetPlayer(playerId)->Nickname();
-    return std::to_string(playerId);
+    const Players::Player *player = manager ? manager->GetPlayer(playerId) : nullptr;
+    return player ? player->Nickname() : std::to_string(playerId);
 }
 
 // Shortest text that reads back as the same float: 30 -> "30", 12.5 -> "12.5".

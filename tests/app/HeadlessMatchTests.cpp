@@ -1,4 +1,3 @@
-#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/HeadlessSession.h"
 
@@ -53,8 +52,9 @@ HeadlessSession::MatchResult PlayFiveMinutes(std::uint64_t seed, std::uint64_t &
     fingerprint = Fingerprint(session, result);
     // the crown sits on the leader
     Quorv::Zindar::Managers::GameManager &manager = *session.Game().Manager();
-    if (!result.standings.empty() && result.standings[0].kills > 0)
+    if (!result.standings.empty() && result.standings[0].kills > 0) {
         EXPECT_TRUE(manager.GetPlayer(result.standings[0].id)->HasCrown());
+    }
     for (std::size_t i = 1; i < result.standings.size(); ++i)
         EXPECT_FALSE(manager.GetPlayer(result.standings[i].id)->HasCrown() &&
                      result.standings[i].kills < result.standings[0].kills);
@@ -101,34 +101,18 @@ TEST(HeadlessRunner, SameSeedSameOutputApartFromWallTime) {
     options.duration = 20.0f;
     std::ostringstream one;
     std::ostringstream two;
-    ASSERT_EQ(HeadlessRunner::Run(options, one), 0);
-    ASSERT_EQ(HeadlessRunner::Run(options, two), 0);
+    std::ostringstream err;
+    ASSERT_EQ(HeadlessRunner::Run(options, one, err), 0);
+    ASSERT_EQ(HeadlessRunner::Run(options, two, err), 0);
     auto withoutSummary = [](const std::string &text) { return text.substr(0, text.rfind("Summary:")); };
     EXPECT_EQ(withoutSummary(one.str()), withoutSummary(two.str()));
     EXPECT_NE(one.str().find("Match 2"), std::string::npos) << "the retry is played";
 
     options.json = true;
     std::ostringstream json;
-    ASSERT_EQ(HeadlessRunner::Run(options, json), 0);
+    ASSERT_EQ(HeadlessRunner::Run(options, json, err), 0);
     const std::string text = json.str();
     EXPECT_EQ(text.front(), '{');
     EXPECT_NE(text.find("\"standings\""), std::string::npos);
     EXPECT_NE(text.find("\"physicsSteps\""), std::string::npos);
-}
-
-TEST(CommandLine, BadOptionValuesAreRefusedWithExitCodeTwo) {
-    const std::vector<std::vector<const char *>> cases = {
-        {"zindar", "--headless", "--seed", "abc"},   // not a number
-        {"zindar", "--headless", "--matches", "0"},  // out of range
-        {"zindar", "--headless", "--players", "-3"}, //
-        {"zindar", "--headless", "--duration", "x"}, //
-        {"zindar", "--unknown"},                     // no such option
-    };
-    for (const auto &args : cases) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(Zindar::App::RunCommandLine(static_cast<int>(args.size()), args.data(), out, err), 2) << args.back();
-        EXPECT_FALSE(err.str().empty()) << "a clear error for " << args.back();
-        EXPECT_TRUE(out.str().empty());
-    }
 }

@@ -1,0 +1,349 @@
+#include "app/CommandLine.h"
+#include "app/ContentCheck.h"
+#include "content/ContentDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using Zindar::App::CommandLineRequest;
+using Zindar::Content::ContentDirectory;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::vector<const char *> Argv(const std::vector<std::string> &args) {
+    std::vector<const char *> argv = {"zindar"};
+    for (const std::string &arg : args)
+        argv.push_back(arg.c_str());
+    return argv;
+}
+
+Outcome Play(const std::vector<std::string> &args) {
+    const std::vector<const char *> argv = Argv(args);
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome outcome;
+    outcome.code = Zindar::App::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    outcome.out = out.str();
+    outcome.err = err.str();
+    return outcome;
+}
+
+// The arguments with a two-second match of two unless they choose otherwise,
+// so a value wrongly accepted costs little to play.
+std::vector<std::string> Short(std::vector<std::string> args) {
+    auto has = [&args](const char *name) { return std::find(args.begin(), args.end(), name) != args.end(); };
+    std::vector<std::string> all;
+    if (!has("--players"))
+        all.insert(all.end(), {"--players", "2"});
+    if (!has("--duration"))
+        all.insert(all.end(), {"--duration", "2"});
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const char *value) : _name(name) {
+        if (const char *old = std::getenv(name))
+            _old = old;
+        _had = std::getenv(name) != nullptr;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (_had)
+            setenv(_name.c_str(), _old.c_str(), 1);
+        else
+            unsetenv(_name.c_str());
+    }
+
+private:
+    std::string _name;
+    std::string _old;
+    bool _had = false;
+};
+
+// A folder under the temporary directory named after the test, removed afterwards.
+struct ScratchFolder {
+    fs::path path =
+        fs::temp_directory_path() /
+        ("zindar-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ScratchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(path, error);
+    }
+};
+
+} // namespace
+
+TEST(CommandLine, BadOptionValuesAreRefusedWithExitCodeTwo) {
+    const std::vector<std::vector<const char *>> cases = {
+        {"zindar", "--headless", "--seed", "abc"},   // not a number
+        {"zindar", "--headless", "--matches", "0"},  // out of range
+        {"zindar", "--headless", "--players", "-3"}, //
+        {"zindar", "--headless", "--duration", "x"}, //
+        {"zindar", "--unknown"},                     // no such option
+    };
+    for (const auto &args : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Zindar::App::RunCommandLine(static_cast<int>(args.size()), args.data(), out, err), 2)
+            << args.back();
+        EXPECT_FALSE(err.str().empty()) << "a clear error for " << args.back();
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
+    const struct {
+        std::vector<std::string> args;
+        const char *message;
+    } cases[] = {
+        {{"--duration", "nan"}, "--duration: 'nan' is not a number (expected seconds from 0.1 to 36000)"},
+        {{"--duration", "inf"}, "--duration: 'inf' is out of range (expected seconds from 0.1 to 36000)"},
+        {{"--duration", "-inf"}, "--duration: '-inf' is out of range"},
+        {{"--duration", "0.09"}, "--duration: '0.09' is out of range"},
+        {{"--duration", "36000.5"}, "--duration: '36000.5' is out of range"},
+        {{"--duration", "2s"}, "--duration: '2s' is not a number"},
+        {{"--duration", "1e400"}, "--duration: '1e400' is out of range"},
+        {{"--seed", "-1"},
+         "--seed: '-1' is out of range (expected a whole number from 0 to 18446744073709551615)"},
+        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is out of range"},
+        {{"--seed", ""}, "--seed: the value is empty"},
+        {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
+        {{"--seed", "12abc"}, "--seed: '12abc' is not a number"},
+        {{"--seed", " 7"}, "--seed: ' 7' is not a number"},
+        {{"--players", "abc"}, "--players: 'abc' is not a number (expected a whole number from 1 to 1000)"},
+        {{"--players", "0"}, "--players: '0' is out of range"},
+        {{"--players", "1001"}, "--players: '1001' is out of range"},
+        {{"--players", "99999999999999999999"}, "--players: '99999999999999999999' is out of range"},
+        {{"--matches", "abc"}, "--matches: 'abc' is not a number (expected a whole number from 1 to 100000)"},
+        {{"--matches", "100001"}, "--matches: '100001' is out of range"},
+        {{"--seed", "--json"}, "--seed needs a value, but the next word is the option '--json'"},
+        {{"--nickname", "--json"}, "--nickname needs a value, but the next word is the option '--json'"},
+        {{"--json", "--seed"}, "--seed needs a value"},
+        {{"--nickname", ""}, "--nickname: the nickname is empty"},
+        {{"--nickname", " \t "}, "--nickname: the nickname is blank"},
+        {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--content-dir", ""}, "--content-dir: the folder name is empty"},
+        {{"--unknown"}, "unknown option '--unknown'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--seed", "\x1B[2J"}, "--seed: ' [2J' is not a number"},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Play(Short(c.args));
+        const std::string what = c.args.front() + (c.args.size() > 1 ? " '" + c.args.back() + "'" : "");
+        EXPECT_EQ(run.code, 2) << what;
+        EXPECT_EQ(run.err.rfind("zindar: ", 0), 0u) << what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << what << ": " << run.err;
+        EXPECT_NE(run.err.find("Run with --help"), std::string::npos) << what;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << "the value is echoed cleaned: " << what;
+        EXPECT_TRUE(run.out.empty()) << what;
+    }
+}
+
+TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
+    const struct {
+        std::vector<std::string> args;
+        bool (*holds)(const CommandLineRequest &);
+        const char *meaning;
+    } cases[] = {
+        {{"--matches", "100000"},
+         [](const CommandLineRequest &r) { return r.options.matches == 100000; },
+         "most matches"},
+        {{"--matches", "1"},
+         [](const CommandLineRequest &r) { return r.options.matches == 1; },
+         "fewest matches"},
+        {{"--players", "1000"},
+         [](const CommandLineRequest &r) { return r.options.players == 1000; },
+         "most players"},
+        {{"--players", "1"},
+         [](const CommandLineRequest &r) { return r.options.players == 1; },
+         "the user alone"},
+        {{"--duration", "36000"},
+         [](const CommandLineRequest &r) { return r.options.duration == 36000.0f; },
+         "ten hours"},
+        {{"--duration", "0.1"},
+         [](const CommandLineRequest &r) { return r.options.duration == 0.1f; },
+         "shortest"},
+        {{"--duration", "1e2"},
+         [](const CommandLineRequest &r) { return r.options.duration == 100.0f; },
+         "exponent"},
+        {{"--seed", "18446744073709551615"},
+         [](const CommandLineRequest &r) {
+             return r.options.seed == std::numeric_limits<std::uint64_t>::max();
+         },
+         "largest seed"},
+        {{"--seed", "-0"},
+         [](const CommandLineRequest &r) { return r.options.seed == 0; },
+         "minus zero is zero"},
+        {{"--seed", "1", "--seed", "2"},
+         [](const CommandLineRequest &r) { return r.options.seed == 2; },
+         "last wins"},
+        {{"--no-autopilot"},
+         [](const CommandLineRequest &r) { return !r.options.autopilot; },
+         "autopilot off"},
+        {{"--players=7"}, [](const CommandLineRequest &r) { return r.options.players == 7; }, "name=value"},
+        {{"--nickname=--json"},
+         [](const CommandLineRequest &r) { return r.options.nickname == "--json"; },
+         "a dashed name given with ="},
+        {{"--nickname", std::string(500, 'n') + "\x1B[31m\xFF"},
+         [](const CommandLineRequest &r) { return r.options.nickname.size() == 506; },
+         "long and odd names are kept"},
+        {{"--players", "-0003"}, nullptr, "a negative count is refused, not wrapped"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<const char *> argv = Argv(c.args);
+        CommandLineRequest request;
+        int exitCode = -1;
+        std::ostringstream out;
+        std::ostringstream err;
+        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
+                                                        exitCode, out, err);
+        if (!c.holds) {
+            EXPECT_FALSE(goOn) << c.meaning;
+            EXPECT_EQ(exitCode, 2) << c.meaning;
+            continue;
+        }
+        ASSERT_TRUE(goOn) << c.meaning << ": " << err.str();
+        EXPECT_TRUE(c.holds(request)) << c.meaning;
+        EXPECT_TRUE(err.str().empty()) << c.meaning;
+    }
+}
+
+TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
+    const ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg-data");
+    const Outcome help = Play({"--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const char *shown :
+         {"--autopilot, --no-autopilot", "(default: on)", "(default: the tuning's, 10)",
+          "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
+          "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
+        EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " in\n" << help.out;
+    EXPECT_EQ(help.out.find("{false}"), std::string::npos);
+    EXPECT_EQ(help.out.find(" - 36000]"), std::string::npos);
+
+    {
+        const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+        const ScopedEnv home("HOME", "/home/someone");
+        EXPECT_NE(Play({"--help"}).out.find("(default: /home/someone/.local/share/zindar)"),
+                  std::string::npos);
+    }
+
+    EXPECT_EQ(Play({"--seed", "--help"}).out, help.out) << "help wins over a missing value";
+
+    const Outcome version = Play({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("zindar [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+}
+
+TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
+    ScratchFolder scratch;
+    const fs::path file = scratch.path / "a-file";
+    std::ofstream(file) << "x";
+
+    const Outcome onFile = Play(Short({"--data-dir", file.string()}));
+    EXPECT_EQ(onFile.code, 2);
+    EXPECT_NE(onFile.err.find("--data-dir: cannot use " + file.string() + ": it is a file"),
+              std::string::npos)
+        << onFile.err;
+    const Outcome underFile = Play(Short({"--data-dir", (file / "saves").string()}));
+    EXPECT_EQ(underFile.code, 2);
+    EXPECT_NE(underFile.err.find("Not a directory"), std::string::npos) << underFile.err;
+
+    const fs::path fresh = scratch.path / "deep" / "er" / "zindar";
+    const Outcome made = Play(Short({"--data-dir", fresh.string()}));
+    EXPECT_EQ(made.code, 0) << made.err;
+    EXPECT_TRUE(fs::is_directory(fresh));
+    EXPECT_TRUE(fs::is_empty(fresh)) << "the write check leaves nothing behind";
+
+    const ScopedEnv xdg("XDG_DATA_HOME", (scratch.path / "xdg").c_str());
+    EXPECT_EQ(Play(Short({})).code, 0);
+    EXPECT_FALSE(fs::exists(scratch.path / "xdg")) << "no --data-dir, nothing touched";
+}
+
+TEST(CommandLine, GameContentComesFromTheGivenFolderOrTheRunStopsWithExitCodeOne) {
+    ScratchFolder scratch;
+    const Outcome empty = Play(Short({"--content-dir", scratch.path.string()}));
+    EXPECT_EQ(empty.code, 1);
+    EXPECT_EQ(empty.err, "zindar: no game content in " + scratch.path.string() +
+                             " (expected tuning/, arenas/, bot_names.txt)\n");
+    const Outcome missing = Play(Short({"--content-dir", (scratch.path / "nowhere").string()}));
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("no such folder"), std::string::npos) << missing.err;
+
+    // a copy of the content whose only bot is named for the test
+    const std::string found = ContentDirectory::Find();
+    ASSERT_FALSE(found.empty());
+    const fs::path copy = scratch.path / "content";
+    fs::copy(found, copy, fs::copy_options::recursive);
+    std::ofstream(copy / "bot_names.txt", std::ios::trunc) << "Onlybot";
+    const Outcome played = Play(Short({"--content-dir", copy.string(), "--json"}));
+    ASSERT_EQ(played.code, 0) << played.err;
+    const auto report = nlohmann::json::parse(played.out);
+    std::vector<std::string> names;
+    for (const auto &row : report["matches"][0]["standings"])
+        names.push_back(row["nickname"]);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Onlybot"), names.end()) << played.out;
+    EXPECT_EQ(ContentDirectory::Find(), found) << "the override ends with the run";
+
+    const std::string notFound =
+        Zindar::App::ContentCheck::NotFoundMessage({"/opt/a/content", "/opt/content"});
+    for (const char *part : {"/opt/a/content", "/opt/content", "--content-dir", "bot_names.txt"})
+        EXPECT_NE(notFound.find(part), std::string::npos) << part << " in " << notFound;
+}
+
+TEST(CommandLine, NicknamesReachTheTableCleanedAndTheJsonExactly) {
+    const std::string odd = "Zoë\x1B[2J漢字の名前はとても長いです";
+    const Outcome table = Play(Short({"--nickname", odd}));
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_EQ(table.out.find('\x1B'), std::string::npos) << "no escape reaches the terminal";
+    EXPECT_NE(table.out.find("\n> "), std::string::npos) << "the user's row is marked\n" << table.out;
+    EXPECT_NE(table.out.find("Zoë [2J漢字の名…"), std::string::npos) << table.out;
+
+    const Outcome json = Play(Short({"--nickname", odd, "--json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto report = nlohmann::json::parse(json.out);
+    bool found = false;
+    for (const auto &row : report["matches"][0]["standings"])
+        found = found || row["nickname"] == odd;
+    EXPECT_TRUE(found) << "the JSON keeps the name exactly";
+
+    const Outcome invalid = Play(Short({"--nickname", "bad\xFF", "--json"}));
+    ASSERT_EQ(invalid.code, 0) << "invalid UTF-8 cannot stop the report";
+    EXPECT_NE(invalid.out.find("bad\xEF\xBF\xBD"), std::string::npos) << invalid.out;
+}
+
+TEST(CommandLine, TheSmallestAndLargestRostersPlayAShortestMatch) {
+    for (const char *players : {"1", "1000"}) {
+        const Outcome run = Play({"--players", players, "--duration", "0.1", "--json"});
+        ASSERT_EQ(run.code, 0) << players << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["matches"][0]["standings"].size(),
+                  static_cast<std::size_t>(std::stoi(players)));
+    }
+}
