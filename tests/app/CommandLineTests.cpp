@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "content/ContentDirectory.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -81,21 +82,6 @@ private:
     std::string _name;
     std::string _old;
     bool _had = false;
-};
-
-// A folder under the temporary directory named after the test, removed afterwards.
-struct ScratchFolder {
-    fs::path path =
-        fs::temp_directory_path() /
-        ("zindar-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    ScratchFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
 };
 
 } // namespace
@@ -263,7 +249,7 @@ TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
 }
 
 TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
-    ScratchFolder scratch;
+    Zindar::Testing::ScratchFolder scratch;
     const fs::path file = scratch.path / "a-file";
     std::ofstream(file) << "x";
 
@@ -288,7 +274,7 @@ TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
 }
 
 TEST(CommandLine, GameContentComesFromTheGivenFolderOrTheRunStopsWithExitCodeOne) {
-    ScratchFolder scratch;
+    Zindar::Testing::ScratchFolder scratch;
     const Outcome empty = Play(Short({"--content-dir", scratch.path.string()}));
     EXPECT_EQ(empty.code, 1);
     EXPECT_EQ(empty.err, "zindar: no game content in " + scratch.path.string() +

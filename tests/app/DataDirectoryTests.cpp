@@ -1,4 +1,5 @@
 #include "app/DataDirectory.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,22 +44,6 @@ private:
     std::vector<Saved> _saved;
 };
 
-// A folder under the temporary directory named after the test, removed afterwards.
-struct ScratchFolder {
-    fs::path path =
-        fs::temp_directory_path() /
-        ("zindar-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    ScratchFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        fs::permissions(path / "locked", fs::perms::owner_all, error);
-        fs::remove_all(path, error);
-    }
-};
-
 } // namespace
 
 using DataDirectoryDefault = EnvironmentFixture;
@@ -82,7 +67,7 @@ TEST_F(DataDirectoryDefault, FollowsXdgDataHomeElseTheHomeFolder) {
 }
 
 TEST(DataDirectory, PrepareMakesTheFolderOrSaysWhyItCannot) {
-    ScratchFolder scratch;
+    Zindar::Testing::ScratchFolder scratch;
     const fs::path file = scratch.path / "a-file";
     std::ofstream(file) << "x";
     const struct {
@@ -109,7 +94,7 @@ TEST(DataDirectory, PrepareMakesTheFolderOrSaysWhyItCannot) {
 TEST(DataDirectory, AFolderThatCannotBeWrittenIsRefused) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permission bits do not stop root";
-    ScratchFolder scratch;
+    Zindar::Testing::ScratchFolder scratch;
     const fs::path locked = scratch.path / "locked";
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);

@@ -1,5 +1,6 @@
 #include "content/ContentDirectory.h"
 #include "engine/files/ExecutablePath.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,6 @@ using Zindar::Content::ContentDirectory;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder under the test's temporary directory, removed afterwards.
-struct ScratchFolder {
-    fs::path path =
-        fs::temp_directory_path() /
-        ("zindar-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    ScratchFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() { fs::remove_all(path); }
-    void Touch(const char *file) const {
-        fs::create_directories((path / file).parent_path());
-        std::ofstream(path / file) << "{}";
-    }
-};
 
 struct OverrideReset {
     ~OverrideReset() { ContentDirectory::SetOverride(""); }
@@ -43,14 +28,18 @@ TEST(ContentDirectory, TheTestsFindTheCopyTheBuildPutBesideThem) {
 }
 
 TEST(ContentDirectory, AFolderHoldsTheContentOnlyWithEveryFileAMatchNeeds) {
-    ScratchFolder folder;
+    Zindar::Testing::ScratchFolder folder;
+    auto touch = [&folder](const char *file) {
+        fs::create_directories((folder.path / file).parent_path());
+        std::ofstream(folder.path / file) << "{}";
+    };
     EXPECT_FALSE(ContentDirectory::Holds(folder.path.string())) << "empty";
     EXPECT_FALSE(ContentDirectory::Holds("")) << "no folder at all";
     EXPECT_FALSE(ContentDirectory::Holds((folder.path / "missing").string()));
-    folder.Touch("tuning/game_mode.json");
-    folder.Touch("arenas/arena.json");
+    touch("tuning/game_mode.json");
+    touch("arenas/arena.json");
     EXPECT_FALSE(ContentDirectory::Holds(folder.path.string())) << "no bot names";
-    folder.Touch("bot_names.txt");
+    touch("bot_names.txt");
     EXPECT_TRUE(ContentDirectory::Holds(folder.path.string()));
     fs::remove(folder.path / "arenas/arena.json");
     fs::create_directories(folder.path / "arenas/arena.json");
