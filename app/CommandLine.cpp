@@ -5,6 +5,9 @@
 #include "app/DisplayWidth.h"
 #include "app/HeadlessRunner.h"
 #include "app/ProgressLine.h"
+#include "app/ReportChart.h"
+#include "app/Tournament.h"
+#include "app/TournamentWorkers.h"
 #include "content/ContentDirectory.h"
 
 #include <CLI/CLI.hpp>
@@ -45,6 +48,8 @@ struct WholeRange {
 constexpr WholeRange kSeed{"--seed", 0, std::numeric_limits<std::uint64_t>::max()};
 constexpr WholeRange kMatches{"--matches", 1, 100000};
 constexpr WholeRange kPlayers{"--players", 1, 1000};
+constexpr WholeRange kTournament{"--tournament", 1, Tournament::kMostMatches};
+constexpr WholeRange kJobs{"--jobs", 1, TournamentWorkers::kMostJobs};
 constexpr double kShortestMatch = 0.1;  // seconds
 constexpr double kLongestMatch = 36000; // seconds, ten hours
 
@@ -159,8 +164,9 @@ public:
 
 // Options that take a value; a value that is missing or is the next option
 // is reported by name before CLI11 would swallow the next option as a value.
-constexpr const char *kValueOptions[] = {"--seed",     "--matches",  "--players",    "--duration",
-                                         "--nickname", "--data-dir", "--content-dir"};
+constexpr const char *kValueOptions[] = {"--seed",        "--matches",    "--players", "--duration",
+                                         "--nickname",    "--data-dir",   "--content-dir",
+                                         "--tournament",  "--jobs",       "--report-chart"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -194,10 +200,12 @@ bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
 
 struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir;
+    std::string tournament, jobs, reportChart;
 };
 
 struct Given {
-    CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir;
+    CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *tournament, *jobs,
+        *reportChart;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, bool &headless) {
@@ -233,7 +241,49 @@ Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, 
     given.contentDir =
         value("--content-dir", texts.contentDir, "DIR",
               "folder holding tuning/, arenas/ and bot_names.txt (default: found beside the program)");
+    given.tournament =
+        value("--tournament", texts.tournament, "N",
+              fmt::format("play N independent matches, from {} to {}, and print a balance report",
+                          kTournament.low, kTournament.high));
+    given.jobs = value("--jobs", texts.jobs, "N",
+                       fmt::format("processes a tournament is spread over, from {} to {} (default: one per "
+                                   "core, {} here, at most one per match)",
+                                   kJobs.low, kJobs.high, Tournament::DefaultJobs(Tournament::kMostMatches)));
+    given.reportChart = value("--report-chart", texts.reportChart, "FILE.svg",
+                              "also write a tournament's report as an SVG chart to FILE.svg");
     return given;
+}
+
+// The tournament's options and how they go with the rest; false with the reason.
+bool ReadTournament(const Texts &texts, const Given &given, HeadlessRunner::Options &options,
+                    std::string &error) {
+    if (given.tournament->count() && !ReadWhole(texts.tournament, kTournament, options.tournament, error))
+        return false;
+    if (given.jobs->count() && !ReadWhole(texts.jobs, kJobs, options.jobs, error))
+        return false;
+    const bool tournament = given.tournament->count() > 0;
+    if (tournament && given.matches->count()) {
+        error = "--matches and --tournament do not go together: a tournament's matches are independent, not "
+                "retries (give one of them)";
+        return false;
+    }
+    if (!tournament && given.jobs->count()) {
+        error = "--jobs spreads a tournament's matches; it needs --tournament N";
+        return false;
+    }
+    if (!tournament && given.reportChart->count()) {
+        error = "--report-chart draws a tournament's report; it needs --tournament N";
+        return false;
+    }
+    if (given.reportChart->count()) {
+        // refused before playing, not after minutes of matches
+        if (!ReportChart::CheckTarget(texts.reportChart, error)) {
+            error = fmt::format("--report-chart: cannot write {}: {}", Echo(texts.reportChart), error);
+            return false;
+        }
+        options.reportChart = texts.reportChart;
+    }
+    return true;
 }
 
 // Turns the texts of the given options into values; false with the reason.
@@ -271,7 +321,7 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
         error = "--content-dir: the folder name is empty";
         return false;
     }
-    return true;
+    return ReadTournament(texts, given, options, error);
 }
 
 // CLI11 lumps unknown options and stray words together; say which is which.
@@ -305,7 +355,8 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     app.get_formatter()->column_width(32);
     app.set_help_flag("-h,--help", "print this help and exit");
     app.set_version_flag("--version", std::string("zindar ") + ZINDAR_VERSION, "print the version and exit");
-    app.footer("Exit codes: 0 done, 1 no game content or a match that did not end, 2 a bad option value.");
+    app.footer("Exit codes: 0 done, 1 no game content, a match that did not end, a failed tournament "
+               "worker or a chart that could not be written, 2 a bad option value.");
     Texts texts;
     bool headless = false;
     const Given given = AddOptions(app, texts, request.options, headless);

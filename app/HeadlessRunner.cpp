@@ -3,6 +3,7 @@
 #include "app/HeadlessSession.h"
 #include "app/ProgressLine.h"
 #include "app/StandingsTable.h"
+#include "app/Tournament.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,8 @@ std::string Fixed(double value, int decimals) {
 
 int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream &err,
                         ProgressLine *progress) {
+    if (options.tournament > 0)
+        return Tournament::Run(options, out, err, progress);
     const auto wallStart = std::chrono::steady_clock::now(); // reported only, never read by the game
     Engine::Log::SetQuiet(true);
     HeadlessSession::Options sessionOptions;

@@ -21,10 +21,14 @@ public:
         bool json = false;
         std::string nickname = "Player";
         std::string dataDir; // already checked; nothing is stored there yet
+        int tournament = 0;  // 1 ... 100000 independent matches and a balance report; 0: none
+        int jobs = 0;        // processes of a tournament, 1 ... 256; 0: one per core
+        std::string reportChart; // SVG file of a tournament's report; empty: none
     };
 
     // Writes the report to `out` and a failure to `err`; `progress`, when
-    // given, is updated between matches. Answers the process exit code.
+    // given, is updated between matches. A tournament goes to Tournament::Run.
+    // Answers the process exit code.
     static int Run(const Options &options, std::ostream &out, std::ostream &err,
                    ProgressLine *progress = nullptr);
 };

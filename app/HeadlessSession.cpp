@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "app/MatchStatistics.h"
 #include "bots/Autopilot.h"
 #include "combat/Car.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,7 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
     // up and nothing loads until it is confirmed. With no window, the session
     // confirms the default nickname as the window would.
     Managers::GameManager *manager = _game->Manager();
+    if (options.statistics) options.statistics->Attach(*manager);
     bool nicknameWindowShown = false;
     manager->Seams().showNicknameWindow = [&nicknameWindowShown] { nicknameWindowShown = true; };
     // into the main menu; until the car shop exists the user drives the first car
@@ -88,15 +90,20 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     if (manager.CurrentState() != State::Game) return false;
     _wasDead.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
     _deathsOf.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
+    MatchStatistics *statistics = _options.statistics;
+    if (statistics) statistics->BeginMatch(manager.PlayerCount());
     // The frame that runs the clock out still counts: a kill in its physics
     // step comes before the clock. The end of a match leaves the pawns in place
     // and the arena is only unloaded by the next match, so nothing else dies here.
     for (std::uint64_t f = 0; f < limit && manager.CurrentState() == State::Game; ++f) {
+        // what happens in a frame is stamped with the frame's end
+        if (statistics) statistics->SetPlaySeconds(static_cast<double>(f + 1) / kFramesPerSecond);
         _world.Tick(Engine::World::kHeadlessFrameTime);
         CountLives(result);
         if (_options.onPlaySecond && (f + 1) % kFramesPerSecond == 0)
             _options.onPlaySecond(static_cast<double>(f + 1) / kFramesPerSecond);
     }
+    if (statistics) statistics->EndMatch();
     if (manager.CurrentState() != State::PostGame) return false;
     result.frames = _world.FrameCount() - startFrame;
     for (int w : _wasDead) result.deadAtEnd += w;
@@ -108,13 +115,29 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
         row.id = p.Index();
         row.nickname = p.Nickname();
         row.car = p.GetCar() ? p.GetCar()->Data().Name() : std::string("-");
+        row.carType = p.GetCar() ? static_cast<int>(p.GetCar()->CarType()) : -1;
         row.kills = p.KillCount();
         row.deaths = _deathsOf[static_cast<std::size_t>(p.Index())];
         row.damageDealt = p.DamageDealt();
         row.coinsEarned = p.CoinsEarned();
         result.standings.push_back(row);
     }
+    if (statistics) FinishStatistics(result, seconds);
     return true;
+}
+
+void HeadlessSession::FinishStatistics(const MatchResult &result, double matchSeconds) {
+    MatchRecord &record = _options.statistics->Record();
+    record.seed = _options.seed;
+    record.matchSeconds = matchSeconds;
+    for (const Row &row : result.standings) {
+        if (row.id < 0 || static_cast<std::size_t>(row.id) >= record.participants.size()) continue;
+        MatchRecord::Participant &p = record.participants[static_cast<std::size_t>(row.id)];
+        p.car = row.carType;
+        p.rank = row.rank;
+        p.kills = row.kills;
+        p.deaths = row.deaths;
+    }
 }
 
 } // namespace Zindar::App

@@ -15,6 +15,8 @@ class Autopilot;
 
 namespace Zindar::App {
 
+class MatchStatistics;
+
 // One run of the game with no window and no sound: the real match flow
 // (main menu, arena, count-in, play, time up, standings) on deterministic
 // 1/60 s frames. Each match after the first is a retry.
@@ -33,6 +35,9 @@ public:
         // Called once per simulated second of play with the seconds played in
         // this match; for a progress display only, never read by the game.
         std::function<void(double)> onPlaySecond;
+        // When set, watches every match of the session and gets each one's
+        // results; it must outlive the session.
+        MatchStatistics *statistics = nullptr;
     };
 
     struct Row {
@@ -40,6 +45,7 @@ public:
         int id = 0;
         std::string nickname;
         std::string car;
+        int carType = -1; // the car's type value; -1 without a car
         int kills = 0;
         int deaths = 0;
         float damageDealt = 0.0f;
@@ -65,6 +71,7 @@ public:
 
 private:
     void CountLives(MatchResult &result);
+    void FinishStatistics(const MatchResult &result, double matchSeconds);
 
     Options _options;
     Engine::World _world;

@@ -26,6 +26,7 @@ void Health::FixedUpdate() {
     // By index and by copy: a callback may queue while we iterate.
     for (std::size_t i = 0; i < _damages.size(); ++i) {
         const Damage damage = _damages[i];
+        Report(damage);
         if (!TakeDamage(damage)) continue;
         _isAlive = false;
         break;
@@ -105,6 +106,11 @@ void Health::OnPawnDespawned() {
 Skills::Shield *Health::HeldShield() const {
     if (!_shieldInstance || _shieldInstance->GetGameObject()->IsDestroyed()) return nullptr;
     return _shieldInstance;
+}
+
+void Health::Report(const Damage &damage) {
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    if (manager && manager->Seams().registerDamage) manager->Seams().registerDamage(damage);
 }
 
 void Health::Credit(int playerId, float damage) {

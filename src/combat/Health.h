@@ -62,6 +62,7 @@ private:
     bool TakeDamage(const Damage &damage); // true when it killed
     Skills::Shield *HeldShield() const;    // none once the shield object is destroyed
     static void Credit(int playerId, float damage);
+    static void Report(const Damage &damage); // to whoever watches the match's damage
 
     float _currentArmor = 0.0f;
     float _currentHealth = 0.0f;

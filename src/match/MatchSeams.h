@@ -10,7 +10,11 @@ class Transform;
 } // namespace Engine
 
 namespace Quorv::Zindar::Game {
+class Damage;
 class Pawn;
+} // namespace Quorv::Zindar::Game
+namespace Quorv::Zindar::Pickupables {
+class Pickupable;
 }
 namespace Quorv::Zindar::Players {
 class Player;
@@ -60,6 +64,10 @@ struct MatchSeams {
     };
     std::function<void(Game::Pawn *)> setUserTarget; // HUD, minimap and touch controls
     std::function<void(int, int, int)> registerKillFeed; // killer, victim, damage source
+
+    // observers of play (statistics); raised only when wired
+    std::function<void(const Game::Damage &)> registerDamage;      // a record as a health model applies it
+    std::function<void(Pickupables::Pickupable *)> registerPickup; // a pickup as a car takes it
 
     // audio manager
     std::function<void(const Engine::AudioClip *, bool)> playMusic; // clip, restart

@@ -99,6 +99,8 @@ void Pickupable::Despawn() {
 
 void Pickupable::ExecuteOnPickup() {
     if (onPickup.HasSubscribers()) onPickup.Raise(this);
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    if (manager && manager->Seams().registerPickup) manager->Seams().registerPickup(this);
     if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
         audio->PlayEffect(_data->OnPickupClip(), GetTransform()->Position());
 }

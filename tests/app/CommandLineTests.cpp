@@ -139,6 +139,20 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         {{"--unknown"}, "unknown option '--unknown'"},
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--seed", "\x1B[2J"}, "--seed: ' [2J' is not a number"},
+        {{"--tournament", "0"},
+         "--tournament: '0' is out of range (expected a whole number from 1 to 100000)"},
+        {{"--tournament", "100001"}, "--tournament: '100001' is out of range"},
+        {{"--tournament", "2", "--jobs", "0"},
+         "--jobs: '0' is out of range (expected a whole number from 1 to 256)"},
+        {{"--tournament", "2", "--jobs", "257"}, "--jobs: '257' is out of range"},
+        {{"--tournament", "2", "--matches", "3"}, "--matches and --tournament do not go together"},
+        {{"--jobs", "2"}, "--jobs spreads a tournament's matches; it needs --tournament N"},
+        {{"--report-chart", "chart.svg"},
+         "--report-chart draws a tournament's report; it needs --tournament N"},
+        {{"--tournament", "2", "--report-chart", "/nonexistent-zindar-folder/chart.svg"},
+         "--report-chart: cannot write '/nonexistent-zindar-folder/chart.svg': the folder "
+         "/nonexistent-zindar-folder does not exist"},
+        {{"--tournament", "--jobs"}, "--tournament needs a value, but the next word is the option '--jobs'"},
     };
     for (const auto &c : cases) {
         const Outcome run = Play(Short(c.args));
@@ -201,6 +215,15 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
          [](const CommandLineRequest &r) { return r.options.nickname.size() == 506; },
          "long and odd names are kept"},
         {{"--players", "-0003"}, nullptr, "a negative count is refused, not wrapped"},
+        {{"--tournament", "100000", "--jobs", "256"},
+         [](const CommandLineRequest &r) { return r.options.tournament == 100000 && r.options.jobs == 256; },
+         "the largest tournament over the most jobs"},
+        {{"--tournament", "1", "--jobs", "1"},
+         [](const CommandLineRequest &r) { return r.options.tournament == 1 && r.options.jobs == 1; },
+         "the smallest tournament"},
+        {{"--tournament", "3"},
+         [](const CommandLineRequest &r) { return r.options.jobs == 0 && r.options.reportChart.empty(); },
+         "jobs left to the cores"},
     };
     for (const auto &c : cases) {
         const std::vector<const char *> argv = Argv(c.args);
@@ -332,4 +355,19 @@ TEST(CommandLine, TheSmallestAndLargestRostersPlayAShortestMatch) {
         EXPECT_EQ(nlohmann::json::parse(run.out)["matches"][0]["standings"].size(),
                   static_cast<std::size_t>(std::stoi(players)));
     }
+}
+
+TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
+    const Outcome text = Play(Short({"--tournament", "3", "--jobs", "2"}));
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("Tournament: 3 matches of 2 participants, 2.0 s each, seed 0\n", 0), 0u)
+        << text.out;
+    EXPECT_EQ(text.out.find("Match 1"), std::string::npos) << "no standings tables";
+
+    const Outcome json = Play(Short({"--tournament", "3", "--json"}));
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["tournament"]["matches"], 3);
+    EXPECT_EQ(report["carTypes"].size(), 6u);
+    EXPECT_EQ(json.out.find("wallSeconds"), std::string::npos) << "nothing from the wall clock";
 }
