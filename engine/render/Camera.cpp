@@ -1,9 +1,43 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
-float Camera::Aspect() const { return _targetTexture ? _targetTexture->Aspect() : _screenAspect; }
+void Camera::OnEnable() {
+    RenderRegistry::AddInternal(this);
+}
+void Camera::OnDisable() {
+    RenderRegistry::RemoveInternal(this);
+}
+
+float Camera::Aspect() const {
+    return _targetTexture ? _targetTexture->Aspect() : _screenAspect;
+}
+
+void Camera::SetClipPlanes(float nearPlane, float farPlane) {
+    if (!(nearPlane > 0.0f && farPlane > nearPlane)) {
+        Log::Error("Camera: clip planes {} … {} need 0 < near < far; kept {} … {}", nearPlane, farPlane,
+                   _near, _far);
+        return;
+    }
+    _near = nearPlane;
+    _far = farPlane;
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform &t = *GetTransform();
+    const glm::vec3 eye = t.Position();
+    return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect > 0.0f ? aspect : 1.0f, _near, _far);
+}
 
 } // namespace Engine

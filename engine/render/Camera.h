@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -10,10 +11,18 @@ namespace Engine {
 
 class RenderTexture;
 
-// A camera on its object's transform. Renders to the screen, or into its
-// target texture when it has one.
+// A camera on its object's transform, looking along its forward with its up.
+// Renders to the screen, or into its target texture when it has one. Enabled
+// cameras are drawn in depth order; objects on layers outside the culling mask
+// are skipped.
 class Camera : public Behaviour {
 public:
+    // What is wiped before drawing: an overlay camera keeps the colour below.
+    enum class ClearFlags { SolidColor, Depth, Nothing };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     float FieldOfView() const { return _fieldOfView; } // vertical, degrees
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     // Width over height of what it renders into.
@@ -23,18 +32,31 @@ public:
     void SetTargetTexture(RenderTexture *texture) { _targetTexture = texture; }
     glm::vec4 ClearColor() const { return _clearColor; }
     void SetClearColor(glm::vec4 color) { _clearColor = color; }
+    ClearFlags GetClearFlags() const { return _clearFlags; }
+    void SetClearFlags(ClearFlags flags) { _clearFlags = flags; }
     std::uint32_t CullingMask() const { return _cullingMask; }
     void SetCullingMask(std::uint32_t mask) { _cullingMask = mask; }
     int Depth() const { return _depth; } // drawing order, lower first
     void SetDepth(int depth) { _depth = depth; }
+    float NearClipPlane() const { return _near; } // metres
+    float FarClipPlane() const { return _far; }   // metres
+    // Ignored unless 0 < near < far.
+    void SetClipPlanes(float nearPlane, float farPlane);
+
+    // Left-handed like the world: x right, y up, z into the screen.
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
 
 private:
     float _fieldOfView = 60.0f;
     float _screenAspect = 16.0f / 9.0f;
     RenderTexture *_targetTexture = nullptr;
     glm::vec4 _clearColor{0.1f, 0.12f, 0.16f, 1.0f};
+    ClearFlags _clearFlags = ClearFlags::SolidColor;
     std::uint32_t _cullingMask = ~0u;
     int _depth = 0;
+    float _near = 0.1f;
+    float _far = 1000.0f;
 };
 
 } // namespace Engine

@@ -1,0 +1,206 @@
+#pragma once
+
+// GLSL 3.30 sources of the GL renderer. Lighting is done in linear colour;
+// authored colours (materials, vertices, textures) are display colours and
+// are linearised on read.
+
+namespace Engine::GlShaders {
+
+inline constexpr const char *kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vColor = aColor;
+    vUv = aUv;
+    // pushing the lookup along the normal keeps lit faces free of acne
+    vLight = uLightViewProjection * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char *kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 oColor;
+uniform vec4 uColor;
+uniform float uSmoothness;
+uniform vec3 uEmission;
+uniform bool uHasTexture;
+uniform sampler2D uTexture;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform float uAmbient;
+uniform float uFogDensity;
+uniform vec3 uCameraPosition;
+uniform bool uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+uniform bool uEncode;
+uniform float uExposure;
+
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+
+float Shadow() {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    // 3x3 hardware-filtered taps: soft edges about two texels wide
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0008));
+    return lit / 9.0;
+}
+
+void main() {
+    vec4 base = uColor * vColor;
+    if (uHasTexture) base *= texture(uTexture, vUv);
+    vec3 albedo = ToLinear(base.rgb);
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+
+    float sun = max(dot(n, uToSun), 0.0);
+    if (uReceiveShadows && sun > 0.0) sun *= Shadow();
+    float power = exp2(1.0 + 10.0 * uSmoothness);
+    float highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), power) * uSmoothness * (power + 8.0) / 50.0;
+    vec3 light = uSunColor * sun * (albedo + vec3(highlight));
+    light += albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPositionRange[i].xyz - vWorld;
+        float distance = max(length(d), 1e-4);
+        float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
+        light += albedo * uPointColor[i] * max(dot(n, d / distance), 0.0) * fade * fade;
+    }
+    light += uEmission;
+    float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
+    light = mix(uSkyColor, light, fog);
+    // with no post pass after it, this pass tone maps (the same curve) itself
+    oColor = vec4(uEncode ? pow(Aces(light * uExposure), vec3(1.0 / 2.2)) : light, base.a);
+}
+)";
+
+inline constexpr const char *kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char *kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// One triangle covering the screen, from the vertex index alone.
+inline constexpr const char *kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char *kBrightFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uSource;
+uniform float uThreshold;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb;
+    float brightness = max(c.r, max(c.g, c.b));
+    oColor = vec4(c * (max(brightness - uThreshold, 0.0) / max(brightness, 1e-4)), 1.0);
+}
+)";
+
+inline constexpr const char *kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+void main() {
+    // 9 taps of a Gaussian folded into 5 bilinear reads
+    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
+    c += texture(uSource, vUv + uStep * 1.3846154).rgb * 0.3162162;
+    c += texture(uSource, vUv - uStep * 1.3846154).rgb * 0.3162162;
+    c += texture(uSource, vUv + uStep * 3.2307692).rgb * 0.0702703;
+    c += texture(uSource, vUv - uStep * 3.2307692).rgb * 0.0702703;
+    oColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char *kCompositeFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform bool uBloomOn;
+uniform float uBloomIntensity;
+uniform float uExposure;
+uniform float uVignette;
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+void main() {
+    vec3 c = texture(uScene, vUv).rgb;
+    if (uBloomOn) c += texture(uBloom, vUv).rgb * uBloomIntensity;
+    c = Aces(c * uExposure);
+    float edge = length(vUv - 0.5) * 1.41421;
+    c *= 1.0 - uVignette * smoothstep(0.35, 1.0, edge);
+    oColor = vec4(pow(c, vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+// Camera-facing particle quads, expanded on the CPU; colour is linear.
+inline constexpr const char *kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char *kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 oColor;
+uniform bool uEncode;
+uniform float uExposure;
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+void main() {
+    // a soft disc: full in the middle, gone at the rim
+    float falloff = 1.0 - smoothstep(0.2, 1.0, length(vCorner));
+    float alpha = vColor.a * falloff;
+    if (alpha <= 0.002) discard;
+    vec3 c = uEncode ? pow(Aces(vColor.rgb * uExposure), vec3(1.0 / 2.2)) : vColor.rgb;
+    oColor = vec4(c, alpha);
+}
+)";
+
+} // namespace Engine::GlShaders

@@ -1,0 +1,25 @@
+#include "engine/render/ParticleRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+
+namespace Engine {
+
+void ParticleRenderer::Awake() {
+    if (!_system)
+        _system = GetComponent<ParticleSystem>();
+}
+
+void ParticleRenderer::OnEnable() {
+    RenderRegistry::AddInternal(this);
+}
+void ParticleRenderer::OnDisable() {
+    RenderRegistry::RemoveInternal(this);
+}
+
+int ParticleRenderer::Layer() const {
+    return GetGameObject()->Layer();
+}
+
+} // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class MeshRenderer;
+class ParticleRenderer;
+class World;
+
+// The enabled cameras, mesh and particle renderers of every world, in enabling order,
+// so a renderer walks what it draws without searching the scene. Components
+// add themselves in OnEnable and leave in OnDisable.
+class RenderRegistry {
+public:
+    static void AddInternal(MeshRenderer *renderer);
+    static void RemoveInternal(MeshRenderer *renderer);
+    static void AddInternal(Camera *camera);
+    static void RemoveInternal(Camera *camera);
+    static void AddInternal(ParticleRenderer *renderer);
+    static void RemoveInternal(ParticleRenderer *renderer);
+
+    static const std::vector<MeshRenderer *> &MeshRenderers() { return Instance()._meshRenderers; }
+    static const std::vector<Camera *> &Cameras() { return Instance()._cameras; }
+    static const std::vector<ParticleRenderer *> &ParticleRenderers() {
+        return Instance()._particleRenderers;
+    }
+
+private:
+    static RenderRegistry &Instance();
+    std::vector<MeshRenderer *> _meshRenderers;
+    std::vector<Camera *> _cameras;
+    std::vector<ParticleRenderer *> _particleRenderers;
+};
+
+} // namespace Engine
