@@ -7,11 +7,17 @@
 namespace Engine {
 
 // A sound in memory: mono 32-bit float samples. Sounds are generated in
-// code, so a clip is made from its samples.
+// code, so a clip is made from its samples. While an audio device is open it
+// keeps one buffer per clip; a clip that is destroyed or reassigned drops it.
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = 44100)
         : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate > 0 ? sampleRate : 44100) {}
+    AudioClip(const AudioClip &) = default;
+    AudioClip(AudioClip &&other) noexcept;
+    AudioClip &operator=(const AudioClip &other);
+    AudioClip &operator=(AudioClip &&other) noexcept;
+    ~AudioClip();
 
     const std::string &Name() const { return _name; }
     const std::vector<float> &Samples() const { return _samples; }
@@ -19,6 +25,8 @@ public:
     float Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate); }
 
 private:
+    void ForgetUpload() const;
+
     std::string _name;
     std::vector<float> _samples;
     int _sampleRate;
