@@ -36,7 +36,7 @@ TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
     for (const char *file : {"arenas/arena.json", "arenas/test_arena.json"}) {
         SCOPED_TRACE(file);
         const nlohmann::json j = ShippedJson(file);
-        const ArenaLayout layout = ArenaLayout::Load(Zindar::Content::TuningLoader::ContentDirectory() + "/" + file);
+        const ArenaLayout layout = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) + "/" + file);
         EXPECT_EQ(layout.name, j["name"].get<std::string>());
         EXPECT_EQ(layout.floorHalfExtents, glm::vec2(j["floorHalfExtents"][0].get<float>(),
                                                      j["floorHalfExtents"][1].get<float>()));
@@ -62,7 +62,7 @@ TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
 
 TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
     const CapturedLog log;
-    const ArenaLayout shipped = ArenaLayout::Load(Zindar::Content::TuningLoader::ContentDirectory() +
+    const ArenaLayout shipped = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) +
                                                   "/arenas/test_arena.json");
     struct Case {
         const char *member;

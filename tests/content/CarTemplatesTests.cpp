@@ -104,7 +104,7 @@ TEST(CarTemplates, TheSixShippedCarsReadAsAuthored) {
         authored.ramForce = j["ramForce"].get<float>();
 
         CarType type = CarType::Bus;
-        const CarData car = Load(Zindar::Content::TuningLoader::ContentDirectory() + "/" + CarFile(name), type);
+        const CarData car = Load(std::string(ZINDAR_TEST_FIXTURES) + "/" + CarFile(name), type);
         ExpectSameCar(car, authored);
         EXPECT_EQ(static_cast<int>(type), i) << "the files are in the order of the types";
     }
@@ -139,7 +139,7 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
          [&](CarData::Values &v) { v.hitboxZones = {CarData::Zone(30.0f, 1.0f)}; }, 2},
     };
     CarType type = CarType::Angkot;
-    const CarData::Values sedan = ValuesOf(Load(Zindar::Content::TuningLoader::ContentDirectory() + "/" +
+    const CarData::Values sedan = ValuesOf(Load(std::string(ZINDAR_TEST_FIXTURES) + "/" +
                                                 CarFile("sedan"), type));
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + (c.authored ? c.authored : "(left out)"));

@@ -33,15 +33,17 @@ private:
     std::string _path;
 };
 
-// A shipped content file ("tuning/cannon.json") as parsed JSON.
+// A content file of the tests' own tuning ("tuning/cannon.json", a copy of
+// the game's files as they once were) as parsed JSON. Reader tests use it, so
+// a retune of the game never moves what they expect.
 inline nlohmann::json ShippedJson(const std::string &relativePath) {
-    std::ifstream file(Content::TuningLoader::ContentDirectory() + "/" + relativePath);
+    std::ifstream file(std::string(ZINDAR_TEST_FIXTURES) + "/" + relativePath);
     std::stringstream text;
     text << file.rdbuf();
     return nlohmann::json::parse(text.str());
 }
 
-// The shipped file's text with one member set to `authored` (raw JSON), or
+// That file's text with one member set to `authored` (raw JSON), or
 // removed when `authored` is null: a real file shape with one fault in it.
 inline std::string ShippedWith(const std::string &relativePath, const char *member, const char *authored) {
     nlohmann::json json = ShippedJson(relativePath);

@@ -16,7 +16,7 @@ using Ease = Quorv::GamedevKit::Utils::Easings::Type;
 
 namespace {
 
-std::string Tuned(const char *file) { return Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/" + file; }
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 
 std::string WriteTemp(const char *name, const std::string &text) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / name;

@@ -14,7 +14,7 @@ using Zindar::Testing::ShippedWith;
 
 namespace {
 
-std::string Tuned(const char *file) { return TuningLoader::ContentDirectory() + "/tuning/" + file; }
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 
 float Seconds(const Quorv::GamedevKit::TimeAndDuration::Duration &d) { return d.Second() + d.Minute() * 60.0f; }
 

@@ -15,7 +15,7 @@ using Zindar::Content::WeaponTuning;
 namespace {
 
 std::string Tuned(const char *file) {
-    return Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/" + file;
+    return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file;
 }
 
 // A tuning file written for one test, removed after it.

@@ -19,7 +19,9 @@
 namespace SkillTests {
 
 namespace {
-std::string Tuned(const char *file) { return Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/" + file; }
+// The weapons are tested with tuning of their own, so a retune of the
+// game's content never moves what these scenarios expect.
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 } // namespace
 
 SkillArena::SkillArena(const Options &options) {

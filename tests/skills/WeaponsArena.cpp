@@ -28,7 +28,9 @@
 namespace Zindar::Testing {
 
 namespace {
-std::string Tuned(const char *file) { return Content::TuningLoader::ContentDirectory() + "/tuning/" + file; }
+// The weapons are tested with tuning of their own, so a retune of the
+// game's content never moves what these scenarios expect.
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 } // namespace
 
 WeaponsArena::WeaponsArena(const Options &options)
@@ -102,7 +104,7 @@ void WeaponsArena::MakeTemplates() {
                                                             Content::Layers::Mask(Content::Layers::Arena));
     Game::Car::Type type;
     const Tuning::CarData sedan = Content::CarTemplates::LoadCarData(
-        Content::TuningLoader::ContentDirectory() + "/tuning/cars/sedan.json", {}, type);
+        Tuned("cars/sedan.json"), {}, type);
     _prefabs[kCar] = Content::CarTemplates::MakePrefab("Sedan", kCar, sedan, type);
     _prefabs[kExplosion] = WeaponTemplates::MakeExplosionPrefab("Explosion", kExplosion, _cannonData);
     _prefabs[kCannonBall] = WeaponTemplates::MakeCannonBallPrefab("CannonBall", kCannonBall, at(kExplosion));

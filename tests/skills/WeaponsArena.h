@@ -14,6 +14,7 @@
 #include "skills/CannonData.h"
 #include "skills/MachineGunData.h"
 #include "skills/Skill.h"
+#include "support/FixtureContent.h"
 
 #include <memory>
 #include <string>
@@ -65,11 +66,14 @@ public:
     explicit WeaponsArena(const Options &options);
     ~WeaponsArena();
 
+    Zindar::Testing::FixtureContent fixtureContent; // first: read before anything loads
     Engine::World world;
 
     Managers::GameManager &Manager() const { return *_manager; }
     template <typename T> T *TemplateOf(Template id) const {
-        return _prefabs[static_cast<std::size_t>(id)]->Asset(const_cast<Engine::World &>(world))->GetComponent<T>();
+        return _prefabs[static_cast<std::size_t>(id)]
+            ->Asset(const_cast<Engine::World &>(world))
+            ->GetComponent<T>();
     }
     template <typename T> T *Spawn(Template id, glm::vec3 position) const {
         return TemplateOf<T>(id)->template Spawn<T>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

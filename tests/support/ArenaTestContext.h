@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "support/FixtureContent.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ public:
     explicit ArenaTestContext(const Options &options);
     ~ArenaTestContext();
 
+    Zindar::Testing::FixtureContent fixtureContent; // first: read before anything loads
     Engine::World world;
     std::unique_ptr<Content::GameBootstrap> game;
 
