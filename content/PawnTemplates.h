@@ -18,7 +18,10 @@ class PawnTemplates {
 public:
     static constexpr float kMotorRadius = 0.5f;
     static constexpr float kMotorMass = 40.0f;
-    static constexpr float kDetectionRadius = 8.0f; // how far a bot sees other pawns and pickups
+    // How far a bot sees other pawns and pickups: far enough that two cars
+    // alone in the arena find each other, near enough that in a crowd of 160
+    // each detector holds few bodies and a frame stays cheap.
+    static constexpr float kDetectionRadius = 14.0f;
 
     // A dynamic sphere on the motor layer, tagged "Motor".
     static std::unique_ptr<Engine::Prefab> MakeMotorPrefab(const std::string &name, int poolId);

@@ -20,7 +20,9 @@ class PickupTemplates {
 public:
     static constexpr float kBodyRadius = 0.4f;
     static constexpr float kBodyMass = 1.0f;
-    static constexpr float kTriggerRadius = 1.2f; // how close a car's body must come to take a pickup
+    // How close a car's body must come to take a pickup; bots do not steer
+    // for pickups, so one lying near their line is taken in passing.
+    static constexpr float kTriggerRadius = 2.5f;
 
     // The carrier: a dynamic sphere on the pickup layer tagged "Pickupable",
     // rolling on the arena.

@@ -22,7 +22,9 @@ namespace {
 // longer cars it starts inside their own box, which refuses it.
 constexpr glm::vec3 kRamZoneOffset{0.0f, 0.6f, 2.0f};
 constexpr glm::vec3 kRamZoneSize{1.6f, 1.0f, 1.2f};
-constexpr glm::vec3 kBladeZoneSize{1.2f, 0.8f, 1.2f};
+// A spinning blade's reach: from just past the widest car's flank outwards,
+// and along the front half of the car, tall enough for low and high cars.
+constexpr glm::vec3 kBladeZoneSize{1.5f, 1.2f, 3.0f};
 
 Engine::Transform *MakeBlade(Engine::World &w, Engine::Transform &root, const char *hingeName, const char *bladeName,
                              float side) {

@@ -26,13 +26,15 @@ namespace Zindar::Content {
 class SkillTemplates {
 public:
     // Placement of the blades relative to the car's attachment socket,
-    // which sits just above the roof: down to the body's flank, and beside
-    // it. The zones start past the widest car's half width, so a car's own
-    // hitbox is never inside its blades.
-    static constexpr float kBladeDrop = 0.6f;    // below the socket
+    // which sits just above the roof: down to mid-flank height of the lowest
+    // car even on the tallest one, beside the body and ahead of its middle,
+    // where a car that is pushed into comes to lie. The zones start past the
+    // widest car's half width, so a car's own hitbox is never inside its
+    // blades (it would wear them for nothing).
+    static constexpr float kBladeDrop = 0.9f;    // below the socket
     static constexpr float kHingeOffset = 0.9f;  // sideways, from the car's centre line
-    static constexpr float kBladeReach = 0.75f;  // from the hinge to the blade's centre
-    static constexpr float kBladeForward = 0.3f; // ahead of the socket
+    static constexpr float kBladeReach = 0.95f;  // from the hinge to the blade's centre
+    static constexpr float kBladeForward = 1.2f; // ahead of the socket
 
     // The saw blades: two hinged blades with their grinding zone (one
     // trigger volume beside each blade, on the hurtbox layer) and the sound.

@@ -20,11 +20,13 @@ class WeaponTemplates {
 public:
     // Muzzles, relative to the car's attachment socket just above the roof:
     // ahead of the socket and above the roof, so a shot leaves the car's own
-    // hit box behind; the barrel dips a little so bullets come down to the
-    // height of the cars ahead.
+    // hit box behind. The gun sits far enough forward that a dipping bullet
+    // clears the longest roof, and the barrel dips so that bullets fired from
+    // the highest roof come down to the lowest car within a bot's firing
+    // range: at a shallow dip most bullets flew over the cars ahead.
     static constexpr glm::vec3 kCannonMuzzle{0.0f, 0.2f, 1.0f};
-    static constexpr glm::vec3 kMachineGunMuzzle{0.0f, 0.1f, 1.0f};
-    static constexpr float kMachineGunDip = 2.0f; // degrees below the horizontal
+    static constexpr glm::vec3 kMachineGunMuzzle{0.0f, 0.1f, 1.5f};
+    static constexpr float kMachineGunDip = 10.0f; // degrees below the horizontal
 
     static constexpr float kBallRadius = 0.3f;
     static constexpr float kBallMass = 2.0f; // with the default power a ball leaves at 25 units/s
