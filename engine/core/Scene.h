@@ -15,6 +15,9 @@ public:
     const std::string &Path() const { return _path; }
     bool IsLoaded() const { return _loaded; }
     const std::vector<GameObject *> &GetRootGameObjects() const { return _roots; }
+    // Room for `count` roots, so objects that leave their containers for the
+    // scene during play (pooled shots, pickups) never grow the list then.
+    void ReserveRoots(std::size_t count) { _roots.reserve(count); }
 
 private:
     friend class SceneManager;

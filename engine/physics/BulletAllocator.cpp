@@ -1,7 +1,6 @@
 #include "engine/physics/BulletAllocator.h"
 
 #include <LinearMath/btAlignedAllocator.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -26,32 +25,42 @@ struct FreeBlock {
 
 FreeBlock *g_free[kClasses] = {};
 std::size_t g_inUse[kClasses] = {}; // blocks handed out and not yet freed
+std::size_t g_peak[kClasses] = {};  // most blocks out at once
+std::size_t g_freeCount[kClasses] = {};
 std::uint64_t g_heapAllocations = 0;
 bool g_installed = false;
 
 int ClassOf(std::size_t total) {
     std::size_t size = 32;
     for (int c = 0; c < kClasses; ++c, size <<= 1)
-        if (total <= size) return c;
+        if (total <= size)
+            return c;
     return kLarge;
 }
 
-std::size_t BlockBytes(int c) { return std::size_t{32} << c; }
+std::size_t BlockBytes(int c) {
+    return std::size_t{32} << c;
+}
 
 // Carves one heap chunk into free blocks of class c. Growing by what is out
 // doubles the class each time, so a crowd of new proxies and pairs costs a
 // few allocations, not one per block.
-void Refill(int c) {
-    const std::size_t count = std::max(g_inUse[c], c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk);
+void Carve(int c, std::size_t count) {
     const std::size_t bytes = BlockBytes(c);
     auto *chunk = static_cast<unsigned char *>(std::malloc(count * bytes));
-    if (!chunk) throw std::bad_alloc();
+    if (!chunk)
+        throw std::bad_alloc();
     ++g_heapAllocations;
     for (std::size_t i = count; i-- > 0;) { // lowest address handed out first
         auto *block = reinterpret_cast<FreeBlock *>(chunk + i * bytes);
         block->next = g_free[c];
         g_free[c] = block;
     }
+    g_freeCount[c] += count;
+}
+
+void Refill(int c) {
+    Carve(c, std::max(g_inUse[c], c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk));
 }
 
 // Installed before main: every Bullet block must come from one allocator.
@@ -67,20 +76,24 @@ void *BulletAllocator::Allocate(std::size_t size) {
     unsigned char *block;
     if (c == kLarge) {
         block = static_cast<unsigned char *>(std::malloc(total));
-        if (!block) throw std::bad_alloc();
+        if (!block)
+            throw std::bad_alloc();
         ++g_heapAllocations;
     } else {
-        if (!g_free[c]) Refill(c);
+        if (!g_free[c])
+            Refill(c);
         block = reinterpret_cast<unsigned char *>(g_free[c]);
         g_free[c] = g_free[c]->next;
-        ++g_inUse[c];
+        --g_freeCount[c];
+        g_peak[c] = std::max(g_peak[c], ++g_inUse[c]);
     }
     *reinterpret_cast<int *>(block) = c;
     return block + kHeader;
 }
 
 void BulletAllocator::Free(void *pointer) {
-    if (!pointer) return;
+    if (!pointer)
+        return;
     unsigned char *block = static_cast<unsigned char *>(pointer) - kHeader;
     const int c = *reinterpret_cast<int *>(block);
     if (c == kLarge) {
@@ -90,15 +103,32 @@ void BulletAllocator::Free(void *pointer) {
     auto *free = reinterpret_cast<FreeBlock *>(block);
     free->next = g_free[c];
     g_free[c] = free;
+    ++g_freeCount[c];
     --g_inUse[c];
 }
 
 void BulletAllocator::Install() {
-    if (g_installed) return;
+    if (g_installed)
+        return;
     g_installed = true;
     btAlignedAllocSetCustom(Allocate, Free);
 }
 
-std::uint64_t BulletAllocator::HeapAllocations() { return g_heapAllocations; }
+void BulletAllocator::TopUp() {
+    for (int c = 0; c < kClasses; ++c) {
+        if (g_peak[c] == 0)
+            continue;
+        // room for the last peak and half as much again, as the pools keep
+        const std::size_t target =
+            g_peak[c] + g_peak[c] / 2 + (c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk);
+        const std::size_t available = g_inUse[c] + g_freeCount[c];
+        if (available < target)
+            Carve(c, target - available);
+    }
+}
+
+std::uint64_t BulletAllocator::HeapAllocations() {
+    return g_heapAllocations;
+}
 
 } // namespace Engine

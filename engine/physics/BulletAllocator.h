@@ -21,6 +21,10 @@ public:
     // Heap allocations made so far: a chunk of blocks counts once, free-list
     // reuse not at all.
     static std::uint64_t HeapAllocations();
+    // Makes every size class hold its peak of blocks out at once and half as
+    // much again, so a livelier match than the last one still takes none
+    // from the heap mid-play. Called when a level loads, not during play.
+    static void TopUp();
 
     // The two functions Bullet is given. Blocks are 16-byte aligned; blocks
     // above 8 MiB come from the heap one by one and go back to it.

@@ -486,8 +486,17 @@ void PhysicsWorld::RemoveObjectInternal(btCollisionObject &object) {
         _bullet->world.removeCollisionObject(&object);
 }
 
+void PhysicsWorld::TopUp() {
+    // room for the last peak and half as much again, as the pools keep
+    auto room = [](std::size_t peak) { return peak + peak / 2 + 16; };
+    _bodies.reserve(room(_peakBodies));
+    _colliders.reserve(room(_peakColliders));
+    _triggers.reserve(room(_peakTriggers));
+}
+
 void PhysicsWorld::AddBodyInternal(Rigidbody &body) {
     if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+    _peakBodies = std::max(_peakBodies, _bodies.size());
 }
 
 void PhysicsWorld::RemoveBodyInternal(Rigidbody &body) {
@@ -496,6 +505,7 @@ void PhysicsWorld::RemoveBodyInternal(Rigidbody &body) {
 
 void PhysicsWorld::AddColliderInternal(Collider &collider, VolumeKind kind) {
     _colliders.push_back(&collider);
+    _peakColliders = std::max(_peakColliders, _colliders.size());
     if (kind == VolumeKind::Static) _staticColliders.push_back(&collider);
     const std::uint32_t layer = 1u << collider.GetGameObject()->Layer();
     if (kind != VolumeKind::Static && (_staticOnlyLayers & layer)) {
@@ -503,7 +513,10 @@ void PhysicsWorld::AddColliderInternal(Collider &collider, VolumeKind kind) {
                   "broadphase again", collider.GetGameObject()->Name());
         _staticOnlyLayers &= ~layer;
     }
-    if (kind == VolumeKind::Trigger) _triggers.push_back(&collider);
+    if (kind == VolumeKind::Trigger) {
+        _triggers.push_back(&collider);
+        _peakTriggers = std::max(_peakTriggers, _triggers.size());
+    }
 }
 
 void PhysicsWorld::RemoveColliderInternal(Collider &collider) {

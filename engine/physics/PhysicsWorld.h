@@ -43,6 +43,10 @@ public:
 
     // The simulation of a world, or null when it has none.
     static PhysicsWorld *Of(const World &world);
+    // Makes room in the simulation's lists for their last peak and half as
+    // much again, so a livelier match grows none of them mid-play. Called
+    // when a level loads.
+    void TopUp();
     World &GetWorld() const { return _world; }
 
     glm::vec3 Gravity() const { return _gravity; } // units per second squared
@@ -110,6 +114,9 @@ private:
     std::vector<Collider *> _staticColliders;  // solid, without a body
     std::uint32_t _staticOnlyLayers = 0;
     std::vector<Collider *> _triggers;
+    std::size_t _peakBodies = 0;    // most bodies in the simulation at once
+    std::size_t _peakColliders = 0; // most colliders
+    std::size_t _peakTriggers = 0;  // most triggers
     ContactTracker _contacts;
 };
 

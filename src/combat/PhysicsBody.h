@@ -16,7 +16,7 @@ class PhysicsBody : public Pooling::PoolObject {
 public:
     // Detectors that hold one pawn's body at once in a crowded arena, each
     // subscribed to its despawn.
-    static constexpr std::size_t kExpectedWatchers = 32;
+    static constexpr std::size_t kExpectedWatchers = 64;
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,6 +3,8 @@
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "engine/core/World.h"
+#include "engine/physics/BulletAllocator.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "match/GameManager.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
@@ -12,8 +14,16 @@ namespace Quorv::Zindar::Game {
 void LevelController::Load() {
     // Instances for this level are made now, before the markers take theirs,
     // rather than one by one when play first needs them.
-    if (Managers::PoolManager *pools = Managers::PoolManager::Instance()) pools->TopUp();
     Engine::Scene *scene = GetWorld().Scenes().ActiveScene();
+    if (Managers::PoolManager *pools = Managers::PoolManager::Instance()) {
+        pools->TopUp();
+        // every instance may stand in the arena at once, and listen for its end
+        scene->ReserveRoots(scene->GetRootGameObjects().size() + pools->InstanceCount());
+        onPostGameEvent.Reserve(pools->InstanceCount());
+        onUnloadEvent.Reserve(pools->InstanceCount());
+    }
+    if (Engine::PhysicsWorld *physics = Engine::PhysicsWorld::Of(GetWorld())) physics->TopUp();
+    Engine::BulletAllocator::TopUp();
     // Spawning adds roots to this scene: walk the markers found up front.
     std::vector<Engine::GameObject *> markers;
     for (Engine::GameObject *root : scene->GetRootGameObjects())

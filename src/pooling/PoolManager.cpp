@@ -109,4 +109,10 @@ void PoolManager::TopUp() {
     }
 }
 
+std::size_t PoolManager::InstanceCount() const {
+    std::size_t count = 0;
+    for (const auto &[id, pool] : _pools) count += pool.Instances();
+    return count;
+}
+
 } // namespace Quorv::Zindar::Managers

@@ -39,6 +39,8 @@ public:
     // reaches the last one's peak makes no instance mid-play. New instances
     // wait inactive in the queue like returned ones.
     void TopUp();
+    // Instances made by every pool, in play or waiting.
+    std::size_t InstanceCount() const;
 
     const Pooling::Pool *GetPool(int id) const;
 

@@ -24,7 +24,7 @@ namespace Quorv::Zindar::Pickupables {
 // and roll, and follows it every physics step.
 class Pickupable : public Pooling::PoolObject {
 public:
-    static constexpr std::size_t kExpectedWatchers = 16; // subscribers of onPickup in a crowded arena
+    static constexpr std::size_t kExpectedWatchers = 48; // subscribers of onPickup in a crowded arena
     // Authored, set by the template builder before the pickup wakes.
     void SetData(std::shared_ptr<const Tuning::PickupableData> data) { _data = std::move(data); }
     void SetPhysicsBodyTemplate(Game::PhysicsBody *physicsBody) { _physicsBody = physicsBody; }

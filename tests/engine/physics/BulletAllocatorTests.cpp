@@ -98,3 +98,23 @@ TEST(BulletAllocator, BlocksAboveTheLargestClassComeFromTheHeapEachTime) {
     BulletAllocator::Free(BulletAllocator::Allocate(kHuge));
     EXPECT_EQ(BulletAllocator::HeapAllocations() - before, 2u) << "given back, not kept";
 }
+
+TEST(BulletAllocator, ATopUpAtLevelLoadLeavesRoomForHalfAgainTheLastPeak) {
+    // a class of its own in this binary: 3000-byte blocks
+    constexpr std::size_t kBytes = 3000;
+    std::vector<void *> blocks;
+    for (int i = 0; i < 400; ++i) blocks.push_back(BulletAllocator::Allocate(kBytes));
+    for (void *block : blocks) BulletAllocator::Free(block);
+    blocks.clear();
+
+    BulletAllocator::TopUp();
+    const std::uint64_t loaded = BulletAllocator::HeapAllocations();
+    for (int i = 0; i < 600; ++i) blocks.push_back(BulletAllocator::Allocate(kBytes));
+    EXPECT_EQ(BulletAllocator::HeapAllocations(), loaded) << "a livelier match than the last takes nothing mid-play";
+    ExpectDistinctAlignedBlocks(blocks, kBytes);
+    for (void *block : blocks) BulletAllocator::Free(block);
+
+    BulletAllocator::TopUp();
+    BulletAllocator::TopUp();
+    EXPECT_EQ(BulletAllocator::HeapAllocations(), loaded + 1) << "the new peak of 600 is topped up once, not again";
+}
