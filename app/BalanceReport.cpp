@@ -1,5 +1,7 @@
 #include "app/BalanceReport.h"
 
+#include "app/FixedDecimals.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -20,14 +22,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kBarColumns = 40; // of the longest histogram bar in the text
 
-std::string Fixed(double value, int decimals) {
-    return fmt::format("{:.{}f}", value, decimals);
-}
-
-// A number in JSON with exactly the decimals of the text.
-Json FixedJson(double value, int decimals) {
-    return Json::parse(Fixed(value, decimals));
-}
+std::string Fixed(double value, int decimals) { return FixedDecimals::Text(value, decimals); }
+Json FixedJson(double value, int decimals) { return FixedDecimals::Json(value, decimals); }
 
 double Share(double part, double total) {
     return total > 0.0 ? part / total : 0.0;

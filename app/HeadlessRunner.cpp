@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/FixedDecimals.h"
 #include "app/HeadlessSession.h"
 #include "app/ProgressLine.h"
 #include "app/StandingsTable.h"
@@ -13,16 +14,6 @@
 #include <ostream>
 
 namespace Zindar::App {
-
-namespace {
-
-// Floats are printed with fixed decimals so the output is the same byte for
-// byte on every run with the same seed.
-std::string Fixed(double value, int decimals) {
-    return fmt::format("{:.{}f}", value, decimals);
-}
-
-} // namespace
 
 int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream &err,
                         ProgressLine *progress) {
@@ -74,7 +65,7 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
             line["car"] = row.car;
             line["kills"] = row.kills;
             line["deaths"] = row.deaths;
-            line["damageDealt"] = nlohmann::ordered_json::parse(Fixed(row.damageDealt, 1));
+            line["damageDealt"] = FixedDecimals::Json(row.damageDealt, 1);
             line["coinsEarned"] = row.coinsEarned;
             rows.push_back(line);
         }
@@ -84,17 +75,17 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
         progress->Clear();
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const std::string simulated = Fixed(world->TimeSinceStart(), 2);
+    const std::string simulated = FixedDecimals::Text(world->TimeSinceStart(), 2);
     if (options.json) {
         report["summary"] = {{"simulatedSeconds", nlohmann::ordered_json::parse(simulated)},
                              {"frames", world->FrameCount()},
                              {"physicsSteps", world->FixedStepCount()},
-                             {"wallSeconds", nlohmann::ordered_json::parse(Fixed(wallSeconds, 3))}};
+                             {"wallSeconds", FixedDecimals::Json(wallSeconds, 3)}};
         // a nickname is any bytes; invalid UTF-8 is written as U+FFFD instead of throwing
         out << report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
     } else {
         out << fmt::format("Summary: simulated {} s, {} frames, {} physics steps, wall {} s\n", simulated,
-                           world->FrameCount(), world->FixedStepCount(), Fixed(wallSeconds, 3));
+                           world->FrameCount(), world->FixedStepCount(), FixedDecimals::Text(wallSeconds, 3));
     }
     return 0;
 }

@@ -80,4 +80,17 @@ public:
     bool Holds(const std::string &fragment) const { return Text().find(fragment) != std::string::npos; }
 };
 
+// The tests' tuning file `file` ("cannon.json") with one member authored
+// wrong, written for the running test.
+inline ScratchContentFile FaultyTuningFile(const char *stem, const char *file, const char *member,
+                                           const char *authored) {
+    return ScratchContentFile(stem, ShippedWith(std::string("tuning/") + file, member, authored));
+}
+
+// Exactly one line was logged, naming the file and the member at fault.
+inline void ExpectOneComplaintAbout(const CapturedLog &log, const std::string &path, const std::string &member) {
+    EXPECT_EQ(log.LineCount(), 1) << log.Text();
+    EXPECT_TRUE(log.Holds(path + ": member '" + member + "' must be ")) << log.Text();
+}
+
 } // namespace Zindar::Testing

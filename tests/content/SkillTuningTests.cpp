@@ -72,7 +72,6 @@ TEST(SkillTuning, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
 }
 
 TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
-    using Zindar::Testing::ShippedWith;
     const Zindar::Testing::CapturedLog log;
     struct Case {
         const char *file;
@@ -95,8 +94,7 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.member + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const Zindar::Testing::ScratchContentFile file("skill", ShippedWith(std::string("tuning/") + c.file, c.member,
-                                                                             c.authored));
+        const auto file = Zindar::Testing::FaultyTuningFile("skill", c.file, c.member, c.authored);
         const std::string member(c.member);
         float read = 0.0f;
         if (std::string(c.file) == "saw_blade.json") {
@@ -118,7 +116,6 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
             read = member == "duration" ? shield.Duration() : shield.DamageReduction();
         }
         EXPECT_FLOAT_EQ(read, c.read);
-        EXPECT_EQ(log.LineCount(), 1) << log.Text();
-        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
 }

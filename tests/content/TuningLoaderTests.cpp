@@ -78,7 +78,7 @@ TEST(TuningLoader, AGameModeMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
     for (const FaultCase &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const ScratchContentFile file("game_mode", ShippedWith("tuning/game_mode.json", c.member, c.authored));
+        const auto file = Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
         const auto mode = TuningLoader::LoadGameModeData(file.Path());
         const std::string member(c.member);
         EXPECT_EQ(mode.PlayerCount(), defaults.PlayerCount());
@@ -90,8 +90,7 @@ TEST(TuningLoader, AGameModeMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         const std::vector<int> rewards{100, 50, 25};
         EXPECT_EQ(mode.BotCarChances(), member == "botCarChances" ? defaults.BotCarChances() : chances);
         EXPECT_EQ(mode.CoinRewards(), member == "coinRewards" ? defaults.CoinRewards() : rewards);
-        EXPECT_EQ(log.LineCount(), 1) << log.Text();
-        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
 }
 
@@ -107,15 +106,14 @@ TEST(TuningLoader, ABotMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
     for (const FaultCase &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const ScratchContentFile file("bot", ShippedWith("tuning/bot.json", c.member, c.authored));
+        const auto file = Zindar::Testing::FaultyTuningFile("bot", "bot.json", c.member, c.authored);
         const auto bot = TuningLoader::LoadBotData(file.Path());
         const std::string member(c.member);
         EXPECT_FLOAT_EQ(bot.LowHealthThreshold(), member == "lowHealthThreshold" ? defaults.lowHealthThreshold : 35.0f);
         EXPECT_FLOAT_EQ(bot.RandomRadius(), member == "randomRadius" ? defaults.randomRadius : 25.0f);
         EXPECT_FLOAT_EQ(bot.DriftCooldown(), member == "driftCooldown" ? defaults.driftCooldown : 2.0f);
         EXPECT_FLOAT_EQ(bot.ArrivalThreshold(), member == "arrivalThreshold" ? defaults.arrivalThreshold : 1.5f);
-        EXPECT_EQ(log.LineCount(), 1) << log.Text();
-        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
 }
 

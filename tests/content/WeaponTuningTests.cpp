@@ -93,7 +93,6 @@ TEST(WeaponTuning, BadValuesFallBackToTheRecordDefaults) {
 }
 
 TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
-    using Zindar::Testing::ShippedWith;
     const Zindar::Testing::CapturedLog log;
     struct Case {
         const char *file;
@@ -120,8 +119,7 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.member + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const Zindar::Testing::ScratchContentFile file("weapon", ShippedWith(std::string("tuning/") + c.file, c.member,
-                                                                              c.authored));
+        const auto file = Zindar::Testing::FaultyTuningFile("weapon", c.file, c.member, c.authored);
         const std::string member(c.member);
         float read = 0.0f;
         if (std::string(c.file) == "cannon.json") {
@@ -147,7 +145,6 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
             read = WeaponTuning::LoadPickupableData(file.Path(), nullptr)->DropCooldown();
         }
         EXPECT_FLOAT_EQ(read, c.read);
-        EXPECT_EQ(log.LineCount(), 1) << log.Text();
-        EXPECT_TRUE(log.Holds(file.Path() + ": member '" + member + "' must be ")) << log.Text();
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
 }
