@@ -8,7 +8,9 @@
 #include "app/ReportChart.h"
 #include "app/Tournament.h"
 #include "app/TournamentWorkers.h"
+#include "app/WindowSession.h"
 #include "content/ContentDirectory.h"
+#include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -52,6 +54,12 @@ constexpr WholeRange kTournament{"--tournament", 1, Tournament::kMostMatches};
 constexpr WholeRange kJobs{"--jobs", 1, TournamentWorkers::kMostJobs};
 constexpr double kShortestMatch = 0.1;  // seconds
 constexpr double kLongestMatch = 36000; // seconds, ten hours
+constexpr WholeRange kBenchFrames{"--bench-frames", 1, 100000};
+struct WindowSize {
+    int x, y;
+};
+constexpr WindowSize kSmallestWindow{320, 200};
+constexpr WindowSize kLargestWindow{7680, 4320};
 
 // The whole text as a decimal number: Ok, NotANumber (also for "nan") or
 // OutOfRange (infinite, or beyond what a double holds).
@@ -128,17 +136,45 @@ bool ReadWhole(const std::string &text, const WholeRange &range, T &value, std::
     return true;
 }
 
-bool ReadDuration(const std::string &text, float &value, std::string &error) {
-    const std::string expected = fmt::format("seconds from {} to {}", kShortestMatch, kLongestMatch);
+bool ReadSeconds(const std::string &text, const char *name, double low, double high, float &value,
+                 std::string &error) {
+    const std::string expected = fmt::format("seconds from {} to {}", low, high);
     double seconds = 0.0;
     Verdict verdict = text.empty() ? Verdict::Empty : ParseReal(text, seconds);
-    if (verdict == Verdict::Ok && !(seconds >= kShortestMatch && seconds <= kLongestMatch))
+    if (verdict == Verdict::Ok && !(seconds >= low && seconds <= high))
         verdict = Verdict::OutOfRange;
     if (verdict != Verdict::Ok) {
-        error = Describe(verdict, "--duration", text, expected);
+        error = Describe(verdict, name, text, expected);
         return false;
     }
     value = static_cast<float>(seconds);
+    return true;
+}
+
+bool ReadDuration(const std::string &text, float &value, std::string &error) {
+    return ReadSeconds(text, "--duration", kShortestMatch, kLongestMatch, value, error);
+}
+
+// "WxH" within what a window can be.
+bool ReadSize(const std::string &text, int &width, int &height, std::string &error) {
+    const std::string expected =
+        fmt::format("WIDTHxHEIGHT from {}x{} to {}x{}", kSmallestWindow.x, kSmallestWindow.y, kLargestWindow.x,
+                    kLargestWindow.y);
+    if (text.empty()) {
+        error = fmt::format("--size: the value is empty (expected {})", expected);
+        return false;
+    }
+    int w = 0, h = 0;
+    if (!Engine::Window::ParseSize(text, w, h)) {
+        error = fmt::format("--size: {} is not a size (expected {})", Echo(text), expected);
+        return false;
+    }
+    if (w < kSmallestWindow.x || h < kSmallestWindow.y || w > kLargestWindow.x || h > kLargestWindow.y) {
+        error = fmt::format("--size: {} is out of range (expected {})", Echo(text), expected);
+        return false;
+    }
+    width = w;
+    height = h;
     return true;
 }
 
@@ -164,9 +200,10 @@ public:
 
 // Options that take a value; a value that is missing or is the next option
 // is reported by name before CLI11 would swallow the next option as a value.
-constexpr const char *kValueOptions[] = {"--seed",        "--matches",    "--players", "--duration",
-                                         "--nickname",    "--data-dir",   "--content-dir",
-                                         "--tournament",  "--jobs",       "--report-chart"};
+constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--players", "--duration",
+                                         "--nickname",     "--data-dir",   "--content-dir",
+                                         "--tournament",   "--jobs",       "--report-chart",
+                                         "--size",         "--screenshot", "--at",      "--bench-frames"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -201,14 +238,17 @@ bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
 struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir;
     std::string tournament, jobs, reportChart;
+    std::string size, screenshot, at, benchFrames;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *tournament, *jobs,
-        *reportChart;
+        *reportChart, *autopilot, *json;
+    CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames;
 };
 
-Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, bool &headless) {
+Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
+    HeadlessRunner::Options &options = request.options;
     const std::string dataDefault = DataDirectory::Default();
     auto value = [&app](const char *name, std::string &target, const char *type, const std::string &help) {
         // the last of repeated options wins, as in most programs
@@ -216,7 +256,8 @@ Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, 
             ->type_name(type)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     };
-    app.add_flag("--headless", headless, "no window, no sound (the only mode for now)");
+    app.add_flag("--headless", request.headless,
+                 "no window, no sound: play the matches as fast as they go and print the standings");
     Given given{};
     given.seed =
         value("--seed", texts.seed, "N", fmt::format("random seed, from 0 to {} (default: 0)", kSeed.high));
@@ -230,9 +271,10 @@ Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, 
     given.duration = value("--duration", texts.duration, "SECONDS",
                            fmt::format("match length in seconds, from {} to {} (default: the tuning's, 300)",
                                        kShortestMatch, kLongestMatch));
-    app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
-                 "the user's pawn drives itself like a bot's (default: on)");
-    app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
+    given.autopilot = app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
+                                   "the user's pawn drives itself like a bot's (default: on with --headless, "
+                                   "off in the window)");
+    given.json = app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
     given.nickname =
         value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
     given.dataDir = value("--data-dir", texts.dataDir, "DIR",
@@ -251,6 +293,20 @@ Given AddOptions(CLI::App &app, Texts &texts, HeadlessRunner::Options &options, 
                                    kJobs.low, kJobs.high, Tournament::DefaultJobs(Tournament::kMostMatches)));
     given.reportChart = value("--report-chart", texts.reportChart, "FILE.svg",
                               "also write a tournament's report as an SVG chart to FILE.svg");
+    given.size = value("--size", texts.size, "WxH",
+                       fmt::format("window size in pixels, from {}x{} to {}x{} (default: 1280x720)",
+                                   kSmallestWindow.x, kSmallestWindow.y, kLargestWindow.x, kLargestWindow.y));
+    given.fullscreen = app.add_flag("--fullscreen", request.window.fullscreen,
+                                    "start in fullscreen (F11 switches in the game)");
+    given.screenshot = value("--screenshot", texts.screenshot, "FILE.png",
+                             "play a seeded autopilot match in the window, write the frame at --at seconds of "
+                             "play to FILE.png and exit");
+    given.at = value("--at", texts.at, "SECONDS",
+                     fmt::format("the moment of play --screenshot draws, from 0 to {} (default: 1)", kLongestMatch));
+    given.benchFrames = value("--bench-frames", texts.benchFrames, "N",
+                              fmt::format("draw N frames of a seeded autopilot match as fast as they go, then "
+                                          "print the frame times; N from {} to {}",
+                                          kBenchFrames.low, kBenchFrames.high));
     return given;
 }
 
@@ -324,6 +380,60 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
     return ReadTournament(texts, given, options, error);
 }
 
+// The window's options and how they go with the rest; false with the reason.
+bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &request, std::string &error) {
+    const std::pair<CLI::Option *, const char *> windowOnly[] = {{given.size, "--size"},
+                                                                 {given.fullscreen, "--fullscreen"},
+                                                                 {given.screenshot, "--screenshot"},
+                                                                 {given.at, "--at"},
+                                                                 {given.benchFrames, "--bench-frames"}};
+    const std::pair<CLI::Option *, const char *> headlessOnly[] = {{given.matches, "--matches"},
+                                                                   {given.json, "--json"},
+                                                                   {given.tournament, "--tournament"},
+                                                                   {given.jobs, "--jobs"},
+                                                                   {given.reportChart, "--report-chart"}};
+    if (request.headless) {
+        for (const auto &[option, name] : windowOnly)
+            if (option->count()) {
+                error = fmt::format("{} needs the window; it does not go with --headless", name);
+                return false;
+            }
+        return true;
+    }
+    for (const auto &[option, name] : headlessOnly)
+        if (option->count()) {
+            error = fmt::format("{} plays without a window; add --headless", name);
+            return false;
+        }
+    WindowRequest &window = request.window;
+    if (given.size->count() && !ReadSize(texts.size, window.width, window.height, error))
+        return false;
+    if (given.screenshot->count() && given.benchFrames->count()) {
+        error = "--screenshot and --bench-frames do not go together (give one of them)";
+        return false;
+    }
+    if (given.at->count() && !given.screenshot->count()) {
+        error = "--at is the moment of a screenshot; it needs --screenshot FILE.png";
+        return false;
+    }
+    if (given.at->count() && !ReadSeconds(texts.at, "--at", 0.0, kLongestMatch, window.screenshotAt, error))
+        return false;
+    if (given.screenshot->count()) {
+        if (!ReportChart::CheckTarget(texts.screenshot, error)) {
+            error = fmt::format("--screenshot: cannot write {}: {}", Echo(texts.screenshot), error);
+            return false;
+        }
+        window.screenshot = texts.screenshot;
+    }
+    if (given.benchFrames->count() && !ReadWhole(texts.benchFrames, kBenchFrames, window.benchFrames, error))
+        return false;
+    // in the window a person drives unless asked otherwise; shots and benchmarks always watch
+    window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
+    if (!window.screenshot.empty() || window.benchFrames > 0)
+        window.autopilot = true;
+    return true;
+}
+
 // CLI11 lumps unknown options and stray words together; say which is which.
 void ReportExtras(const std::vector<std::string> &extras, std::ostream &err) {
     for (const std::string &word : extras) {
@@ -343,6 +453,35 @@ struct OverrideScope {
     }
 };
 
+int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream &err) {
+    const WindowRequest &w = request.window;
+    WindowSession::Options options;
+    options.seed = request.options.seed;
+    options.players = request.options.players;
+    options.duration = request.options.duration;
+    options.nickname = request.options.nickname;
+    options.autopilot = w.autopilot;
+    options.width = w.width;
+    options.height = w.height;
+    options.fullscreen = w.fullscreen;
+    const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
+    options.vsync = !measured; // a benchmark draws as fast as it can
+    options.sound = !measured;
+    WindowSession session(options);
+    if (!session.Open(err))
+        return 1;
+    if (!w.screenshot.empty())
+        return session.Screenshot(w.screenshot, w.screenshotAt, out, err);
+    if (w.benchFrames > 0) {
+        WindowSession::BenchResult result;
+        const int code = session.Bench(w.benchFrames, result, err);
+        if (code == 0)
+            WindowSession::WriteBench(result, options, out);
+        return code;
+    }
+    return session.Play(out, err);
+}
+
 } // namespace
 
 // --- ParseCommandLine, RunCommandLine
@@ -358,8 +497,7 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     app.footer("Exit codes: 0 done, 1 no game content, a match that did not end, a failed tournament "
                "worker or a chart that could not be written, 2 a bad option value.");
     Texts texts;
-    bool headless = false;
-    const Given given = AddOptions(app, texts, request.options, headless);
+    const Given given = AddOptions(app, texts, request);
     // help wins over everything else on the line, even a word CLI11 would take as a value
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
@@ -391,7 +529,7 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
         err << "zindar: " << e.what() << "\n" << kHint << "\n";
         return false;
     }
-    if (!ReadValues(texts, given, request.options, error)) {
+    if (!ReadValues(texts, given, request.options, error) || !ReadWindow(texts, given, request, error)) {
         err << "zindar: " << error << "\n" << kHint << "\n";
         return false;
     }
@@ -414,8 +552,9 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
     scope.set = !request.contentDir.empty();
     // only the process's own standard error is the terminal isatty looks at
     ProgressLine progress(err, &err == &std::cerr && ProgressLine::StandardErrorIsTerminal());
-    // The window arrives with the renderer; until then the game runs headless.
-    return HeadlessRunner::Run(request.options, out, err, &progress);
+    if (request.headless)
+        return HeadlessRunner::Run(request.options, out, err, &progress);
+    return RunWindow(request, out, err);
 }
 
 } // namespace Zindar::App

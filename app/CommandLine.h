@@ -7,9 +7,22 @@
 
 namespace Zindar::App {
 
+// What the window is asked for.
+struct WindowRequest {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool autopilot = false;  // a person drives unless --autopilot
+    std::string screenshot;  // FILE.png: one frame of a seeded autopilot match, then exit
+    float screenshotAt = 1.0f; // seconds of play
+    int benchFrames = 0;     // > 0: the drawn-frame benchmark
+};
+
 // What a command line asks for once parsed and checked.
 struct CommandLineRequest {
-    HeadlessRunner::Options options;
+    bool headless = false;
+    HeadlessRunner::Options options; // the match; the rest of it only headless
+    WindowRequest window;
     std::string contentDir; // empty: search for the content
 };
 

@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "app/MainMenuEntry.h"
 #include "app/MatchStatistics.h"
 #include "bots/Autopilot.h"
 #include "combat/Car.h"
@@ -31,28 +32,8 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
         _autopilot->SetBotData(&_game->Bots());
         _world.DontDestroyOnLoad(_autopilot->GetGameObject());
     }
-    // An empty saved nickname is a first start: the nickname window would come
-    // up and nothing loads until it is confirmed. With no window, the session
-    // confirms the default nickname as the window would.
-    Managers::GameManager *manager = _game->Manager();
-    if (options.statistics) options.statistics->Attach(*manager);
-    bool nicknameWindowShown = false;
-    manager->Seams().showNicknameWindow = [&nicknameWindowShown] { nicknameWindowShown = true; };
-    // into the main menu; until the car shop exists the user drives the first car
-    _world.RunFrames(2);
-    manager->Seams().showNicknameWindow = nullptr;
-    if (nicknameWindowShown) {
-        Engine::Log::Info("Headless: no nickname saved; signing up as '{}'", kDefaultNickname);
-        manager->SignUp(kDefaultNickname);
-        manager->LoadMainMenuScene();
-        _world.RunFrames(2);
-    }
-    Players::Player *user = manager->GetPlayer(0);
-    if (!user) {
-        Engine::Log::Error("Headless: the main menu did not load; no match can be played");
-        return;
-    }
-    if (!_game->Cars().Cars().empty()) user->SetCar(_game->Cars().Cars().front());
+    if (options.statistics) options.statistics->Attach(*_game->Manager());
+    EnterMainMenu(_world, *_game);
 }
 
 HeadlessSession::~HeadlessSession() = default;

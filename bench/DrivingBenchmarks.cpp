@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "app/allocations/AllocationCounter.h"
 
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "app/allocations/AllocationCounter.h"
 
 #include "app/HeadlessSession.h"
 #include "match/GameManager.h"

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "app/allocations/AllocationCounter.h"
 #include "content/GameBootstrap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"

@@ -119,7 +119,11 @@ std::unique_ptr<Engine::Prefab> CarTemplates::MakePrefab(const std::string &name
             Engine::GameObject *trail = w.CreateGameObject("SkidTrail", back);
             trails.push_back(trail->AddComponent<Engine::TrailRenderer>());
         }
-        root->AddComponent<Engine::AudioSource>()->SetSpatial(true);
+        // engine and drift loops: loud for the user's own car, a murmur across the arena
+        auto *engine = root->AddComponent<Engine::AudioSource>();
+        engine->SetSpatial(true);
+        engine->SetDistances(4.0f, 60.0f);
+        engine->SetVolume(0.6f); // every car loops at once; music and hits stay above them
         root->AddComponent<Audio::AudioPlayer>();
         root->AddComponent<VFX::TrailManager>()->SetTrails(trails);
         Game::Car *car = root->AddComponent<Game::Car>();

@@ -4,6 +4,7 @@
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "content/ArenaBuilder.h"
+#include "content/AudioTemplates.h"
 #include "content/CarTemplates.h"
 #include "content/Layers.h"
 #include "content/PawnTemplates.h"
@@ -13,6 +14,8 @@
 #include "content/WeaponTemplates.h"
 #include "content/WeaponTuning.h"
 #include "content/TuningLoader.h"
+#include "content/art/ArtBook.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -25,6 +28,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "fx/AudioManager.h"
 #include "fx/ParticleSystemManager.h"
+#include "fx/SfxObject.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
@@ -144,6 +148,10 @@ void GameBootstrap::MakeTemplates() {
         }
         _spawnerOf.push_back(found);
     }
+
+    // a window's looks go onto every copy, the pool's stored ones included
+    if (_options.art)
+        for (const auto &prefab : _prefabs) prefab->SetDresser(_options.art->Dresser());
 }
 
 void GameBootstrap::RegisterScenes() {
@@ -154,7 +162,8 @@ void GameBootstrap::RegisterScenes() {
         if (!_navMesh->Build(geometry, Engine::NavMeshBuildSettings{}))
             Engine::Log::Error("Arena '{}': the navigation mesh could not be built", _layout.name);
         Engine::Navigation::SetActive(_navMesh.get());
-        ArenaBuilder::BuildGeometry(w, _layout);
+        Engine::GameObject *solids = ArenaBuilder::BuildGeometry(w, _layout);
+        if (_options.art) _options.art->DressArena(w, *solids, _layout);
 
         // one shared particle system per effect kind, and a wreck emitter per car type
         Engine::GameObject *effects = w.CreateGameObject("Effects");
@@ -164,6 +173,7 @@ void GameBootstrap::RegisterScenes() {
             Engine::GameObject *system = w.CreateGameObject("Particles", &effects->GetTransform());
             kinds.push_back({static_cast<VFX::ParticleSystemPool::Type>(t),
                              system->AddComponent<Engine::ParticleSystem>(128)});
+            if (_options.art) _options.art->DressEffect(*system, kinds.back().type);
         }
         particles->SetParticles(std::move(kinds));
         std::vector<VFX::JunkCarParticleSystem> wrecks;
@@ -173,6 +183,7 @@ void GameBootstrap::RegisterScenes() {
             emitter->SetStartLifetime(8.0f);
             emitter->SetStartVelocity(glm::vec3(0.0f));
             wrecks.push_back({static_cast<Game::Car::Type>(t), emitter});
+            if (_options.art) _options.art->DressWreck(w, *system, wrecks.back().type);
         }
         particles->SetJunkCars(std::move(wrecks));
 
@@ -194,6 +205,12 @@ void GameBootstrap::RegisterScenes() {
 }
 
 void GameBootstrap::MakeManagers() {
+    _mixer = AudioTemplates::MakeMixer();
+    const Engine::AudioMixerGroup *effects = _mixer->FindGroup(AudioTemplates::EffectsGroup);
+    const Engine::AudioMixerGroup *music = _mixer->FindGroup(AudioTemplates::MusicGroup);
+    // the sound objects' pool comes after every other, so no identifier moves
+    const Engine::Prefab *sfx = AddTemplate(AudioTemplates::MakeSfxObjectPrefab("SfxObject", NextId(), effects));
+
     std::vector<Pooling::PoolObject *> items;
     std::vector<Game::Car *> cars;
     for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
@@ -202,10 +219,6 @@ void GameBootstrap::MakeManagers() {
 
     const std::string dir = TuningLoader::ContentDirectory();
     const std::optional<std::string> names = TuningLoader::ReadText(dir + "/bot_names.txt");
-    _mixer = std::make_unique<Engine::AudioMixer>();
-    _mixer->AddParameter(Managers::AudioManager::MasterParameterName);
-    _mixer->AddParameter(Managers::AudioManager::EffectsParameterName);
-    _mixer->AddParameter(Managers::AudioManager::MusicParameterName);
 
     Engine::World::ConstructionScope scope(_world);
     _pools = _world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
@@ -219,7 +232,15 @@ void GameBootstrap::MakeManagers() {
     audio.ambienceSource = _world.CreateGameObject("Ambience", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
     audio.ambienceSource->SetClip(_sounds.ambience);
     audio.ambienceSource->SetLoop(true);
-    audio.audioListener = &_world.CreateGameObject("Listener", &audioObject->GetTransform())->GetTransform();
+    audio.effectsSource->SetOutputGroup(effects);
+    audio.musicSource->SetOutputGroup(music);
+    audio.ambienceSource->SetOutputGroup(effects);
+    audio.effectsGroup = effects;
+    audio.sfxObject = sfx->Asset(_world)->GetComponent<Audio::SfxObject>();
+    // the device listener goes wherever the match flow attaches this node
+    Engine::GameObject *listener = _world.CreateGameObject("Listener", &audioObject->GetTransform());
+    listener->AddComponent<Engine::AudioListener>();
+    audio.audioListener = &listener->GetTransform();
     _audio = audioObject->AddComponent<Managers::AudioManager>();
     _audio->SetAuthored(audio);
 
@@ -258,9 +279,9 @@ void GameBootstrap::MakeManagers() {
         am->UnPauseMusic();
         am->UnPauseAmbience();
     };
-    seams.attachListenerTo = [am](Engine::Transform *t) {
-        if (t) am->AttachListenerTo(t);
-    };
+    // without a camera of its own the game takes the ears home, off a pawn a bot may take next
+    Engine::Transform *home = &audioObject->GetTransform();
+    seams.attachListenerTo = [am, home](Engine::Transform *t) { am->AttachListenerTo(t ? t : home); };
     seams.stopAllParticles = [] {
         if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
     };

@@ -26,6 +26,10 @@ class PoolManager;
 
 namespace Zindar::Content {
 
+namespace Art {
+class ArtBook;
+}
+
 // Puts the game into a world: tuning read from the content folder, generated
 // sounds, the templates of the pool manager, the main-menu and arena scenes,
 // physics, and the managers.
@@ -36,6 +40,10 @@ public:
         int playerCount = 0;          // 0: the tuning's
         float durationSeconds = 0.0f; // 0: the tuning's
         std::string arenaLayout = "arena.json"; // under content/arenas
+        // Windowed runs only: dresses every template copy, the arena and the
+        // effects with its looks; it must outlive the game. Headless runs
+        // leave it null and build no meshes.
+        const Art::ArtBook *art = nullptr;
     };
 
     // Pool identifiers of the templates, in pool order.

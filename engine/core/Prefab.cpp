@@ -12,6 +12,7 @@ GameObject *Prefab::Instantiate(World &world, Transform *parent) const {
     World::ConstructionScope scope(world);
     GameObject *root = _builder(world, parent);
     assert(root && "a prefab builder must return its root");
+    if (_dresser) _dresser(world, *root);
     root->SetName(_name);
     root->_sourcePrefab = this;
     return root;

@@ -282,6 +282,12 @@ void World::FixedStep() {
     }
     if (_simulation) _simulation->Simulate(_fixedDeltaTime);
     _inFixedStep = false;
+    if (_fixedStepHook) _fixedStepHook();
+}
+
+float World::FixedStepFraction() const {
+    const float fraction = _fixedAccumulator / _fixedDeltaTime;
+    return fraction < 0.0f ? 0.0f : (fraction > 1.0f ? 1.0f : fraction);
 }
 
 void World::RunFrames(int count, float realDeltaSeconds) {

@@ -111,6 +111,12 @@ public:
     Simulation *GetSimulation() const { return _simulation; }
     // Called after LateUpdate; the renderer hangs here.
     void SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
+    // Called at the end of every fixed step; interpolating renderers take
+    // their physics poses here.
+    void SetFixedStepHook(std::function<void()> hook) { _fixedStepHook = std::move(hook); }
+    // How far the clock is past the last fixed step, in steps (0 … 1): the
+    // blend between the last two physics states a frame is drawn at.
+    float FixedStepFraction() const;
     // Nothing is garbage collected here; kept for the callers that ask.
     void ReleaseUnusedAssets() {}
 
@@ -177,6 +183,7 @@ private:
 
     Simulation *_simulation = nullptr;
     std::function<void()> _renderHook;
+    std::function<void()> _fixedStepHook;
 
     float _deltaTime = 0.0f;
     float _unscaledDeltaTime = 0.0f;

@@ -2,10 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <glm/geometric.hpp>
 
 namespace Engine {
+
+void TrailRenderer::OnEnable() {
+    RenderRegistry::AddInternal(this);
+}
+void TrailRenderer::OnDisable() {
+    RenderRegistry::RemoveInternal(this);
+}
+
+int TrailRenderer::Layer() const {
+    return GetGameObject()->Layer();
+}
 
 void TrailRenderer::LateUpdate() {
     const float dt = Time::DeltaTime();

@@ -22,4 +22,8 @@ void Input::UpdateInternal(InputBackend &backend) {
     backend.Update(SharedState());
 }
 
+void Input::SetWindowSizeInternal(int width, int height) {
+    SharedState().SetWindowSizeInternal({width, height});
+}
+
 } // namespace Engine

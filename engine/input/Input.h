@@ -16,6 +16,9 @@ public:
     static const InputState &State();
     // The frame loop calls this once per frame, before the fixed steps.
     static void UpdateInternal(InputBackend &backend);
+    // The window module reports its size in pixels (pointer positions are
+    // read against it).
+    static void SetWindowSizeInternal(int width, int height);
 
 private:
     static inline bool _multiTouchEnabled = false;

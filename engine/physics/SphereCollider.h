@@ -20,6 +20,7 @@ public:
     void SetCenter(glm::vec3 center);
     float Radius() const { return _radius; } // local space, before scaling
     void SetRadius(float radius);
+    float ScaledRadius() const; // world space: the radius times the largest scale of its object
 
     float VolumeInternal() const override;
 
@@ -28,8 +29,6 @@ protected:
     glm::vec3 LocalCenter() const override { return _center; }
 
 private:
-    float ScaledRadius() const;
-
     glm::vec3 _center{0.0f};
     float _radius = 0.5f;
     glm::vec3 _builtScale{1.0f};

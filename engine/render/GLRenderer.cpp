@@ -1,11 +1,13 @@
 // Sections: device objects (tracking, meshes, textures, targets) · a frame
-// (cameras, draw items) · one camera (shadow, opaque, post) · read-back.
+// (cameras, draw items) · one camera (shadow, sky, opaque, transparent,
+// particles) · post and debug · read-back.
 #include "engine/render/GLRenderer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -74,6 +77,8 @@ GLRenderer::~GLRenderer() {
     glDeleteVertexArrays(1, &_particleVao);
     glDeleteBuffers(1, &_particleVbo);
     glDeleteBuffers(1, &_particleIbo);
+    _trailBatch.Release();
+    _debug.Release();
 }
 
 bool GLRenderer::Initialise() {
@@ -88,7 +93,9 @@ bool GLRenderer::Initialise() {
         !_bright.Build("bloom bright pass", GlShaders::kFullScreenVertex, GlShaders::kBrightFragment) ||
         !_blur.Build("bloom blur", GlShaders::kFullScreenVertex, GlShaders::kBlurFragment) ||
         !_composite.Build("composite", GlShaders::kFullScreenVertex, GlShaders::kCompositeFragment) ||
-        !_particles.Build("particles", GlShaders::kParticleVertex, GlShaders::kParticleFragment)) {
+        !_particles.Build("particles", GlShaders::kParticleVertex, GlShaders::kParticleFragment) ||
+        !_sky.Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment) || !_trailBatch.Initialise() ||
+        !_debug.Initialise(kMaxDebugLines, kMaxDebugTextCharacters)) {
         Log::Error("Renderer: a shader did not build (see above); nothing will be drawn");
         return false;
     }
@@ -109,6 +116,7 @@ bool GLRenderer::Initialise() {
           p.Uniform("uGroundColor"),
           p.Uniform("uAmbient"),
           p.Uniform("uFogDensity"),
+          p.Uniform("uFogColor"),
           p.Uniform("uCameraPosition"),
           p.Uniform("uReceiveShadows"),
           p.Uniform("uShadowMap"),
@@ -121,6 +129,22 @@ bool GLRenderer::Initialise() {
     _particleViewProjection = _particles.Uniform("uViewProjection");
     _particleEncode = _particles.Uniform("uEncode");
     _particleExposure = _particles.Uniform("uExposure");
+    _skyInverseViewProjection = _sky.Uniform("uInverseViewProjection");
+    _skyHorizon = _sky.Uniform("uHorizon");
+    _skyZenith = _sky.Uniform("uZenith");
+    _skyGround = _sky.Uniform("uGround");
+    _skyEncode = _sky.Uniform("uEncode");
+    _skyExposure = _sky.Uniform("uExposure");
+    _brightSource = _bright.Uniform("uSource");
+    _brightThreshold = _bright.Uniform("uThreshold");
+    _blurSource = _blur.Uniform("uSource");
+    _blurStep = _blur.Uniform("uStep");
+    _compositeScene = _composite.Uniform("uScene");
+    _compositeBloom = _composite.Uniform("uBloom");
+    _compositeBloomOn = _composite.Uniform("uBloomOn");
+    _compositeBloomIntensity = _composite.Uniform("uBloomIntensity");
+    _compositeExposure = _composite.Uniform("uExposure");
+    _compositeVignette = _composite.Uniform("uVignette");
     _depthModel = _depth.Uniform("uModel");
     _depthLightViewProjection = _depth.Uniform("uLightViewProjection");
 
@@ -174,7 +198,9 @@ bool GLRenderer::Initialise() {
     _cameras.reserve(8);
     _items.reserve(256);
     _visible.reserve(256);
+    _transparent.reserve(64);
     _particleRenderers.reserve(64);
+    _trailRenderers.reserve(64);
     _ready = true;
     CheckErrors("initialise");
     return true;
@@ -331,16 +357,29 @@ void GLRenderer::MakeFramebuffer(Framebuffer &fb, int width, int height, bool hd
     fb.height = height;
     glGenTextures(1, &fb.color);
     glBindTexture(GL_TEXTURE_2D, fb.color);
+    if (getenv("XBLOOMFMT") && hdr && !withDepth) { if (atoi(getenv("XBLOOMFMT"))==16) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr); else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);} else
+    if (getenv("XRGBA16") && hdr) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr); else
     glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0,
                  hdr ? GL_RGB : GL_RGBA, hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, getenv("XNEAREST") && withDepth ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, getenv("XNEAREST") && withDepth ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &fb.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fb.color, 0);
-    if (withDepth) {
+    if (withDepth && hdr) {
+        glGenTextures(1, &fb.depth);
+        glBindTexture(GL_TEXTURE_2D, fb.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, fb.depth, 0);
+        fb.depthIsTexture = true;
+    } else if (withDepth) {
         glGenRenderbuffers(1, &fb.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, fb.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -354,7 +393,9 @@ void GLRenderer::DeleteFramebuffer(Framebuffer &fb) {
         glDeleteFramebuffers(1, &fb.fbo);
     if (fb.color)
         glDeleteTextures(1, &fb.color);
-    if (fb.depth)
+    if (fb.depth && fb.depthIsTexture)
+        glDeleteTextures(1, &fb.depth);
+    else if (fb.depth)
         glDeleteRenderbuffers(1, &fb.depth);
     fb = {};
 }
@@ -367,7 +408,8 @@ void GLRenderer::EnsureScreenTargets() {
     DeleteFramebuffer(_bloom[0]);
     DeleteFramebuffer(_bloom[1]);
     MakeFramebuffer(_hdr, _viewportWidth, _viewportHeight, true, true);
-    const int bw = std::max(_viewportWidth / 2, 1), bh = std::max(_viewportHeight / 2, 1);
+    const int div = getenv("XQUARTER") ? 4 : 2;
+    const int bw = std::max(_viewportWidth / div, 1), bh = std::max(_viewportHeight / div, 1);
     MakeFramebuffer(_bloom[0], bw, bh, true, false);
     MakeFramebuffer(_bloom[1], bw, bh, true, false);
 }
@@ -389,11 +431,15 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
     GatherCameras(world);
     GatherItems(world, interpolationAlpha);
     _screenDrawn = false;
+    _screenCameraDrew = false;
     for (const Camera *camera : _cameras)
         RenderCamera(*camera);
     // screen cameras share one HDR image, finished once they all drew
-    if (_screenDrawn && _settings.postProcessing)
+    const bool post = _screenDrawn && _settings.postProcessing;
+    if (post)
         PostPass();
+    if (_screenCameraDrew)
+        DebugPass(post);
     glBindVertexArray(0);
     CheckErrors("frame");
 }
@@ -428,12 +474,17 @@ void GLRenderer::GatherItems(const World &world, float alpha) {
         item.layerBit = 1u << static_cast<unsigned>(renderer->Layer());
         item.castShadows = renderer->CastShadows();
         item.receiveShadows = renderer->ReceiveShadows();
+        item.transparent = material->Color().a < 1.0f;
         _items.push_back(item);
     }
     _particleRenderers.clear();
     for (const ParticleRenderer *renderer : RenderRegistry::ParticleRenderers())
         if (&renderer->GetWorld() == &world && renderer->IsActiveAndEnabled() && renderer->System())
             _particleRenderers.push_back(renderer);
+    _trailRenderers.clear();
+    for (const TrailRenderer *renderer : RenderRegistry::TrailRenderers())
+        if (&renderer->GetWorld() == &world && renderer->IsActiveAndEnabled())
+            _trailRenderers.push_back(renderer);
 }
 
 // ---------------------------------------------------------------- one camera
@@ -459,7 +510,7 @@ void GLRenderer::RenderCamera(const Camera &camera) {
         EnsureScreenTargets();
         glBindFramebuffer(GL_FRAMEBUFFER, _hdr.fbo);
         _screenDrawn = true;
-        const float exposure = _settings.exposure > 0.0f ? _settings.exposure : 1.0f;
+        const float exposure = Exposure();
         for (int i = 0; i < 3; ++i)
             clear[i] = InverseAces(clear[i] <= 0.0f ? 0.0f : std::pow(clear[i], 2.2f)) / exposure;
     } else {
@@ -478,8 +529,35 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     case Camera::ClearFlags::Nothing:
         break;
     }
+    if (!target) {
+        _screenCameraDrew = true;
+        _screenViewProjection = viewProjection;
+        if (_lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
+            SkyPass(viewProjection, !post);
+    }
     OpaquePass(camera, viewProjection, lightViewProjection, shadows, !post, target);
+    _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
+    TransparentPass(target);
     ParticlePass(camera, viewProjection, !post);
+}
+
+void GLRenderer::SkyPass(const glm::mat4 &viewProjection, bool encode) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    _sky.Use();
+    glUniformMatrix4fv(_skyInverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    glUniform3fv(_skyHorizon, 1, glm::value_ptr(_lighting.horizonColor));
+    glUniform3fv(_skyZenith, 1, glm::value_ptr(_lighting.zenithColor));
+    glUniform3fv(_skyGround, 1, glm::value_ptr(_lighting.groundColor));
+    glUniform1i(_skyEncode, encode ? 1 : 0);
+    glUniform1f(_skyExposure, Exposure());
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_drawCalls;
+    glDepthMask(GL_TRUE);
+    CheckErrors("sky");
 }
 
 glm::mat4 GLRenderer::FitShadow(const Camera &camera) const {
@@ -518,7 +596,8 @@ void GLRenderer::ShadowPass(const glm::mat4 &lightViewProjection, std::uint32_t 
     _depth.Use();
     glUniformMatrix4fv(_depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     for (const DrawItem &item : _items) {
-        if (!item.castShadows || !(item.layerBit & cullingMask) || !frustum.Intersects(item.bounds))
+        if (!item.castShadows || item.transparent || !(item.layerBit & cullingMask) ||
+            !frustum.Intersects(item.bounds))
             continue;
         if (!BindMesh(*item.mesh))
             continue;
@@ -536,11 +615,17 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
                             const RenderTexture *target) {
     const Frustum frustum(viewProjection);
     const std::uint32_t mask = camera.CullingMask();
+    const glm::vec3 eye = camera.GetTransform()->Position();
     _visible.clear();
+    _transparent.clear();
     for (std::uint32_t i = 0; i < _items.size(); ++i) {
         const DrawItem &item = _items[i];
         if (!(item.layerBit & mask) || !frustum.Intersects(item.bounds)) {
             ++_culled;
+            continue;
+        }
+        if (item.transparent) {
+            _transparent.push_back({glm::distance(item.bounds.Center(), eye), i});
             continue;
         }
         // material, then mesh, then arrival: batches state changes, stays deterministic
@@ -550,6 +635,10 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     }
     std::sort(_visible.begin(), _visible.end(),
               [](const SortEntry &a, const SortEntry &b) { return a.key < b.key; });
+    // farthest first so nearer glass blends over what is behind it; arrival breaks ties
+    std::sort(_transparent.begin(), _transparent.end(), [](const DepthEntry &a, const DepthEntry &b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.item < b.item;
+    });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -559,8 +648,7 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glDisable(GL_BLEND);
     _lit.Use();
 
-    // per camera: view, light and environment
-    const glm::vec3 eye = camera.GetTransform()->Position();
+    // per camera: view, light and environment; the transparent pass keeps them
     glm::vec3 toSun = -_lighting.sunDirection;
     toSun = glm::length(toSun) > 1e-6f ? glm::normalize(toSun) : glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 sun = _lighting.sunColor * _lighting.sunIntensity;
@@ -574,12 +662,15 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glUniform3fv(_u.groundColor, 1, glm::value_ptr(_lighting.groundColor));
     glUniform1f(_u.ambient, _lighting.ambientIntensity);
     glUniform1f(_u.fogDensity, std::max(_lighting.fogDensity, 0.0f));
+    // the far scene fades into what is behind it: the sky's horizon, or the flat clear
+    const bool sky = _lighting.skyGradient && !target;
+    glUniform3fv(_u.fogColor, 1, glm::value_ptr(sky ? _lighting.horizonColor : _lighting.skyColor));
     glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(eye));
     glUniform1i(_u.texture, 0);
     glUniform1i(_u.shadowMap, 1);
     glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(_shadowMapSize));
     glUniform1i(_u.encode, encode ? 1 : 0);
-    glUniform1f(_u.exposure, _settings.exposure > 0.0f ? _settings.exposure : 1.0f);
+    glUniform1f(_u.exposure, Exposure());
     glm::vec4 pointPositions[kMaxPointLights];
     glm::vec3 pointColors[kMaxPointLights];
     for (int i = 0; i < _pointLightCount; ++i) {
@@ -597,22 +688,51 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glActiveTexture(GL_TEXTURE0);
 
     const Material *bound = nullptr;
-    for (const SortEntry &entry : _visible) {
-        const DrawItem &item = _items[entry.item];
-        if (item.material != bound) {
-            SetMaterial(*item.material, target);
-            bound = item.material;
-        }
-        glUniform1i(_u.receiveShadows, shadows && item.receiveShadows ? 1 : 0);
-        glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-        if (!BindMesh(*item.mesh))
-            continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT,
-                       nullptr);
-        ++_drawCalls;
-    }
+    _shadowsThisCamera = shadows;
+    for (const SortEntry &entry : _visible)
+        DrawItemMesh(_items[entry.item], shadows, target, bound);
     CheckErrors("opaque");
+}
+
+void GLRenderer::DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target,
+                              const Material *&bound) {
+    if (item.material != bound) {
+        SetMaterial(*item.material, target);
+        bound = item.material;
+    }
+    glUniform1i(_u.receiveShadows, shadows && item.receiveShadows ? 1 : 0);
+    glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+    if (!BindMesh(*item.mesh))
+        return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT,
+                   nullptr);
+    ++_drawCalls;
+}
+
+void GLRenderer::TransparentPass(const RenderTexture *target) {
+    if (_transparent.empty())
+        return;
+    // lit like the opaque meshes (the program keeps this camera's uniforms),
+    // blended over them, tested against their depth but never writing it
+    _lit.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glActiveTexture(GL_TEXTURE0);
+    const Material *bound = nullptr;
+    for (const DepthEntry &entry : _transparent)
+        DrawItemMesh(_items[entry.item], _shadowsThisCamera, target, bound);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    CheckErrors("transparent");
 }
 
 void GLRenderer::SetMaterial(const Material &material, const RenderTexture *target) {
@@ -730,18 +850,18 @@ void GLRenderer::PostPass() {
         glViewport(0, 0, _bloom[0].width, _bloom[0].height);
         glBindFramebuffer(GL_FRAMEBUFFER, _bloom[0].fbo);
         _bright.Use();
-        glUniform1i(_bright.Uniform("uSource"), 0);
-        glUniform1f(_bright.Uniform("uThreshold"), _settings.bloomThreshold);
+        glUniform1i(_brightSource, 0);
+        glUniform1f(_brightThreshold, _settings.bloomThreshold);
         glBindTexture(GL_TEXTURE_2D, _hdr.color);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         _blur.Use();
-        glUniform1i(_blur.Uniform("uSource"), 0);
-        const int stepLocation = _blur.Uniform("uStep");
-        for (int pass = 0; pass < 4; ++pass) {
+        glUniform1i(_blurSource, 0);
+        const int passes = getenv("XPASSES") ? 2 : 4;
+        for (int pass = 0; pass < passes; ++pass) {
             const Framebuffer &from = _bloom[pass % 2], &to = _bloom[1 - pass % 2];
             glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
             const bool across = pass % 2 == 0;
-            glUniform2f(stepLocation, across ? 1.0f / static_cast<float>(from.width) : 0.0f,
+            glUniform2f(_blurStep, across ? 1.0f / static_cast<float>(from.width) : 0.0f,
                         across ? 0.0f : 1.0f / static_cast<float>(from.height));
             glBindTexture(GL_TEXTURE_2D, from.color);
             glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -752,12 +872,12 @@ void GLRenderer::PostPass() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
     _composite.Use();
-    glUniform1i(_composite.Uniform("uScene"), 0);
-    glUniform1i(_composite.Uniform("uBloom"), 1);
-    glUniform1i(_composite.Uniform("uBloomOn"), _settings.bloom ? 1 : 0);
-    glUniform1f(_composite.Uniform("uBloomIntensity"), _settings.bloomIntensity);
-    glUniform1f(_composite.Uniform("uExposure"), _settings.exposure > 0.0f ? _settings.exposure : 1.0f);
-    glUniform1f(_composite.Uniform("uVignette"),
+    glUniform1i(_compositeScene, 0);
+    glUniform1i(_compositeBloom, 1);
+    glUniform1i(_compositeBloomOn, _settings.bloom ? 1 : 0);
+    glUniform1f(_compositeBloomIntensity, _settings.bloomIntensity);
+    glUniform1f(_compositeExposure, Exposure());
+    glUniform1f(_compositeVignette,
                 _settings.vignette ? std::clamp(_settings.vignetteStrength, 0.0f, 1.0f) : 0.0f);
     glBindTexture(GL_TEXTURE_2D, _hdr.color);
     glActiveTexture(GL_TEXTURE1);
@@ -766,6 +886,17 @@ void GLRenderer::PostPass() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_drawCalls;
     CheckErrors("post");
+}
+
+void GLRenderer::DebugPass(bool post) {
+    // over the finished image, so neither tone mapping nor bloom touches them;
+    // after the post pass the screen has no depth of the scene, so lines test
+    // against the HDR target's
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _viewportWidth, _viewportHeight);
+    _drawCalls += _debug.DrawLines(_screenViewProjection, post ? _hdr.depth : 0);
+    _drawCalls += _debug.DrawText(_viewportWidth, _viewportHeight);
+    CheckErrors("debug");
 }
 
 // ---------------------------------------------------------------- read-back

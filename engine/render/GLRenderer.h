@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/GlDebugDraw.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlTrailBatch.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -18,14 +20,17 @@ class Material;
 class MeshRenderer;
 class ParticleRenderer;
 class Texture;
+class TrailRenderer;
 
 // The OpenGL 3.3 core renderer. Per camera: a shadow map from the sun, the
-// opaque meshes culled by frustum and layer and drawn sorted by material, and
-// the particles. Screen cameras share one HDR image that the post pass
-// (bloom, tone mapping, vignette) finishes once all of them drew. Cameras
-// with a render texture draw straight into it, tone mapped, without bloom or
-// vignette. Device objects are made on first use and kept; a frame allocates
-// nothing once the scene has been seen.
+// sky, the opaque meshes culled by frustum and layer and drawn sorted by
+// material, the trails, the transparent meshes (material alpha below 1) back
+// to front, and the particles. Screen cameras share one HDR image that the
+// post pass (bloom, tone mapping, vignette) finishes once all of them drew;
+// debug lines and text go over the finished image. Cameras with a render
+// texture draw straight into it, tone mapped, without bloom or vignette.
+// Device objects are made on first use and kept; a frame allocates nothing
+// once the scene has been seen.
 class GLRenderer final : public Renderer, private GpuResourceOwner {
 public:
     GLRenderer() = default;
@@ -45,6 +50,14 @@ public:
     bool ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height,
                     const RenderTexture *source = nullptr) override;
 
+    void AddDebugLine(glm::vec3 a, glm::vec3 b, glm::vec4 color) override { _debug.AddLine(a, b, color); }
+    void AddDebugText(int x, int y, std::string_view text, glm::vec4 color, int scale = 2) override {
+        _debug.AddText(x, y, text, color, scale);
+    }
+    void ClearDebugLines() override { _debug.Clear(); }
+    int DebugLineCount() const { return _debug.LineCount(); }
+    int DebugGlyphCount() const { return _debug.GlyphCount(); } // characters drawn, spaces not
+
     // The texture name of a render texture's colour, made if needed (0 when
     // not ready).
     std::uint32_t ColorTextureInternal(RenderTexture &texture);
@@ -59,22 +72,28 @@ private:
         std::uint32_t layerBit;
         bool castShadows;
         bool receiveShadows;
+        bool transparent; // material alpha below 1
     };
     struct SortEntry {
         std::uint64_t key;
+        std::uint32_t item;
+    };
+    struct DepthEntry {
+        float distance; // metres from the camera
         std::uint32_t item;
     };
     struct Framebuffer {
         std::uint32_t fbo = 0;
         std::uint32_t color = 0;
         std::uint32_t depth = 0;
+        bool depthIsTexture = false; // else a renderbuffer
         int width = 0;
         int height = 0;
     };
     struct LitUniforms {
         int model, normalMatrix, viewProjection, lightViewProjection, shadowNormalOffset;
         int color, smoothness, emission, hasTexture, texture;
-        int toSun, sunColor, skyColor, groundColor, ambient, fogDensity, cameraPosition;
+        int toSun, sunColor, skyColor, groundColor, ambient, fogDensity, fogColor, cameraPosition;
         int receiveShadows, shadowMap, shadowTexel;
         int pointCount, pointPositionRange, pointColor, encode, exposure;
     };
@@ -91,15 +110,22 @@ private:
     void OpaquePass(const Camera &camera, const glm::mat4 &viewProjection,
                     const glm::mat4 &lightViewProjection, bool shadows, bool encode,
                     const RenderTexture *target);
+    void TransparentPass(const RenderTexture *target);
+    void DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target, const Material *&bound);
     void SetMaterial(const Material &material, const RenderTexture *target);
+    void SkyPass(const glm::mat4 &viewProjection, bool encode);
     void ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode);
     void EnsureParticleCapacity(std::size_t quads);
     void PostPass();
+    void DebugPass(bool post);
+    float Exposure() const { return _settings.exposure > 0.0f ? _settings.exposure : 1.0f; }
 
     bool BindMesh(const Mesh &mesh); // false when another renderer owns its buffers
     std::uint32_t TextureName(const Texture &texture);
     bool EnsureRenderTexture(RenderTexture &texture);
     void EnsureScreenTargets();
+    // An HDR target's depth is a texture (debug lines test against it), an
+    // 8-bit one's a renderbuffer.
     static void MakeFramebuffer(Framebuffer &fb, int width, int height, bool hdr, bool withDepth);
     static void DeleteFramebuffer(Framebuffer &fb);
     void CheckErrors(const char *pass);
@@ -108,6 +134,9 @@ private:
     int _viewportWidth = 1280;
     int _viewportHeight = 720;
     bool _screenDrawn = false; // a screen camera drew into the HDR image this frame
+    bool _shadowsThisCamera = false;
+    bool _screenCameraDrew = false; // into the HDR image or straight onto the screen
+    glm::mat4 _screenViewProjection{1.0f}; // of the last screen camera, for the debug lines
 
     GlProgram _lit;
     GlProgram _depth;
@@ -115,6 +144,14 @@ private:
     GlProgram _blur;
     GlProgram _composite;
     GlProgram _particles;
+    GlProgram _sky;
+    int _skyInverseViewProjection = -1, _skyHorizon = -1, _skyZenith = -1, _skyGround = -1;
+    int _skyEncode = -1, _skyExposure = -1;
+    int _brightSource = -1, _brightThreshold = -1, _blurSource = -1, _blurStep = -1;
+    int _compositeScene = -1, _compositeBloom = -1, _compositeBloomOn = -1, _compositeBloomIntensity = -1;
+    int _compositeExposure = -1, _compositeVignette = -1;
+    GlTrailBatch _trailBatch;
+    GlDebugDraw _debug;
     int _particleViewProjection = -1, _particleEncode = -1, _particleExposure = -1;
     std::uint32_t _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     std::size_t _particleCapacity = 0; // quads the buffers hold
@@ -132,9 +169,11 @@ private:
     std::vector<const Camera *> _cameras;
     std::vector<DrawItem> _items;
     std::vector<SortEntry> _visible;
+    std::vector<DepthEntry> _transparent; // of the camera being drawn, farthest first
     std::vector<GpuHandle *> _handles;
     std::vector<float> _uploadScratch;
     std::vector<const ParticleRenderer *> _particleRenderers;
+    std::vector<const TrailRenderer *> _trailRenderers;
     std::vector<float> _particleScratch;
 };
 

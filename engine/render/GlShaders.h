@@ -51,6 +51,7 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform float uAmbient;
 uniform float uFogDensity;
+uniform vec3 uFogColor;
 uniform vec3 uCameraPosition;
 uniform bool uReceiveShadows;
 uniform sampler2DShadow uShadowMap;
@@ -96,7 +97,7 @@ void main() {
     }
     light += uEmission;
     float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
-    light = mix(uSkyColor, light, fog);
+    light = mix(uFogColor, light, fog);
     // with no post pass after it, this pass tone maps (the same curve) itself
     oColor = vec4(uEncode ? pow(Aces(light * uExposure), vec3(1.0 / 2.2)) : light, base.a);
 }
@@ -200,6 +201,124 @@ void main() {
     if (alpha <= 0.002) discard;
     vec3 c = uEncode ? pow(Aces(vColor.rgb * uExposure), vec3(1.0 / 2.2)) : vColor.rgb;
     oColor = vec4(c, alpha);
+}
+)";
+
+// The sky behind a screen camera's scene: a gradient by the height of the view
+// ray through each pixel. The rays of the three corners come from the inverse
+// view-projection; between them they interpolate exactly.
+inline constexpr const char *kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char *kSkyFragment = R"(#version 330 core
+in vec3 vRay;
+out vec4 oColor;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uGround;
+uniform bool uEncode;
+uniform float uExposure;
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+void main() {
+    float h = normalize(vRay).y;
+    // a haze band at eye level that deepens quickly upwards, a soft edge below
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h)) : mix(uHorizon, uGround, smoothstep(0.0, 0.2, -h));
+    oColor = vec4(uEncode ? pow(Aces(c * uExposure), vec3(1.0 / 2.2)) : c, 1.0);
+}
+)";
+
+// Trail ribbons, expanded on the CPU; colour is linear, across runs -1 … 1
+// from one edge of the ribbon to the other.
+inline constexpr const char *kTrailVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aAcross;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out float vAcross;
+void main() {
+    vColor = aColor;
+    vAcross = aAcross;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char *kTrailFragment = R"(#version 330 core
+in vec4 vColor;
+in float vAcross;
+out vec4 oColor;
+uniform bool uEncode;
+uniform float uExposure;
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+void main() {
+    // a slightly soft rim so the ribbon does not shimmer at its edges
+    float alpha = vColor.a * (1.0 - smoothstep(0.75, 1.0, abs(vAcross)));
+    if (alpha <= 0.002) discard;
+    vec3 c = uEncode ? pow(Aces(vColor.rgb * uExposure), vec3(1.0 / 2.2)) : vColor.rgb;
+    oColor = vec4(c, alpha);
+}
+)";
+
+// Debug lines in display colour, drawn after the post pass. They are tested
+// against the scene's depth texture when the scene went through the post pass
+// (the screen has none of it then), else against the bound depth buffer.
+inline constexpr const char *kDebugLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    // a little toward the eye: a line along a surface stays on top of it
+    gl_Position.z -= 1e-4 * gl_Position.w;
+}
+)";
+
+inline constexpr const char *kDebugLineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+uniform bool uTestSceneDepth;
+uniform sampler2D uSceneDepth;
+void main() {
+    if (uTestSceneDepth && gl_FragCoord.z > texelFetch(uSceneDepth, ivec2(gl_FragCoord.xy), 0).r) discard;
+    oColor = vColor;
+}
+)";
+
+// Debug text: glyph quads in window pixels (y down), sampled from the font
+// atlas, in display colour.
+inline constexpr const char *kDebugTextVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPixel;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPixel.x / uViewport.x * 2.0 - 1.0, 1.0 - aPixel.y / uViewport.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char *kDebugTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+uniform sampler2D uFont;
+void main() {
+    if (texture(uFont, vUv).r < 0.5) discard;
+    oColor = vColor;
 }
 )";
 

@@ -43,5 +43,11 @@ void RenderRegistry::AddInternal(ParticleRenderer *renderer) {
 void RenderRegistry::RemoveInternal(ParticleRenderer *renderer) {
     RemoveKeepingOrder(Instance()._particleRenderers, renderer);
 }
+void RenderRegistry::AddInternal(TrailRenderer *renderer) {
+    AddOnce(Instance()._trailRenderers, renderer);
+}
+void RenderRegistry::RemoveInternal(TrailRenderer *renderer) {
+    RemoveKeepingOrder(Instance()._trailRenderers, renderer);
+}
 
 } // namespace Engine

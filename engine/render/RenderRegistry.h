@@ -7,9 +7,10 @@ namespace Engine {
 class Camera;
 class MeshRenderer;
 class ParticleRenderer;
+class TrailRenderer;
 class World;
 
-// The enabled cameras, mesh and particle renderers of every world, in enabling order,
+// The enabled cameras, mesh, particle and trail renderers of every world, in enabling order,
 // so a renderer walks what it draws without searching the scene. Components
 // add themselves in OnEnable and leave in OnDisable.
 class RenderRegistry {
@@ -20,18 +21,22 @@ public:
     static void RemoveInternal(Camera *camera);
     static void AddInternal(ParticleRenderer *renderer);
     static void RemoveInternal(ParticleRenderer *renderer);
+    static void AddInternal(TrailRenderer *renderer);
+    static void RemoveInternal(TrailRenderer *renderer);
 
     static const std::vector<MeshRenderer *> &MeshRenderers() { return Instance()._meshRenderers; }
     static const std::vector<Camera *> &Cameras() { return Instance()._cameras; }
     static const std::vector<ParticleRenderer *> &ParticleRenderers() {
         return Instance()._particleRenderers;
     }
+    static const std::vector<TrailRenderer *> &TrailRenderers() { return Instance()._trailRenderers; }
 
 private:
     static RenderRegistry &Instance();
     std::vector<MeshRenderer *> _meshRenderers;
     std::vector<Camera *> _cameras;
     std::vector<ParticleRenderer *> _particleRenderers;
+    std::vector<TrailRenderer *> _trailRenderers;
 };
 
 } // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -15,7 +17,7 @@ class World;
 // Switches a quality preset sets.
 struct RenderSettings {
     bool shadows = true;
-    int shadowMapSize = 2048;     // texels per side; read when the renderer starts
+    int shadowMapSize = 1024;     // texels per side; read when the renderer starts
     float shadowDistance = 60.0f; // metres in front of the camera that cast and receive
     bool postProcessing = true;   // off: no tone mapping, bloom or vignette at all
     bool bloom = true;
@@ -27,15 +29,23 @@ struct RenderSettings {
 };
 
 // The light of the scene: one sun, an ambient gradient from the sky down to
-// the ground, and fog that fades distant surfaces into the sky colour.
+// the ground, fog, and the sky behind everything. Colours are linear.
 struct Lighting {
     glm::vec3 sunDirection{-0.4f, -1.0f, 0.3f}; // where the light travels; normalised when used
     glm::vec3 sunColor{1.0f, 0.96f, 0.88f};
     float sunIntensity = 2.2f;
-    glm::vec3 skyColor{0.45f, 0.55f, 0.7f};    // ambient from above, and the fog colour
-    glm::vec3 groundColor{0.22f, 0.2f, 0.18f}; // ambient from below
+    glm::vec3 skyColor{0.45f, 0.55f, 0.7f};    // ambient from above; the fog colour without the gradient
+    glm::vec3 groundColor{0.22f, 0.2f, 0.18f}; // ambient from below, and the sky below the horizon
     float ambientIntensity = 0.6f;
     float fogDensity = 0.004f; // per metre; 0 turns fog off
+    // Screen cameras that clear with their colour draw a sky instead: the
+    // horizon colour at eye level to the zenith colour straight up, fading to
+    // the ground colour below. Fog then fades into the horizon colour, so far
+    // surfaces melt into the sky. Cameras into a render texture keep their
+    // flat clear colour.
+    bool skyGradient = true;
+    glm::vec3 horizonColor{0.62f, 0.68f, 0.74f};
+    glm::vec3 zenithColor{0.16f, 0.3f, 0.62f};
 };
 
 // A short-lived light: explosions, muzzle flashes.
@@ -53,6 +63,8 @@ struct PointLight {
 class Renderer {
 public:
     static constexpr int kMaxPointLights = 8;
+    static constexpr int kMaxDebugLines = 16384;
+    static constexpr int kMaxDebugTextCharacters = 4096;
 
     virtual ~Renderer() = default;
 
@@ -78,6 +90,16 @@ public:
     void AddPointLight(const PointLight &light);
     int PointLightCount() const { return _pointLightCount; }
     const PointLight &GetPointLight(int i) const { return _pointLights[static_cast<std::size_t>(i)]; }
+
+    // Debug drawing for an overlay, on screen cameras only. Lines are unlit
+    // and depth-tested; text is in window pixels from the top-left (x right,
+    // y down, '\n' starts a line), scale pixels per font pixel, drawn over
+    // everything. Both stay until ClearDebugLines (which clears the text
+    // too). Past the fixed capacities more is dropped silently, so adding
+    // never allocates. Renderers without a device ignore them.
+    virtual void AddDebugLine(glm::vec3, glm::vec3, glm::vec4) {}
+    virtual void AddDebugText(int, int, std::string_view, glm::vec4, int = 2) {}
+    virtual void ClearDebugLines() {}
 
     // Of the last Render: draws issued (all passes) and renderers culled.
     int DrawCalls() const { return _drawCalls; }

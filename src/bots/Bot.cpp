@@ -38,6 +38,11 @@ Bot::Bot(int index, std::string nickname, Game::Car *car, const Tuning::BotData 
 
 Bot::~Bot() = default;
 
+const std::vector<glm::vec3> &Bot::PathCorners() const {
+    static const std::vector<glm::vec3> kNone;
+    return _mover ? _mover->Corners() : kNone;
+}
+
 void Bot::ConstructBehaviourTree() {
     _isAtDestination = std::make_unique<IsAtDestination>(this, _data->ArrivalThreshold());
     std::vector<std::unique_ptr<BT::Node>> chooseDestination;
@@ -54,8 +59,10 @@ void Bot::ConstructBehaviourTree() {
     useSkill.push_back(std::make_unique<ActivateSkill>(this));
     std::vector<std::unique_ptr<BT::Node>> drive;
     drive.push_back(std::make_unique<NodeReference>(_isAtDestination.get()));
-    drive.push_back(std::make_unique<MoveToDestination>(this, _data->DriftThreshold(), _data->DriftMaxDuration(),
-                                                        _data->DriftCooldown()));
+    auto mover = std::make_unique<MoveToDestination>(this, _data->DriftThreshold(), _data->DriftMaxDuration(),
+                                                     _data->DriftCooldown());
+    _mover = mover.get();
+    drive.push_back(std::move(mover));
     std::vector<std::unique_ptr<BT::Node>> root;
     root.push_back(std::make_unique<CheckHealth>(this, _data->LowHealthThreshold()));
     root.push_back(std::make_unique<BT::Fallback>(std::move(chooseDestination)));

@@ -4,14 +4,18 @@
 #include "kit/Node.h"
 #include "match/Player.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Quorv::Zindar::Tuning {
 class BotData;
 }
 namespace Quorv::Zindar::BehaviourNodes {
 class IsAtDestination;
+class MoveToDestination;
 }
 
 namespace Quorv::Zindar::Players {
@@ -37,6 +41,8 @@ public:
     GamedevKit::DataStructures::DynamicDictionary<std::string> *Blackboard() const { return _blackboard.get(); }
     // For tests and diagnostics: switch the tree off; the bot then only counts down its respawn.
     void SetThinking(bool thinking) { _thinking = thinking; }
+    // The path the bot last planned, for the debug overlay; empty before any.
+    const std::vector<glm::vec3> &PathCorners() const;
 
 private:
     void ConstructBehaviourTree();
@@ -47,6 +53,7 @@ private:
     // Used in two places of the tree; the tree refers to it.
     std::unique_ptr<BehaviourNodes::IsAtDestination> _isAtDestination;
     bool _thinking = true;
+    const BehaviourNodes::MoveToDestination *_mover = nullptr; // inside the tree
 };
 
 } // namespace Quorv::Zindar::Players

@@ -7,6 +7,7 @@
 namespace Engine {
 class AudioClip;
 class AudioMixer;
+class AudioMixerGroup;
 class AudioSource;
 class Transform;
 } // namespace Engine
@@ -31,6 +32,8 @@ public:
         Engine::AudioSource *ambienceSource = nullptr;
         Engine::Transform *audioListener = nullptr;
         Audio::SfxObject *sfxObject = nullptr; // pool template
+        // the channel of every per-object player whose template routed its source nowhere
+        const Engine::AudioMixerGroup *effectsGroup = nullptr;
     };
     void SetAuthored(const Authored &authored) { _authored = authored; }
 
@@ -56,6 +59,8 @@ public:
     void PauseAmbience();
     void UnPauseAmbience();
     void AttachListenerTo(Engine::Transform *destination);
+
+    const Engine::AudioMixerGroup *EffectsGroup() const { return _authored.effectsGroup; } // null when unrouted
 
     static float LinearToDecibels(float linear);
 

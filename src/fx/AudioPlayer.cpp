@@ -2,11 +2,19 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "fx/AudioManager.h"
 #include "match/GameManager.h"
 
 namespace Quorv::Zindar::Audio {
 
-void AudioPlayer::Awake() { _audioSource = GetGameObject()->GetComponent<Engine::AudioSource>(); }
+void AudioPlayer::Awake() {
+    _audioSource = GetGameObject()->GetComponent<Engine::AudioSource>();
+    // car and skill templates are made before the mixer, so a source routed
+    // nowhere joins the effects channel here and follows its volume
+    if (!_audioSource || _audioSource->OutputGroup()) return;
+    if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
+        _audioSource->SetOutputGroup(audio->EffectsGroup());
+}
 
 void AudioPlayer::OnEnable() {
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {

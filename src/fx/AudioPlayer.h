@@ -9,7 +9,9 @@ class AudioSource;
 
 namespace Quorv::Zindar::Audio {
 
-// Plays sounds on its object's audio source and pauses with the match.
+// Plays sounds on its object's audio source and pauses with the match. A
+// source without an output group plays through the audio manager's effects
+// channel once the player wakes.
 class AudioPlayer : public Engine::Behaviour {
 public:
     void Awake() override;

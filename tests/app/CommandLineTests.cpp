@@ -46,11 +46,17 @@ Outcome Play(const std::vector<std::string> &args) {
     return outcome;
 }
 
-// The arguments with a two-second match of two unless they choose otherwise,
-// so a value wrongly accepted costs little to play.
+// The arguments of a run without a window.
+std::vector<std::string> Headless(std::vector<std::string> args) {
+    args.insert(args.begin(), "--headless");
+    return args;
+}
+
+// The arguments of a headless two-second match of two unless they choose
+// otherwise, so a value wrongly accepted costs little to play.
 std::vector<std::string> Short(std::vector<std::string> args) {
     auto has = [&args](const char *name) { return std::find(args.begin(), args.end(), name) != args.end(); };
-    std::vector<std::string> all;
+    std::vector<std::string> all = {"--headless"};
     if (!has("--players"))
         all.insert(all.end(), {"--players", "2"});
     if (!has("--duration"))
@@ -226,7 +232,8 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
          "jobs left to the cores"},
     };
     for (const auto &c : cases) {
-        const std::vector<const char *> argv = Argv(c.args);
+        const std::vector<std::string> args = Headless(c.args);
+        const std::vector<const char *> argv = Argv(args);
         CommandLineRequest request;
         int exitCode = -1;
         std::ostringstream out;
@@ -244,12 +251,81 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
     }
 }
 
+TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
+    using Zindar::App::CommandLineRequest;
+    using Holds = bool (*)(const CommandLineRequest &);
+    const struct {
+        std::vector<std::string> args;
+        Holds holds;         // null: refused with exit code 2
+        const char *message; // part of the refusal
+    } cases[] = {
+        {{}, [](const CommandLineRequest &r) {
+             return !r.headless && r.window.width == 1280 && r.window.height == 720 && !r.window.autopilot &&
+                    !r.window.fullscreen && r.window.screenshot.empty() && r.window.benchFrames == 0;
+         }, "a person drives in a 1280x720 window"},
+        {{"--size", "320x200"}, [](const CommandLineRequest &r) { return r.window.width == 320; }, "smallest"},
+        {{"--size", "7680x4320"}, [](const CommandLineRequest &r) { return r.window.height == 4320; }, "largest"},
+        {{"--fullscreen", "--autopilot"},
+         [](const CommandLineRequest &r) { return r.window.fullscreen && r.window.autopilot; }, "watching"},
+        {{"--screenshot", "shot.png", "--at", "30"},
+         [](const CommandLineRequest &r) {
+             return r.window.screenshot == "shot.png" && r.window.screenshotAt == 30.0f && r.window.autopilot;
+         }, "a shot is always an autopilot match"},
+        {{"--screenshot", "shot.png"}, [](const CommandLineRequest &r) { return r.window.screenshotAt == 1.0f; },
+         "at one second unless told"},
+        {{"--bench-frames", "100000", "--no-autopilot"},
+         [](const CommandLineRequest &r) { return r.window.benchFrames == 100000 && r.window.autopilot; },
+         "the benchmark watches whatever is asked"},
+        {{"--size", "319x200"}, nullptr, "--size: '319x200' is out of range (expected WIDTHxHEIGHT from 320x200"},
+        {{"--size", "7681x4320"}, nullptr, "--size: '7681x4320' is out of range"},
+        {{"--size", "1280"}, nullptr, "--size: '1280' is not a size"},
+        {{"--size", "axb"}, nullptr, "--size: 'axb' is not a size"},
+        {{"--size", "-1280x720"}, nullptr, "is not a size"},
+        {{"--size", "99999999999x720"}, nullptr, "--size: '99999999999x720'"},
+        {{"--size", ""}, nullptr, "--size: the value is empty"},
+        {{"--at", "5"}, nullptr, "--at is the moment of a screenshot; it needs --screenshot FILE.png"},
+        {{"--screenshot", "a.png", "--at", "-1"}, nullptr, "--at: '-1' is out of range (expected seconds from 0"},
+        {{"--screenshot", "a.png", "--at", "nan"}, nullptr, "--at: 'nan' is not a number"},
+        {{"--screenshot", "a.png", "--bench-frames", "5"}, nullptr, "do not go together"},
+        {{"--screenshot", "/nonexistent-zindar-folder/a.png"}, nullptr,
+         "--screenshot: cannot write '/nonexistent-zindar-folder/a.png'"},
+        {{"--bench-frames", "0"}, nullptr, "--bench-frames: '0' is out of range (expected a whole number from 1"},
+        {{"--bench-frames", "100001"}, nullptr, "--bench-frames: '100001' is out of range"},
+        {{"--json"}, nullptr, "--json plays without a window; add --headless"},
+        {{"--matches", "2"}, nullptr, "--matches plays without a window"},
+        {{"--tournament", "2"}, nullptr, "--tournament plays without a window"},
+        {{"--headless", "--size", "800x600"}, nullptr, "--size needs the window; it does not go with --headless"},
+        {{"--headless", "--screenshot", "a.png"}, nullptr, "--screenshot needs the window"},
+        {{"--headless", "--bench-frames", "10"}, nullptr, "--bench-frames needs the window"},
+        {{"--headless", "--fullscreen"}, nullptr, "--fullscreen needs the window"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<const char *> argv = Argv(c.args);
+        CommandLineRequest request;
+        int exitCode = -1;
+        std::ostringstream out;
+        std::ostringstream err;
+        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
+                                                        exitCode, out, err);
+        if (c.holds) {
+            ASSERT_TRUE(goOn) << c.message << ": " << err.str();
+            EXPECT_TRUE(c.holds(request)) << c.message;
+            continue;
+        }
+        EXPECT_FALSE(goOn) << c.message;
+        EXPECT_EQ(exitCode, 2) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
 TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
     const ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg-data");
     const Outcome help = Play({"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char *shown :
-         {"--autopilot, --no-autopilot", "(default: on)", "(default: the tuning's, 10)",
+         {"--autopilot, --no-autopilot", "(default: on with --headless, off in the window)",
+          "(default: the tuning's, 10)", "--size WxH", "(default: 1280x720)", "--screenshot FILE.png",
+          "--bench-frames N", "--fullscreen",
           "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
           "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " in\n" << help.out;
@@ -350,7 +426,7 @@ TEST(CommandLine, NicknamesReachTheTableCleanedAndTheJsonExactly) {
 
 TEST(CommandLine, TheSmallestAndLargestRostersPlayAShortestMatch) {
     for (const char *players : {"1", "1000"}) {
-        const Outcome run = Play({"--players", players, "--duration", "0.1", "--json"});
+        const Outcome run = Play({"--headless", "--players", players, "--duration", "0.1", "--json"});
         ASSERT_EQ(run.code, 0) << players << ": " << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["matches"][0]["standings"].size(),
                   static_cast<std::size_t>(std::stoi(players)));

@@ -21,6 +21,8 @@ void RenderTestContext::SetUp() {
     renderer->Settings().postProcessing = false;
     renderer->GetLighting().sunDirection = {-1.0f, -1.0f, 0.0f};
     renderer->GetLighting().fogDensity = 0.0f;
+    // tests compare against the flat clear colour; the sky tests turn it back on
+    renderer->GetLighting().skyGradient = false;
 
     world = std::make_unique<World>();
     Mesh::BuildCube(cubeMesh);
@@ -41,6 +43,20 @@ GameObject *RenderTestContext::AddCube(const char *name, glm::vec3 position, Mat
     object->GetTransform().SetPosition(position);
     object->AddComponent<MeshRenderer>(&cubeMesh, material);
     return object;
+}
+
+TrailRenderer *RenderTestContext::LayTrail(glm::vec3 from, glm::vec3 to, int points) {
+    GameObject *object = world->CreateGameObject("trail");
+    object->GetTransform().SetPosition(from);
+    auto *trail = object->AddComponent<TrailRenderer>(static_cast<std::size_t>(points));
+    trail->SetTime(100.0f); // no point dies while laying
+    trail->SetEmitting(true);
+    for (int i = 0; i < points; ++i) {
+        const float t = points > 1 ? static_cast<float>(i) / static_cast<float>(points - 1) : 0.0f;
+        object->GetTransform().SetPosition(from + (to - from) * t);
+        world->RunFrames(1);
+    }
+    return trail;
 }
 
 void RenderTestContext::Draw() {

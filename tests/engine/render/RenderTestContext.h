@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Material.h"
@@ -50,6 +51,9 @@ protected:
     Rgba ClearPixel() const; // the clear colour as the framebuffer holds it
 
     GameObject *AddCube(const char *name, glm::vec3 position, Material *material);
+    // A trail dragged in a straight line, one point per frame, the last laid
+    // at `to` just before the image is drawn.
+    TrailRenderer *LayTrail(glm::vec3 from, glm::vec3 to, int points);
 
     Window window;
     std::unique_ptr<GLRenderer> renderer;

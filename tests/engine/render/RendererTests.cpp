@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,14 @@ TEST(NullRenderer, RunsTheTestSceneWithoutADeviceAndReadsNothing) {
     EXPECT_FALSE(renderer.SaveScreenshot("/tmp/zindar-null-shot.png"));
     EXPECT_NE(Log::Captured().find("nothing to read"), std::string::npos);
     Log::SetCapture(false);
+
+    // debug drawing goes through the interface and is ignored
+    Renderer &any = renderer;
+    any.AddDebugLine(glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1.0f));
+    any.AddDebugText(0, 0, "ignored", glm::vec4(1.0f));
+    any.ClearDebugLines();
+    world.RunFrames(1);
+    EXPECT_EQ(renderer.DrawCalls(), 0);
 }
 
 TEST(RenderRegistry, HoldsTheEnabledRenderersAndCamerasOnly) {
@@ -49,15 +58,18 @@ TEST(RenderRegistry, HoldsTheEnabledRenderersAndCamerasOnly) {
     GameObject *object = world.CreateGameObject("box");
     auto *renderer = object->AddComponent<MeshRenderer>(&mesh, &material);
     auto *camera = world.CreateGameObject("eye")->AddComponent<Camera>();
+    auto *trail = world.CreateGameObject("trail", &object->GetTransform())->AddComponent<TrailRenderer>();
     auto holds = [](const auto &list, const auto *item) {
         return std::find(list.begin(), list.end(), item) != list.end();
     };
     EXPECT_TRUE(holds(RenderRegistry::MeshRenderers(), renderer));
     EXPECT_TRUE(holds(RenderRegistry::Cameras(), camera));
+    EXPECT_TRUE(holds(RenderRegistry::TrailRenderers(), trail));
     object->SetActive(false);
     camera->SetEnabled(false);
     EXPECT_FALSE(holds(RenderRegistry::MeshRenderers(), renderer));
     EXPECT_FALSE(holds(RenderRegistry::Cameras(), camera));
+    EXPECT_FALSE(holds(RenderRegistry::TrailRenderers(), trail)) << "its parent went inactive";
     object->SetActive(true);
     EXPECT_TRUE(holds(RenderRegistry::MeshRenderers(), renderer));
     world.Destroy(object);
@@ -195,4 +207,32 @@ TEST(Window, OpenAnswersFalseWithOneErrorLineWhenThereIsNoDisplay) {
     EXPECT_NE(log.find("no display"), std::string::npos) << log;
     EXPECT_EQ(window.Width(), 0);
     window.SwapBuffers(); // closed: harmless
+}
+
+TEST(TrailRenderer, KeepsItsLivePointsOldestFirstWithTheirAgesAndDropsTheOldestWhenFull) {
+    World world;
+    GameObject *object = world.CreateGameObject("tracer");
+    auto *trail = object->AddComponent<TrailRenderer>(4);
+    EXPECT_FLOAT_EQ(trail->Width(), 0.3f);
+    EXPECT_EQ(trail->Color(), glm::vec4(0.1f, 0.1f, 0.1f, 0.6f));
+    EXPECT_EQ(trail->GetAlignment(), TrailRenderer::Alignment::View);
+    trail->SetTime(1.0f);
+    trail->SetEmitting(true);
+    const float dt = World::kHeadlessFrameTime;
+    for (int i = 0; i < 6; ++i) {
+        object->GetTransform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+        world.RunFrames(1);
+    }
+    ASSERT_EQ(trail->PointCount(), 4u) << "six laid, four kept";
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(trail->GetPoint(i).position.x, static_cast<float>(i + 2)) << "point " << i;
+        EXPECT_NEAR(trail->GetPoint(i).age, dt * static_cast<float>(3 - i), 1e-5f) << "point " << i;
+    }
+    // standing still lays nothing; the points age out after the lifetime
+    trail->SetTime(0.1f);
+    world.RunFrames(2);
+    EXPECT_EQ(trail->PointCount(), 4u);
+    world.RunFrames(5);
+    ASSERT_EQ(trail->PointCount(), 1u) << "all aged out; a new one is laid where it stands";
+    EXPECT_FLOAT_EQ(trail->GetPoint(0).position.x, 5.0f);
 }

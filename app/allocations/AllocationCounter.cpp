@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "app/allocations/AllocationCounter.h"
 
 #include "engine/physics/BulletAllocator.h"
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Counts every global operator new of the process, so benchmarks can show
-// that a warm path allocates nothing. Link AllocationCounter.cpp once.
+// that a warm path allocates nothing. Only executables link it (the game and
+// the benchmarks): it replaces the global allocator.
 namespace Zindar::Bench {
 
 std::uint64_t AllocationCount();

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Engine {
+class World;
+}
+namespace Zindar::Content {
+class GameBootstrap;
+}
+
+namespace Zindar::App {
+
+// Brings a freshly bootstrapped game into its main menu with the user's car
+// chosen, as a person would: a first start with no saved nickname signs up
+// as "Player", as the nickname window would with its default. Until the car
+// shop exists the user drives the first car. False, logged, when the main
+// menu did not load.
+bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game);
+
+} // namespace Zindar::App

@@ -1,0 +1,372 @@
+#include "app/WindowSession.h"
+
+#include "app/DisplayWidth.h"
+#include "app/EffectLights.h"
+#include "app/MainMenuEntry.h"
+#include "bots/Autopilot.h"
+#include "bots/BotData.h"
+#include "combat/Car.h"
+#include "combat/CameraController.h"
+#include "combat/FollowCamera.h"
+#include "combat/Pawn.h"
+#include "content/GameBootstrap.h"
+#include "content/Layers.h"
+#include "content/art/ArtBook.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/MatchControls.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "fx/AudioManager.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+
+#include <fmt/format.h>
+#include <glm/mat4x4.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <ostream>
+#include <thread>
+
+namespace Zindar::App {
+
+using namespace Quorv::Zindar;
+using State = Managers::GameManager::State;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr float kFrameTime = Engine::World::kHeadlessFrameTime;
+constexpr int kFramesPerSecond = 60;
+constexpr int kStartFrames = 600; // frames the count-in may take before play is given up on
+constexpr glm::vec3 kOverviewPosition{0.0f, 55.0f, -70.0f}; // the camera before the first pawn
+constexpr int kBenchWarmFrames = 60; // first frames upload meshes and fill pools; not measured
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> sorted, double fraction) {
+    if (sorted.empty()) return 0.0;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t index = std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * (sorted.size() - 1) + 0.5));
+    return sorted[index];
+}
+
+} // namespace
+
+WindowSession::WindowSession(const Options &options) : _options(options) {}
+
+WindowSession::~WindowSession() {
+    // the game's objects go before the device objects they are drawn and heard with
+    _game.reset();
+    _renderer.reset();
+    _input.Close();
+    _window.Close();
+}
+
+bool WindowSession::Open(std::ostream &err) {
+    Engine::WindowSettings settings;
+    settings.width = _options.width;
+    settings.height = _options.height;
+    settings.fullscreen = _options.fullscreen;
+    settings.vsync = _options.vsync;
+    if (!_window.Open(settings)) {
+        err << "zindar: no window could be opened (no display, or no OpenGL 3.3); "
+               "run with --headless to play without one\n";
+        return false;
+    }
+    _renderer = std::make_unique<Engine::GLRenderer>();
+    if (!_renderer->Initialise()) {
+        err << "zindar: the renderer could not start on this display's OpenGL; "
+               "run with --headless to play without a window\n";
+        return false;
+    }
+    _renderer->SetViewportSize(_window.Width(), _window.Height());
+    // the first frame goes up before the game is built, so the window never shows garbage
+    _renderer->Render(_world, 1.0f);
+    _window.SwapBuffers();
+    if (!_input.Open()) Engine::Log::Warn("Input: no keyboard or pad events; the game can only be watched");
+    if (_options.sound) _audio = Engine::AudioDevice::Open();
+    BuildGame();
+    return _game != nullptr;
+}
+
+void WindowSession::BuildGame() {
+    Engine::Random::Seed(_options.seed);
+    _art = std::make_unique<Content::Art::ArtBook>();
+    Content::GameBootstrap::Options boot;
+    boot.nickname = _options.nickname;
+    boot.playerCount = _options.players;
+    boot.durationSeconds = _options.duration;
+    boot.arenaLayout = _options.arena;
+    boot.art = _art.get();
+    _game = std::make_unique<Content::GameBootstrap>(_world, boot);
+    {
+        Engine::World::ConstructionScope scope(_world);
+        Engine::GameObject *cameraObject = _world.CreateGameObject("MainCamera");
+        _camera = cameraObject->AddComponent<Engine::Camera>();
+        _camera->SetFieldOfView(60.0f);
+        _camera->SetClipPlanes(0.3f, 400.0f);
+        cameraObject->AddComponent<Game::CameraController>();
+        _follow = cameraObject->AddComponent<Game::FollowCamera>();
+        _follow->SetObstacleMask(Content::Layers::Mask(Content::Layers::Arena));
+        cameraObject->GetTransform().SetPosition(kOverviewPosition);
+        cameraObject->GetTransform().LookAt(glm::vec3(0.0f));
+        _world.DontDestroyOnLoad(cameraObject);
+        if (_options.autopilot) {
+            _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
+            _autopilot->SetBotData(&_game->Bots());
+            _world.DontDestroyOnLoad(_autopilot->GetGameObject());
+        }
+    }
+    Managers::MatchSeams &seams = _game->Manager()->Seams();
+    Game::FollowCamera *follow = _follow;
+    seams.followCameraTarget = [follow](Engine::Transform *target) { follow->SetTarget(target); };
+    Engine::Camera *camera = _camera;
+    seams.cameraAspect = [camera] { return camera->Aspect(); };
+    // without a pawn to sit on, the ears go with the eyes
+    Engine::Transform *cameraTransform = &camera->GetGameObject()->GetTransform();
+    seams.attachListenerTo = [cameraTransform](Engine::Transform *t) {
+        if (auto *audio = Managers::AudioManager::Instance()) audio->AttachListenerTo(t ? t : cameraTransform);
+    };
+    Engine::GLRenderer *renderer = _renderer.get();
+    Engine::World *world = &_world;
+    _world.SetFixedStepHook([renderer, world, follow] {
+        renderer->CapturePhysicsState(*world);
+        follow->CaptureTargetInternal();
+    });
+    if (!EnterMainMenu(_world, *_game)) _game.reset();
+}
+
+Game::Pawn *WindowSession::UserPawn() const {
+    if (!_game) return nullptr;
+    Players::Player *user = _game->Manager()->GetPlayer(0);
+    if (!user || user->CurrentState() != Players::Player::State::Alive) return nullptr;
+    return user->CurrentPawn();
+}
+
+bool WindowSession::ScreenPoint(glm::vec3 world, glm::vec2 &pixel) const {
+    const float width = static_cast<float>(_window.Width());
+    const float height = static_cast<float>(_window.Height());
+    const glm::mat4 viewProjection = _camera->ProjectionMatrix(width / height) * _camera->ViewMatrix();
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    pixel = {(ndc.x * 0.5f + 0.5f) * width, (0.5f - ndc.y * 0.5f) * height};
+    return true;
+}
+
+bool WindowSession::StartMatch() {
+    Managers::GameManager &manager = *_game->Manager();
+    if (!manager.GetPlayer(0)) return false;
+    manager.LoadGameScene();
+    for (int f = 0; f < kStartFrames && manager.CurrentState() != State::Game; ++f) StepWorld(kFrameTime);
+    return manager.CurrentState() == State::Game;
+}
+
+void WindowSession::StepWorld(float frameSeconds) {
+    Managers::GameManager &manager = *_game->Manager();
+    const Engine::MatchControls controls = Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw());
+    if (!_autopilot && !_paused) _driver.Drive(manager, controls, frameSeconds);
+    _world.Tick(frameSeconds);
+}
+
+bool WindowSession::StepToPlaySeconds(float seconds) {
+    if (!_game || !StartMatch()) return false;
+    Managers::GameManager &manager = *_game->Manager();
+    const int frames = static_cast<int>(seconds * kFramesPerSecond + 0.5f);
+    for (int f = 0; f < frames; ++f) {
+        if (manager.CurrentState() != State::Game) return false;
+        StepWorld(kFrameTime);
+        _follow->Place(_world.FixedStepFraction(), kFrameTime);
+    }
+    return true;
+}
+
+void WindowSession::Draw(float frameSeconds) {
+    const int width = _window.Width();
+    const int height = _window.Height();
+    Engine::Input::SetWindowSizeInternal(width, height);
+    _renderer->SetViewportSize(width, height);
+    if (height > 0) _camera->SetScreenAspect(static_cast<float>(width) / static_cast<float>(height));
+    _follow->Place(_world.FixedStepFraction(), frameSeconds);
+    _overlay.Draw(*_renderer, _game ? _game->Manager() : nullptr, _times,
+                  _game ? _game->Bots().SkillDetectionRange() : 0.0f);
+    EffectLights::Gather(*_renderer);
+    _renderer->Render(_world, _world.FixedStepFraction());
+}
+
+void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
+    if (state.KeyPressed(Engine::Key::F11)) _window.ToggleFullscreen();
+    if (state.KeyPressed(Engine::Key::F3)) _overlay.Toggle();
+    Managers::GameManager &manager = *_game->Manager();
+    const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
+    if (controls.pause.pressed && manager.CurrentState() == State::Game) {
+        _paused = !_paused;
+        if (_paused)
+            manager.Pause();
+        else
+            manager.Resume();
+        UpdateTitle();
+    }
+    if (manager.CurrentState() == State::PostGame && _standingsShown &&
+        (state.KeyPressed(Engine::Key::R) || state.KeyPressed(Engine::Key::Enter))) {
+        _standingsShown = false;
+        manager.ReloadGame();
+        UpdateTitle();
+    }
+}
+
+void WindowSession::UpdateTitle() {
+    if (_paused)
+        _window.SetTitle("Zindar (paused: Escape or P resumes)");
+    else if (!_standingsShown)
+        _window.SetTitle("Zindar");
+}
+
+void WindowSession::ShowStandings(std::ostream &out) {
+    _standingsShown = true;
+    const auto &standings = _game->Manager()->SortedPlayers();
+    std::string title = "Zindar - final standings:";
+    out << "Final standings\n";
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const Players::Player &p = *standings[i];
+        std::string name;
+        DisplayWidth::AppendClean(p.Nickname(), name);
+        const std::string car = p.GetCar() ? p.GetCar()->Data().Name() : std::string("-");
+        out << fmt::format("{}{:>3}. {} ({}) {} kills, {} coins\n", p.Index() == 0 ? '>' : ' ', i + 1, name, car,
+                           p.KillCount(), p.CoinsEarned());
+        if (i < 5) title += fmt::format(" {}. {} {}", i + 1, name, p.KillCount());
+    }
+    title += " | R: play again";
+    _window.SetTitle(title);
+    out.flush();
+}
+
+int WindowSession::Play(std::ostream &out, std::ostream &err) {
+    if (!_game) return 1;
+    if (!StartMatch()) {
+        err << "zindar: the match did not start\n";
+        return 1;
+    }
+    UpdateTitle();
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        const Clock::time_point frameStart = Clock::now();
+        const float frameSeconds = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        Engine::Input::UpdateInternal(_input);
+        const Engine::InputState &state = Engine::Input::State();
+        if (state.QuitRequested()) break;
+        HandleWindowKeys(state);
+        StepWorld(frameSeconds);
+        const double simulationMs = MsSince(frameStart);
+        const Clock::time_point drawStart = Clock::now();
+        Draw(frameSeconds);
+        _window.SwapBuffers();
+        const double drawingMs = MsSince(drawStart);
+        // a smoothed readout: single frames jump too much to read
+        _times.frameMs += (static_cast<float>(frameSeconds * 1000.0f) - _times.frameMs) * 0.1f;
+        _times.simulationMs += (static_cast<float>(simulationMs) - _times.simulationMs) * 0.1f;
+        _times.drawingMs += (static_cast<float>(drawingMs) - _times.drawingMs) * 0.1f;
+        if (_game->Manager()->CurrentState() == State::PostGame && !_standingsShown) ShowStandings(out);
+        // minimised or unfocused without vsync: no need to spin a core
+        if (!state.HasFocus() && frameSeconds < 0.01f) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return 0;
+}
+
+int WindowSession::Screenshot(const std::string &path, float atSeconds, std::ostream &out, std::ostream &err) {
+    if (!_game) return 1;
+    if (!StepToPlaySeconds(atSeconds)) {
+        err << fmt::format("zindar: the match did not reach {} s of play\n", atSeconds);
+        return 1;
+    }
+    Draw(0.0f); // the camera was placed by every frame stepped; no extra smoothing
+    if (!_renderer->SaveScreenshot(path)) {
+        err << fmt::format("zindar: cannot write the screenshot {}\n", path);
+        return 1;
+    }
+    out << fmt::format("wrote {} ({}x{}, seed {}, {} s of play)\n", path, _window.Width(), _window.Height(),
+                       _options.seed, atSeconds);
+    return 0;
+}
+
+int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
+    result = {};
+    if (!_game) return 1;
+    if (!StartMatch()) {
+        err << "zindar: the match did not start\n";
+        return 1;
+    }
+    Managers::GameManager &manager = *_game->Manager();
+    _frameMs.clear();
+    _frameMs.reserve(static_cast<std::size_t>(frames));
+    double simulationCpu = 0.0, drawingCpu = 0.0, simulationWall = 0.0, drawingWall = 0.0;
+    std::uint64_t allocationsAtStart = 0;
+    for (int f = 0; f < kBenchWarmFrames + frames; ++f) {
+        if (f == kBenchWarmFrames && _countAllocations) allocationsAtStart = _countAllocations();
+        const Clock::time_point start = Clock::now();
+        const double cpu0 = ProcessCpuMs();
+        Engine::Input::UpdateInternal(_input);
+        if (Engine::Input::State().QuitRequested()) break;
+        if (manager.CurrentState() == State::Game) StepWorld(kFrameTime);
+        const double cpu1 = ProcessCpuMs();
+        const Clock::time_point drawStart = Clock::now();
+        Draw(kFrameTime);
+        _window.SwapBuffers();
+        const double cpu2 = ProcessCpuMs();
+        if (f < kBenchWarmFrames) continue;
+        _frameMs.push_back(MsSince(start));
+        simulationWall += std::chrono::duration<double, std::milli>(drawStart - start).count();
+        drawingWall += MsSince(drawStart);
+        simulationCpu += cpu1 - cpu0;
+        drawingCpu += cpu2 - cpu1;
+    }
+    if (_countAllocations) result.totalAllocations = static_cast<std::int64_t>(_countAllocations() - allocationsAtStart);
+    result.frames = static_cast<int>(_frameMs.size());
+    if (result.frames == 0) return 1;
+    const double n = result.frames;
+    result.medianMs = Percentile(_frameMs, 0.5);
+    result.p95Ms = Percentile(_frameMs, 0.95);
+    double total = 0.0;
+    for (double ms : _frameMs) total += ms;
+    result.framesPerSecond = total > 0.0 ? 1000.0 * n / total : 0.0;
+    result.simulationCpuMs = simulationCpu / n;
+    result.drawingCpuMs = drawingCpu / n;
+    result.simulationWallMs = simulationWall / n;
+    result.drawingWallMs = drawingWall / n;
+    result.drawCalls = _renderer->DrawCalls();
+    result.players = manager.PlayerCount();
+    return 0;
+}
+
+void WindowSession::WriteBench(const BenchResult &r, const Options &options, std::ostream &out) {
+    out << fmt::format("{} frames at {}x{}, {} players, seed {}, {} cores\n", r.frames, options.width,
+                       options.height, r.players, options.seed, std::thread::hardware_concurrency());
+    out << fmt::format("frame time: median {:.2f} ms, 95th percentile {:.2f} ms, {:.1f} frames per second\n",
+                       r.medianMs, r.p95Ms, r.framesPerSecond);
+    out << fmt::format("per frame: simulation {:.2f} ms wall / {:.2f} ms CPU, drawing {:.2f} ms wall / {:.2f} ms "
+                       "CPU (all threads)\n",
+                       r.simulationWallMs, r.simulationCpuMs, r.drawingWallMs, r.drawingCpuMs);
+    if (r.totalAllocations < 0)
+        out << "allocations per frame: not counted\n";
+    else
+        out << fmt::format("allocations per frame: {:.2f} ({} over the measured frames)\n",
+                           static_cast<double>(r.totalAllocations) / r.frames, r.totalAllocations);
+    out << fmt::format("draw calls in the last frame: {}\n", r.drawCalls);
+}
+
+} // namespace Zindar::App

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "app/DebugOverlay.h"
+#include "app/UserDriver.h"
+#include "engine/core/World.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/render/Window.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class AudioDevice;
+class Camera;
+class GLRenderer;
+} // namespace Engine
+namespace Quorv::Zindar::Game {
+class FollowCamera;
+class Pawn;
+} // namespace Quorv::Zindar::Game
+namespace Quorv::Zindar::Players {
+class Autopilot;
+}
+namespace Zindar::Content {
+class GameBootstrap;
+namespace Art {
+class ArtBook;
+}
+} // namespace Zindar::Content
+
+namespace Zindar::App {
+
+// The game in a window: the match drawn by the GL renderer, driven from the
+// keyboard and pad, heard through OpenAL. Three ways to run it:
+//   Play        a person plays, frames at the display's pace
+//   Screenshot  a seeded autopilot match stepped with the headless frame
+//               time, the frame at a moment of play written as PNG
+//   Bench       a seeded autopilot match drawn frame after frame as fast as
+//               it goes, with the frame times reported
+class WindowSession {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+        int players = 0;       // 0: the tuning's
+        float duration = 0.0f; // seconds; 0: the tuning's
+        std::string nickname = "Player";
+        bool autopilot = false; // the user's pawn drives itself, for watching
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = true;
+        bool sound = true;
+        std::string arena = "arena.json";
+    };
+
+    struct BenchResult {
+        int frames = 0;
+        int players = 0;
+        double medianMs = 0.0;
+        double p95Ms = 0.0;
+        double framesPerSecond = 0.0;
+        double simulationCpuMs = 0.0; // per frame, all threads of the process
+        double drawingCpuMs = 0.0;
+        double simulationWallMs = 0.0;
+        double drawingWallMs = 0.0;
+        std::int64_t totalAllocations = -1; // operator new calls over the measured frames; -1: not counted
+        int drawCalls = 0;                     // of the last frame
+    };
+
+    // The count of operator new calls of the process; the executable sets
+    // it (a library must not replace the global allocator).
+    using AllocationCounter = std::uint64_t (*)();
+    static void SetAllocationCounter(AllocationCounter counter) { _countAllocations = counter; }
+
+    explicit WindowSession(const Options &options);
+    ~WindowSession();
+    WindowSession(const WindowSession &) = delete;
+    WindowSession &operator=(const WindowSession &) = delete;
+
+    // Opens the window, the renderer, input and sound and builds the game
+    // into its main menu; false, with the reason on `err`, when there is no
+    // display or no GL 3.3.
+    bool Open(std::ostream &err);
+
+    // Answers the process exit code.
+    int Play(std::ostream &out, std::ostream &err);
+    // Steps to `atSeconds` of play and draws that frame into `path`.
+    int Screenshot(const std::string &path, float atSeconds, std::ostream &out, std::ostream &err);
+    int Bench(int frames, BenchResult &result, std::ostream &err);
+    static void WriteBench(const BenchResult &result, const Options &options, std::ostream &out);
+
+    // ---- for tests and tools
+    Engine::World &World() { return _world; }
+    Engine::GLRenderer &Renderer() { return *_renderer; }
+    Content::GameBootstrap &Game() { return *_game; }
+    Engine::Camera &MainCamera() { return *_camera; }
+    Quorv::Zindar::Game::Pawn *UserPawn() const;
+    // Where a world point lands in the window, pixels from the top-left;
+    // false when it is behind the camera.
+    bool ScreenPoint(glm::vec3 world, glm::vec2 &pixel) const;
+    // Enters a match and steps until `seconds` of play have passed (headless
+    // frames), placing the camera every frame as drawing would; false when
+    // the match did not start or ended first.
+    bool StepToPlaySeconds(float seconds);
+    // Draws the current state into the back buffer.
+    void Draw(float frameSeconds);
+    DebugOverlay &Overlay() { return _overlay; }
+
+private:
+    void BuildGame();
+    bool StartMatch();
+    void StepWorld(float frameSeconds);
+    void HandleWindowKeys(const Engine::InputState &state);
+    void ShowStandings(std::ostream &out);
+    void UpdateTitle();
+
+    static inline AllocationCounter _countAllocations = nullptr;
+
+    Options _options;
+    Engine::Window _window;
+    std::unique_ptr<Engine::GLRenderer> _renderer;
+    Engine::SdlInputBackend _input;
+    std::unique_ptr<Engine::AudioDevice> _audio;
+    std::unique_ptr<Content::Art::ArtBook> _art;
+    Engine::World _world;
+    std::unique_ptr<Content::GameBootstrap> _game;
+    Engine::Camera *_camera = nullptr;
+    Quorv::Zindar::Game::FollowCamera *_follow = nullptr;
+    Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
+    UserDriver _driver;
+    DebugOverlay _overlay;
+    DebugOverlay::FrameTimes _times;
+    bool _paused = false;
+    bool _standingsShown = false;
+    std::vector<double> _frameMs; // bench samples, reserved before the measured frames
+};
+
+} // namespace Zindar::App

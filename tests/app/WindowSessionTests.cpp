@@ -1,0 +1,114 @@
+#include "app/HeadlessRunner.h"
+#include "app/WindowSession.h"
+#include "combat/Pawn.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+using Zindar::App::WindowSession;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+WindowSession::Options ShotOptions(std::uint64_t seed) {
+    WindowSession::Options options;
+    options.seed = seed;
+    options.autopilot = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;
+    options.sound = false;
+    return options;
+}
+
+struct Shot {
+    std::vector<std::uint8_t> rgba; // rows bottom first
+    int width = 0;
+    int height = 0;
+    glm::vec2 user{-1.0f};    // the user's car on screen, pixels from the top-left
+    int pixelsOfTheCar = 0;   // pixels that change when the user's car is not drawn
+
+    int Index(int x, int yFromTop) const { return ((height - 1 - yFromTop) * width + x) * 4; }
+};
+
+// Plays the seed's autopilot match to `seconds` of play and reads the frame;
+// then draws it again without the user's car to find where the car is.
+// False (the test skips) when no window can be opened here.
+bool TakeShot(std::uint64_t seed, float seconds, Shot &shot) {
+    Engine::Log::SetQuiet(true);
+    WindowSession session(ShotOptions(seed));
+    std::ostringstream err;
+    if (!session.Open(err)) return false;
+    EXPECT_TRUE(session.StepToPlaySeconds(seconds)) << "the match reached " << seconds << " s";
+    session.Draw(0.0f);
+    EXPECT_TRUE(session.Renderer().ReadPixels(shot.rgba, shot.width, shot.height));
+    Quorv::Zindar::Game::Pawn *pawn = session.UserPawn();
+    if (!pawn) {
+        ADD_FAILURE() << "the user's car is alive at " << seconds << " s";
+        return true;
+    }
+    EXPECT_TRUE(session.ScreenPoint(pawn->GetTransform()->Position(), shot.user));
+    std::vector<Engine::MeshRenderer *> parts;
+    pawn->GetGameObject()->GetComponentsInChildren<Engine::MeshRenderer>(parts);
+    for (Engine::MeshRenderer *part : parts) part->SetEnabled(false);
+    session.Draw(0.0f);
+    std::vector<std::uint8_t> without;
+    int w = 0, h = 0;
+    session.Renderer().ReadPixels(without, w, h);
+    for (std::size_t i = 0; i + 3 < without.size() && i + 3 < shot.rgba.size(); i += 4)
+        if (without[i] != shot.rgba[i] || without[i + 1] != shot.rgba[i + 1] || without[i + 2] != shot.rgba[i + 2])
+            ++shot.pixelsOfTheCar;
+    return true;
+}
+
+TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExactly) {
+    for (float seconds : {1.0f, 30.0f}) {
+        Shot shot;
+        if (!TakeShot(11, seconds, shot))
+            GTEST_SKIP() << "no window here (no display and no offscreen driver): the window is not tried";
+        ASSERT_EQ(shot.width, kWidth);
+        ASSERT_EQ(shot.height, kHeight);
+        // not one flat colour: count pixels that differ from the top-left one
+        int differing = 0;
+        for (int i = 0; i + 3 < static_cast<int>(shot.rgba.size()); i += 4)
+            if (std::abs(shot.rgba[i] - shot.rgba[0]) + std::abs(shot.rgba[i + 1] - shot.rgba[1]) +
+                    std::abs(shot.rgba[i + 2] - shot.rgba[2]) > 24)
+                ++differing;
+        EXPECT_GT(differing, kWidth * kHeight / 4) << "at " << seconds << " s the frame shows a scene";
+        EXPECT_GT(shot.user.x, kWidth / 3.0f) << seconds << " s";
+        EXPECT_LT(shot.user.x, kWidth * 2.0f / 3.0f) << seconds << " s";
+        EXPECT_GT(shot.user.y, kHeight / 3.0f) << seconds << " s";
+        EXPECT_LT(shot.user.y, kHeight * 2.0f / 3.0f) << seconds << " s";
+        EXPECT_GT(shot.pixelsOfTheCar, 400) << "the user's car is drawn, at " << seconds << " s";
+
+        Shot again;
+        ASSERT_TRUE(TakeShot(11, seconds, again));
+        EXPECT_TRUE(shot.rgba == again.rgba) << "two shots of one seed and moment are the same, at " << seconds
+                                             << " s";
+    }
+}
+
+TEST(WindowSession, HeadlessRunsNeverStartTheWindowOrSoundLibraries) {
+    Engine::Log::SetQuiet(true);
+    Zindar::App::HeadlessRunner::Options options;
+    options.players = 3;
+    options.duration = 2.0f;
+    std::ostringstream out, err;
+    ASSERT_EQ(Zindar::App::HeadlessRunner::Run(options, out, err), 0) << err.str();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "no SDL subsystem was started";
+    EXPECT_EQ(Engine::AudioDevice::Current(), nullptr) << "no sound device was opened";
+}
+
+} // namespace
