@@ -45,7 +45,8 @@ constexpr float kFrameTime = Engine::World::kHeadlessFrameTime;
 constexpr int kFramesPerSecond = 60;
 constexpr int kStartFrames = 600; // frames the count-in may take before play is given up on
 constexpr glm::vec3 kOverviewPosition{0.0f, 55.0f, -70.0f}; // the camera before the first pawn
-constexpr int kBenchWarmFrames = 60; // first frames upload meshes and fill pools; not measured
+constexpr int kBenchWarmFrames = 60;       // first drawn frames upload meshes; not measured
+constexpr int kBenchPoolWarmSeconds = 60;  // of a first match, simulated undrawn before the measured retry
 
 double ProcessCpuMs() {
     timespec t{};
@@ -94,9 +95,18 @@ bool WindowSession::Open(std::ostream &err) {
         return false;
     }
     _renderer->SetViewportSize(_window.Width(), _window.Height());
+    // the arena's light: a warm sun a little off the vertical, a cool sky,
+    // exposed so the mid-grey floor stays grey and the car colours stay strong
+    Engine::Lighting &light = _renderer->GetLighting();
+    light.sunDirection = {-0.45f, -1.0f, 0.35f};
+    light.sunIntensity = 1.7f;
+    light.ambientIntensity = 0.55f;
+    _renderer->Settings().exposure = 0.8f;
     // the first frame goes up before the game is built, so the window never shows garbage
     _renderer->Render(_world, 1.0f);
     _window.SwapBuffers();
+    _firstFrameMs = MsSince(_created);
+    Engine::Log::Info("Window: first frame after {:.0f} ms", _firstFrameMs);
     if (!_input.Open()) Engine::Log::Warn("Input: no keyboard or pad events; the game can only be watched");
     if (_options.sound) _audio = Engine::AudioDevice::Open();
     BuildGame();
@@ -255,7 +265,7 @@ void WindowSession::ShowStandings(std::ostream &out) {
     out.flush();
 }
 
-int WindowSession::Play(std::ostream &out, std::ostream &err) {
+int WindowSession::Play(std::ostream &out, std::ostream &err, const std::function<void(int)> &beforeFrame) {
     if (!_game) return 1;
     if (!StartMatch()) {
         err << "zindar: the match did not start\n";
@@ -263,7 +273,8 @@ int WindowSession::Play(std::ostream &out, std::ostream &err) {
     }
     UpdateTitle();
     Clock::time_point last = Clock::now();
-    for (;;) {
+    for (int frame = 0;; ++frame) {
+        if (beforeFrame) beforeFrame(frame);
         const Clock::time_point frameStart = Clock::now();
         const float frameSeconds = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
@@ -312,6 +323,17 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
         return 1;
     }
     Managers::GameManager &manager = *_game->Manager();
+    // A first match sizes the pools at its peaks; a retry starts with them
+    // topped up, as every match after the first does. Measured frames are of
+    // the retry, so what they allocate is what play allocates.
+    for (int f = 0; f < kBenchPoolWarmSeconds * kFramesPerSecond && manager.CurrentState() == State::Game; ++f)
+        StepWorld(kFrameTime);
+    manager.ReloadGame();
+    for (int f = 0; f < kStartFrames && manager.CurrentState() != State::Game; ++f) StepWorld(kFrameTime);
+    if (manager.CurrentState() != State::Game) {
+        err << "zindar: the retried match did not start\n";
+        return 1;
+    }
     _frameMs.clear();
     _frameMs.reserve(static_cast<std::size_t>(frames));
     double simulationCpu = 0.0, drawingCpu = 0.0, simulationWall = 0.0, drawingWall = 0.0;
@@ -350,11 +372,13 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
     result.drawingWallMs = drawingWall / n;
     result.drawCalls = _renderer->DrawCalls();
     result.players = manager.PlayerCount();
+    result.firstFrameMs = _firstFrameMs;
     return 0;
 }
 
 void WindowSession::WriteBench(const BenchResult &r, const Options &options, std::ostream &out) {
-    out << fmt::format("{} frames at {}x{}, {} players, seed {}, {} cores\n", r.frames, options.width,
+    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, {} cores\n", r.frames,
+                       options.width,
                        options.height, r.players, options.seed, std::thread::hardware_concurrency());
     out << fmt::format("frame time: median {:.2f} ms, 95th percentile {:.2f} ms, {:.1f} frames per second\n",
                        r.medianMs, r.p95Ms, r.framesPerSecond);
@@ -367,6 +391,7 @@ void WindowSession::WriteBench(const BenchResult &r, const Options &options, std
         out << fmt::format("allocations per frame: {:.2f} ({} over the measured frames)\n",
                            static_cast<double>(r.totalAllocations) / r.frames, r.totalAllocations);
     out << fmt::format("draw calls in the last frame: {}\n", r.drawCalls);
+    out << fmt::format("first frame on screen {:.0f} ms after launch\n", r.firstFrameMs);
 }
 
 } // namespace Zindar::App

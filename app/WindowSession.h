@@ -8,7 +8,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -70,6 +72,7 @@ public:
         double drawingWallMs = 0.0;
         std::int64_t totalAllocations = -1; // operator new calls over the measured frames; -1: not counted
         int drawCalls = 0;                     // of the last frame
+        double firstFrameMs = 0.0;             // from launch to the first frame on screen
     };
 
     // The count of operator new calls of the process; the executable sets
@@ -87,8 +90,9 @@ public:
     // display or no GL 3.3.
     bool Open(std::ostream &err);
 
-    // Answers the process exit code.
-    int Play(std::ostream &out, std::ostream &err);
+    // Answers the process exit code. `beforeFrame`, when set, is called at
+    // the start of every frame with its number (tests push window events).
+    int Play(std::ostream &out, std::ostream &err, const std::function<void(int)> &beforeFrame = {});
     // Steps to `atSeconds` of play and draws that frame into `path`.
     int Screenshot(const std::string &path, float atSeconds, std::ostream &out, std::ostream &err);
     int Bench(int frames, BenchResult &result, std::ostream &err);
@@ -110,6 +114,10 @@ public:
     // Draws the current state into the back buffer.
     void Draw(float frameSeconds);
     DebugOverlay &Overlay() { return _overlay; }
+    bool Paused() const { return _paused; }
+    bool StandingsShown() const { return _standingsShown; }
+    // Milliseconds from the session's creation to its first frame on screen.
+    double FirstFrameMs() const { return _firstFrameMs; }
 
 private:
     void BuildGame();
@@ -137,6 +145,8 @@ private:
     DebugOverlay::FrameTimes _times;
     bool _paused = false;
     bool _standingsShown = false;
+    std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
+    double _firstFrameMs = 0.0;
     std::vector<double> _frameMs; // bench samples, reserved before the measured frames
 };
 

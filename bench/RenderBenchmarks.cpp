@@ -50,9 +50,11 @@ public:
             // a ring of walls and a scatter of cover, from a fixed pattern
             const float angle = glm::radians(static_cast<float>(i) * 137.5f);
             const float radius = i < 24 ? 27.0f : 6.0f + static_cast<float>(i % 7) * 2.5f;
-            const glm::vec3 size{2.0f + static_cast<float>(i % 3), 1.0f + static_cast<float>(i % 4) * 0.75f, 2.0f};
+            const glm::vec3 size{2.0f + static_cast<float>(i % 3), 1.0f + static_cast<float>(i % 4) * 0.75f,
+                                 2.0f};
             GameObject *box = world.CreateGameObject("box");
-            box->GetTransform().SetPosition({std::cos(angle) * radius, size.y * 0.5f, std::sin(angle) * radius});
+            box->GetTransform().SetPosition(
+                {std::cos(angle) * radius, size.y * 0.5f, std::sin(angle) * radius});
             box->GetTransform().SetLocalScale(size);
             box->AddComponent<MeshRenderer>(&_cube, &_materials[i % 2]);
         }
@@ -72,7 +74,8 @@ public:
             system->SetStartVelocity({0.0f, 1.5f, 0.0f});
             system->SetStartLifetime(2.0f);
             auto *particles = emitter->AddComponent<ParticleRenderer>();
-            particles->SetBlend(i % 2 ? ParticleRenderer::BlendMode::Additive : ParticleRenderer::BlendMode::Alpha);
+            particles->SetBlend(i % 2 ? ParticleRenderer::BlendMode::Additive
+                                      : ParticleRenderer::BlendMode::Alpha);
             particles->SetSize(0.6f);
             _systems.push_back(system);
         }
@@ -109,9 +112,12 @@ private:
             int material;
         };
         const Part parts[] = {
-            {{0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f}, 1 + i % 2},  {{0.0f, 1.15f, -0.3f}, {1.5f, 0.5f, 2.0f}, 3},
-            {{-0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},      {{0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
-            {{-0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},     {{0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f}, 1 + i % 2},
+            {{0.0f, 1.15f, -0.3f}, {1.5f, 0.5f, 2.0f}, 3},
+            {{-0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{-0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
         };
         for (const Part &part : parts) {
             GameObject *piece = world.CreateGameObject("part", &root->GetTransform());
@@ -164,7 +170,6 @@ void BM_ArenaFrame(benchmark::State &state) {
         renderer.Settings().shadows = state.range(0) != 0;
         renderer.Settings().postProcessing = state.range(1) != 0;
         renderer.Settings().shadowMapSize = static_cast<int>(state.range(2));
-        if (std::getenv("XBLOOMOFF")) renderer.Settings().bloom = false;
         if (!renderer.Initialise()) {
             state.SkipWithError("the renderer did not start");
             return;
@@ -176,7 +181,8 @@ void BM_ArenaFrame(benchmark::State &state) {
             scene.Advance();
             renderer.ClearDebugLines();
             const int n = std::snprintf(readout, sizeof readout, "frame %.1f ms", lastMs);
-            renderer.AddDebugText(12, 12, std::string_view(readout, static_cast<std::size_t>(n)), glm::vec4(1.0f));
+            renderer.AddDebugText(12, 12, std::string_view(readout, static_cast<std::size_t>(n)),
+                                  glm::vec4(1.0f));
             const auto start = std::chrono::steady_clock::now();
             renderer.Render(scene.world);
             window.SwapBuffers();

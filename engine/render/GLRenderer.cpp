@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <epoxy/gl.h>
 
 namespace Engine {
@@ -106,7 +105,8 @@ bool GLRenderer::Initialise() {
           p.Uniform("uLightViewProjection"),
           p.Uniform("uShadowNormalOffset"),
           p.Uniform("uColor"),
-          p.Uniform("uSmoothness"),
+          p.Uniform("uSpecularPower"),
+          p.Uniform("uSpecularScale"),
           p.Uniform("uEmission"),
           p.Uniform("uHasTexture"),
           p.Uniform("uTexture"),
@@ -136,6 +136,7 @@ bool GLRenderer::Initialise() {
     _skyEncode = _sky.Uniform("uEncode");
     _skyExposure = _sky.Uniform("uExposure");
     _brightSource = _bright.Uniform("uSource");
+    _brightSourceTexel = _bright.Uniform("uSourceTexel");
     _brightThreshold = _bright.Uniform("uThreshold");
     _blurSource = _blur.Uniform("uSource");
     _blurStep = _blur.Uniform("uStep");
@@ -357,12 +358,10 @@ void GLRenderer::MakeFramebuffer(Framebuffer &fb, int width, int height, bool hd
     fb.height = height;
     glGenTextures(1, &fb.color);
     glBindTexture(GL_TEXTURE_2D, fb.color);
-    if (getenv("XBLOOMFMT") && hdr && !withDepth) { if (atoi(getenv("XBLOOMFMT"))==16) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr); else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);} else
-    if (getenv("XRGBA16") && hdr) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr); else
     glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0,
                  hdr ? GL_RGB : GL_RGBA, hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, getenv("XNEAREST") && withDepth ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, getenv("XNEAREST") && withDepth ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &fb.fbo);
@@ -408,8 +407,8 @@ void GLRenderer::EnsureScreenTargets() {
     DeleteFramebuffer(_bloom[0]);
     DeleteFramebuffer(_bloom[1]);
     MakeFramebuffer(_hdr, _viewportWidth, _viewportHeight, true, true);
-    const int div = getenv("XQUARTER") ? 4 : 2;
-    const int bw = std::max(_viewportWidth / div, 1), bh = std::max(_viewportHeight / div, 1);
+    // bloom at quarter size: on a software rasteriser it is most of the post cost
+    const int bw = std::max(_viewportWidth / 4, 1), bh = std::max(_viewportHeight / 4, 1);
     MakeFramebuffer(_bloom[0], bw, bh, true, false);
     MakeFramebuffer(_bloom[1], bw, bh, true, false);
 }
@@ -532,17 +531,20 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     if (!target) {
         _screenCameraDrew = true;
         _screenViewProjection = viewProjection;
-        if (_lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
-            SkyPass(viewProjection, !post);
     }
     OpaquePass(camera, viewProjection, lightViewProjection, shadows, !post, target);
+    // after the opaque meshes: only the pixels they left uncovered are shaded
+    if (!target && _lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
+        SkyPass(viewProjection, !post);
     _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
     TransparentPass(target);
     ParticlePass(camera, viewProjection, !post);
 }
 
 void GLRenderer::SkyPass(const glm::mat4 &viewProjection, bool encode) {
-    glDisable(GL_DEPTH_TEST);
+    // on the far plane, where nothing was drawn the depth is still cleared to it
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -556,6 +558,7 @@ void GLRenderer::SkyPass(const glm::mat4 &viewProjection, bool encode) {
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_drawCalls;
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     CheckErrors("sky");
 }
@@ -736,10 +739,16 @@ void GLRenderer::TransparentPass(const RenderTexture *target) {
 }
 
 void GLRenderer::SetMaterial(const Material &material, const RenderTexture *target) {
-    const glm::vec4 color = material.Color();
+    // linearised and turned into highlight terms once per material, not per pixel
+    const glm::vec4 display = material.Color();
+    const glm::vec4 color(glm::pow(glm::max(glm::vec3(display), glm::vec3(0.0f)), glm::vec3(2.2f)),
+                          display.a);
     const glm::vec3 emission = material.Emission();
+    const float smoothness = std::clamp(material.Smoothness() * material.SmoothnessScale(), 0.0f, 1.0f);
+    const float power = std::exp2(1.0f + 10.0f * smoothness);
     glUniform4fv(_u.color, 1, glm::value_ptr(color));
-    glUniform1f(_u.smoothness, std::clamp(material.Smoothness() * material.SmoothnessScale(), 0.0f, 1.0f));
+    glUniform1f(_u.specularPower, power);
+    glUniform1f(_u.specularScale, smoothness * (power + 8.0f) / 50.0f);
     glUniform3fv(_u.emission, 1, glm::value_ptr(emission));
     GLuint texture = 0;
     if (const Texture *image = material.MainTexture())
@@ -846,18 +855,19 @@ void GLRenderer::PostPass() {
     glBindVertexArray(_emptyVao);
     glActiveTexture(GL_TEXTURE0);
     if (_settings.bloom) {
-        // bright parts at half size, blurred twice across and down
+        // bright parts at quarter size, blurred across and then down
         glViewport(0, 0, _bloom[0].width, _bloom[0].height);
         glBindFramebuffer(GL_FRAMEBUFFER, _bloom[0].fbo);
         _bright.Use();
         glUniform1i(_brightSource, 0);
+        glUniform2f(_brightSourceTexel, 1.0f / static_cast<float>(_hdr.width),
+                    1.0f / static_cast<float>(_hdr.height));
         glUniform1f(_brightThreshold, _settings.bloomThreshold);
         glBindTexture(GL_TEXTURE_2D, _hdr.color);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         _blur.Use();
         glUniform1i(_blurSource, 0);
-        const int passes = getenv("XPASSES") ? 2 : 4;
-        for (int pass = 0; pass < passes; ++pass) {
+        for (int pass = 0; pass < 2; ++pass) {
             const Framebuffer &from = _bloom[pass % 2], &to = _bloom[1 - pass % 2];
             glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
             const bool across = pass % 2 == 0;

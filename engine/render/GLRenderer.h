@@ -23,9 +23,9 @@ class Texture;
 class TrailRenderer;
 
 // The OpenGL 3.3 core renderer. Per camera: a shadow map from the sun, the
-// sky, the opaque meshes culled by frustum and layer and drawn sorted by
-// material, the trails, the transparent meshes (material alpha below 1) back
-// to front, and the particles. Screen cameras share one HDR image that the
+// opaque meshes culled by frustum and layer and drawn sorted by material, the
+// sky where they left the screen uncovered, the trails, the transparent meshes
+// (material alpha below 1) back to front, and the particles. Screen cameras share one HDR image that the
 // post pass (bloom, tone mapping, vignette) finishes once all of them drew;
 // debug lines and text go over the finished image. Cameras with a render
 // texture draw straight into it, tone mapped, without bloom or vignette.
@@ -92,7 +92,7 @@ private:
     };
     struct LitUniforms {
         int model, normalMatrix, viewProjection, lightViewProjection, shadowNormalOffset;
-        int color, smoothness, emission, hasTexture, texture;
+        int color, specularPower, specularScale, emission, hasTexture, texture;
         int toSun, sunColor, skyColor, groundColor, ambient, fogDensity, fogColor, cameraPosition;
         int receiveShadows, shadowMap, shadowTexel;
         int pointCount, pointPositionRange, pointColor, encode, exposure;
@@ -111,7 +111,8 @@ private:
                     const glm::mat4 &lightViewProjection, bool shadows, bool encode,
                     const RenderTexture *target);
     void TransparentPass(const RenderTexture *target);
-    void DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target, const Material *&bound);
+    void DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target,
+                      const Material *&bound);
     void SetMaterial(const Material &material, const RenderTexture *target);
     void SkyPass(const glm::mat4 &viewProjection, bool encode);
     void ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode);
@@ -135,7 +136,7 @@ private:
     int _viewportHeight = 720;
     bool _screenDrawn = false; // a screen camera drew into the HDR image this frame
     bool _shadowsThisCamera = false;
-    bool _screenCameraDrew = false; // into the HDR image or straight onto the screen
+    bool _screenCameraDrew = false;        // into the HDR image or straight onto the screen
     glm::mat4 _screenViewProjection{1.0f}; // of the last screen camera, for the debug lines
 
     GlProgram _lit;
@@ -147,7 +148,7 @@ private:
     GlProgram _sky;
     int _skyInverseViewProjection = -1, _skyHorizon = -1, _skyZenith = -1, _skyGround = -1;
     int _skyEncode = -1, _skyExposure = -1;
-    int _brightSource = -1, _brightThreshold = -1, _blurSource = -1, _blurStep = -1;
+    int _brightSource = -1, _brightSourceTexel = -1, _brightThreshold = -1, _blurSource = -1, _blurStep = -1;
     int _compositeScene = -1, _compositeBloom = -1, _compositeBloomOn = -1, _compositeBloomIntensity = -1;
     int _compositeExposure = -1, _compositeVignette = -1;
     GlTrailBatch _trailBatch;

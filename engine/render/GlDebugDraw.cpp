@@ -25,7 +25,8 @@ void SetAttributes(std::initializer_list<int> sizes) {
     std::size_t offset = 0;
     for (int size : sizes) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute++, size, GL_FLOAT, GL_FALSE, stride * static_cast<GLsizei>(sizeof(float)),
+        glVertexAttribPointer(attribute++, size, GL_FLOAT, GL_FALSE,
+                              stride * static_cast<GLsizei>(sizeof(float)),
                               reinterpret_cast<const void *>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(size);
     }
@@ -123,9 +124,11 @@ void GlDebugDraw::AddLine(glm::vec3 a, glm::vec3 b, glm::vec4 color) {
 
 void GlDebugDraw::AppendQuad(float x, float y, float w, float h, float u0, float u1, glm::vec4 color) {
     // clockwise from the top-left; v runs down the atlas like y
-    const float corners[4][4] = {{x, y, u0, 0.0f}, {x + w, y, u1, 0.0f}, {x + w, y + h, u1, 1.0f}, {x, y + h, u0, 1.0f}};
+    const float corners[4][4] = {
+        {x, y, u0, 0.0f}, {x + w, y, u1, 0.0f}, {x + w, y + h, u1, 1.0f}, {x, y + h, u0, 1.0f}};
     for (const auto &c : corners) {
-        const float vertex[kFloatsPerTextVertex] = {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a};
+        const float vertex[kFloatsPerTextVertex] = {c[0],    c[1],    c[2],    c[3],
+                                                    color.r, color.g, color.b, color.a};
         _textVertices.insert(_textVertices.end(), std::begin(vertex), std::end(vertex));
     }
 }
@@ -151,7 +154,8 @@ void GlDebugDraw::AddText(int x, int y, std::string_view text, glm::vec4 color, 
             const float u1 = static_cast<float>((glyph + 1) * DebugFont::kGlyphWidth) / atlasWidth;
             const float fx = static_cast<float>(penX), fy = static_cast<float>(penY);
             // a drop shadow one font pixel down-right keeps it legible on bright ground
-            AppendQuad(fx + static_cast<float>(s), fy + static_cast<float>(s), glyphW, glyphH, u0, u1, shadow);
+            AppendQuad(fx + static_cast<float>(s), fy + static_cast<float>(s), glyphW, glyphH, u0, u1,
+                       shadow);
             AppendQuad(fx, fy, glyphW, glyphH, u0, u1, color);
             ++_glyphCount;
             _textChanged = true;

@@ -49,7 +49,7 @@ private:
     int _maxGlyphs = 0;
     std::vector<float> _lineVertices; // two vertices per line: position 3, colour 4
     int _lineCount = 0;
-    bool _linesChanged = false; // since the last upload
+    bool _linesChanged = false;       // since the last upload
     std::vector<float> _textVertices; // per glyph a shadow quad, then the glyph quad
     int _glyphCount = 0;
     bool _textChanged = false;

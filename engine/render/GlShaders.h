@@ -25,7 +25,9 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vColor = aColor;
+    // linearised here once per vertex: the product of linearised factors is
+    // the linearised product, so the fragments only multiply
+    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
     vUv = aUv;
     // pushing the lookup along the normal keeps lit faces free of acne
     vLight = uLightViewProjection * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
@@ -40,8 +42,9 @@ in vec4 vColor;
 in vec2 vUv;
 in vec4 vLight;
 out vec4 oColor;
-uniform vec4 uColor;
-uniform float uSmoothness;
+uniform vec4 uColor; // linear rgb
+uniform float uSpecularPower; // from the smoothness
+uniform float uSpecularScale; // 0 for a matte surface
 uniform vec3 uEmission;
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
@@ -68,25 +71,29 @@ vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59
 float Shadow() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
-    // 3x3 hardware-filtered taps: soft edges about two texels wide
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - 0.0008));
-    return lit / 9.0;
+    // four hardware-filtered taps a texel apart: soft edges about two texels wide
+    float z = p.z - 0.0008;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, z));
+    return lit * 0.25;
 }
 
 void main() {
     vec4 base = uColor * vColor;
-    if (uHasTexture) base *= texture(uTexture, vUv);
-    vec3 albedo = ToLinear(base.rgb);
+    if (uHasTexture) {
+        vec4 t = texture(uTexture, vUv);
+        base *= vec4(ToLinear(t.rgb), t.a);
+    }
+    vec3 albedo = base.rgb;
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
 
     float sun = max(dot(n, uToSun), 0.0);
     if (uReceiveShadows && sun > 0.0) sun *= Shadow();
-    float power = exp2(1.0 + 10.0 * uSmoothness);
-    float highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), power) * uSmoothness * (power + 8.0) / 50.0;
+    float highlight = 0.0;
+    if (uSpecularScale > 0.0) highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), uSpecularPower) * uSpecularScale;
     vec3 light = uSunColor * sun * (albedo + vec3(highlight));
     light += albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
     for (int i = 0; i < uPointCount; ++i) {
@@ -124,15 +131,23 @@ void main() {
 }
 )";
 
+// Into the quarter-size bloom image: four bilinear taps average the 4x4
+// texels under each of its pixels, so small bright things are not skipped.
 inline constexpr const char *kBrightFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 oColor;
 uniform sampler2D uSource;
+uniform vec2 uSourceTexel;
 uniform float uThreshold;
-void main() {
-    vec3 c = texture(uSource, vUv).rgb;
+vec3 Bright(vec2 at) {
+    vec3 c = texture(uSource, at).rgb;
     float brightness = max(c.r, max(c.g, c.b));
-    oColor = vec4(c * (max(brightness - uThreshold, 0.0) / max(brightness, 1e-4)), 1.0);
+    return c * (max(brightness - uThreshold, 0.0) / max(brightness, 1e-4));
+}
+void main() {
+    vec3 c = Bright(vUv + uSourceTexel * vec2(-1.0, -1.0)) + Bright(vUv + uSourceTexel * vec2(1.0, -1.0)) +
+             Bright(vUv + uSourceTexel * vec2(-1.0, 1.0)) + Bright(vUv + uSourceTexel * vec2(1.0, 1.0));
+    oColor = vec4(c * 0.25, 1.0);
 }
 )";
 

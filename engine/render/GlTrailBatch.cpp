@@ -38,7 +38,8 @@ bool GlTrailBatch::Initialise() {
     std::size_t offset = 0;
     for (GLuint attribute = 0; attribute < 3; ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE,
+                              kFloatsPerVertex * sizeof(float),
                               reinterpret_cast<const void *>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(sizes[attribute]);
     }
@@ -86,8 +87,10 @@ void GlTrailBatch::Append(const TrailRenderer &trail, glm::vec3 eye) {
     glm::vec3 side{half, 0.0f, 0.0f};
     auto edge = [&](std::size_t i, glm::vec3 &centre, float &alpha) {
         const TrailRenderer::Point &p = trail.GetPoint(i);
-        const glm::vec3 along = trail.GetPoint(std::min(i + 1, n - 1)).position - trail.GetPoint(i > 0 ? i - 1 : 0).position;
-        const glm::vec3 across = flat ? glm::vec3(along.z, 0.0f, -along.x) : glm::cross(along, eye - p.position);
+        const glm::vec3 along =
+            trail.GetPoint(std::min(i + 1, n - 1)).position - trail.GetPoint(i > 0 ? i - 1 : 0).position;
+        const glm::vec3 across =
+            flat ? glm::vec3(along.z, 0.0f, -along.x) : glm::cross(along, eye - p.position);
         // a point doubling back on itself keeps the last good side
         const float length = glm::length(across);
         if (length > 1e-6f)
@@ -107,7 +110,7 @@ void GlTrailBatch::Append(const TrailRenderer &trail, glm::vec3 eye) {
         const float alphas[4] = {alpha0, alpha0, alpha1, alpha1};
         const float acrosses[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
         for (int k = 0; k < 4; ++k) {
-            const float vertex[kFloatsPerVertex] = {at[k].x, at[k].y, at[k].z, color.r,
+            const float vertex[kFloatsPerVertex] = {at[k].x, at[k].y, at[k].z,   color.r,
                                                     color.g, color.b, alphas[k], acrosses[k]};
             v = std::copy(vertex, vertex + kFloatsPerVertex, v);
         }
@@ -151,8 +154,8 @@ int GlTrailBatch::Draw(const std::vector<const TrailRenderer *> &trails, const C
 
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_quads * 4 * kFloatsPerVertex * sizeof(float)),
-                    _scratch.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(_quads * 4 * kFloatsPerVertex * sizeof(float)), _scratch.data());
     _program.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(_encode, encode ? 1 : 0);

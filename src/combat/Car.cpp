@@ -1,14 +1,20 @@
 #include "combat/Car.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "fx/AudioPlayer.h"
 #include "fx/TrailManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quorv::Zindar::Game {
 
 namespace {
 const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 constexpr float kSteeringLock = 45.0f; // degrees at full steering
+constexpr float kIdlePitch = 0.85f;
+constexpr float kTopSpeedPitch = 1.45f;
 } // namespace
 
 void Car::Awake() {
@@ -66,6 +72,11 @@ void Car::AlignTires(float input) {
 }
 
 void Car::RotateTires(float velocity) {
+    // the engine sings higher the faster the car goes
+    if (_audioPlayer && _audioPlayer->Source() && Data().TopSpeed() > 0.0f) {
+        const float fraction = std::min(std::abs(velocity) / Data().TopSpeed(), 1.0f);
+        _audioPlayer->Source()->SetPitch(kIdlePitch + (kTopSpeedPitch - kIdlePitch) * fraction);
+    }
     for (Engine::Transform *tire : _authored.frontTires) tire->Rotate(glm::vec3(1, 0, 0), velocity, Engine::Space::Self);
     for (Engine::Transform *tire : _authored.backTires) tire->Rotate(glm::vec3(1, 0, 0), velocity, Engine::Space::Self);
 }

@@ -21,10 +21,11 @@ namespace Quorv::Zindar::Game {
 class FollowCamera : public Engine::Behaviour {
 public:
     struct Framing {
-        float distance = 8.5f;      // metres behind the target
-        float height = 5.0f;        // metres above it
-        float lookAhead = 3.0f;     // metres in front of it that the camera looks at
-        float lookHeight = 0.6f;    // metres above the ground it looks at
+        // about 50-60 degrees down, seeing some 30 m around the car
+        float distance = 8.0f;      // metres behind the target
+        float height = 12.5f;       // metres above it
+        float lookAhead = 2.5f;     // metres in front of it that the camera looks at
+        float lookHeight = 0.5f;    // metres above the ground it looks at
         float turnTime = 0.35f;     // seconds the yaw takes to close most of the gap
         float positionTime = 0.12f; // seconds the position takes the same
         float pivotHeight = 1.5f;   // metres above the target where the view is kept clear from

@@ -1,6 +1,8 @@
 #include "app/HeadlessSession.h"
 #include "app/UserDriver.h"
+#include "combat/Car.h"
 #include "combat/Damage.h"
+#include "engine/audio/AudioSource.h"
 #include "combat/Health.h"
 #include "combat/Movement.h"
 #include "combat/Pawn.h"
@@ -119,6 +121,9 @@ TEST(UserDriver, DrivesTheUsersLivePawnAndLetsGoOfItAtDeath) {
     match.Frames(60, forward);
     EXPECT_EQ(match.driver.Target(), pawn);
     EXPECT_GT(pawn->GetTransform()->Position().z - start.z, 1.0f) << "a second of full stick moves the car";
+    const auto *engine = pawn->GetCar()->GetGameObject()->GetComponent<Engine::AudioSource>();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_GT(engine->Pitch(), 1.0f) << "the engine sings higher at speed";
 
     Engine::MatchControls drift = forward;
     drift.drift.held = drift.drift.pressed = true;

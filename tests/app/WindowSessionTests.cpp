@@ -100,6 +100,63 @@ TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatEx
     }
 }
 
+void PushKey(SDL_Scancode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.scancode = key;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheWindowCloses) {
+    Engine::Log::SetQuiet(true);
+    WindowSession::Options options = ShotOptions(3);
+    options.autopilot = false; // the keys drive
+    options.duration = 0.5f;
+    WindowSession session(options);
+    std::ostringstream out, err;
+    if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+    EXPECT_GT(session.FirstFrameMs(), 0.0);
+    bool pausedSeen = false, resumedSeen = false, overlaySeen = false;
+    const int code = session.Play(out, err, [&](int frame) {
+        switch (frame) {
+        case 1: PushKey(SDL_SCANCODE_F3, true); PushKey(SDL_SCANCODE_F3, false); break;
+        case 3: overlaySeen = session.Overlay().Visible() && session.Overlay().LinesDrawn() > 0; break;
+        case 4: PushKey(SDL_SCANCODE_ESCAPE, true); PushKey(SDL_SCANCODE_ESCAPE, false); break;
+        case 6: pausedSeen = session.Paused() && session.World().TimeScale() == 0.0f; break;
+        case 7: PushKey(SDL_SCANCODE_P, true); PushKey(SDL_SCANCODE_P, false); break;
+        case 9: resumedSeen = !session.Paused() && session.World().TimeScale() == 1.0f; break;
+        default: break;
+        }
+        // the half-second match runs out at its own pace, then the window is closed
+        const bool overdue = frame > 5000;
+        if (overdue) ADD_FAILURE() << "the match never ended";
+        if ((frame > 9 && session.StandingsShown()) || overdue) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_TRUE(overlaySeen) << "F3 shows the overlay with the bots' paths and ranges";
+    EXPECT_TRUE(pausedSeen) << "Escape pauses";
+    EXPECT_TRUE(resumedSeen) << "P resumes";
+    EXPECT_NE(out.str().find("Final standings"), std::string::npos) << out.str();
+}
+
+TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
+    Engine::Log::SetQuiet(true);
+    const char *old = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    WindowSession session(ShotOptions(1));
+    std::ostringstream err;
+    const bool opened = session.Open(err);
+    if (old) setenv("SDL_VIDEODRIVER", kept.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+    EXPECT_FALSE(opened);
+    EXPECT_NE(err.str().find("run with --headless"), std::string::npos) << err.str();
+}
+
 TEST(WindowSession, HeadlessRunsNeverStartTheWindowOrSoundLibraries) {
     Engine::Log::SetQuiet(true);
     Zindar::App::HeadlessRunner::Options options;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +99,9 @@ TEST(FollowCamera, WithoutATargetStaysAndANewTargetIsTakenWhereItStands) {
     respawned->GetTransform().SetPosition({50, 0, 50});
     rig.camera->SetTarget(&respawned->GetTransform());
     rig.camera->Place(1.0f, 1.0f / 60.0f);
-    EXPECT_LT(glm::distance(rig.CameraPosition(), glm::vec3(50, 0, 50)), 12.0f)
+    const FollowCamera::Framing framing;
+    EXPECT_LT(glm::distance(rig.CameraPosition(), glm::vec3(50, 0, 50)),
+              glm::length(glm::vec2(framing.distance, framing.height)) + 0.5f)
         << "no glide across the arena from the last place";
 }
 
@@ -110,8 +113,9 @@ TEST(FollowCamera, AWallBehindTheCarPullsTheCameraInInsteadOfHidingTheCar) {
         Engine::World::ConstructionScope scope(rig.world);
         Engine::GameObject *wall = rig.world.CreateGameObject("Wall");
         wall->SetLayer(6);
-        wall->GetTransform().SetPosition({0.0f, 2.0f, -4.0f}); // 4 m behind a car at the origin facing +z
-        wall->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 4.0f, 1.0f});
+        // 4 m behind a car at the origin facing +z, taller than the camera flies
+        wall->GetTransform().SetPosition({0.0f, 10.0f, -4.0f});
+        wall->AddComponent<Engine::BoxCollider>()->SetSize({20.0f, 20.0f, 1.0f});
     }
     rig.world.RunFrames(1); // the wall enters the physics world
     rig.camera->SetObstacleMask(kWalls);
@@ -123,6 +127,7 @@ TEST(FollowCamera, AWallBehindTheCarPullsTheCameraInInsteadOfHidingTheCar) {
     rig.camera->SetObstacleMask(0); // walls ignored: the camera sits beyond it, as framed
     rig.Step({0, 0, 0}, 0.0f);
     EXPECT_LT(rig.CameraPosition().z, -4.5f);
+    EXPECT_GT(rig.CameraPosition().y, 10.0f);
 }
 
 } // namespace

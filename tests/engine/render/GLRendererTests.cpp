@@ -211,7 +211,8 @@ TEST_F(GLRendering, AWarmFrameAllocatesNothing) {
     auto *tracer = tracerObject->AddComponent<TrailRenderer>(8);
     tracer->SetEmitting(true);
     tracer->SetTime(1.0f);
-    auto *skid = world->CreateGameObject("skid", &tracerObject->GetTransform())->AddComponent<TrailRenderer>(8);
+    auto *skid =
+        world->CreateGameObject("skid", &tracerObject->GetTransform())->AddComponent<TrailRenderer>(8);
     skid->SetEmitting(true);
     skid->SetAlignment(TrailRenderer::Alignment::Flat);
     skid->SetBlend(TrailRenderer::BlendMode::Additive);
@@ -236,7 +237,8 @@ TEST_F(GLRendering, AWarmFrameAllocatesNothing) {
             renderer->AddDebugText(4, 4 + i, "frame 16.7 ms (60 fps) sim 2 ms", {1.0f, 1.0f, 1.0f, 1.0f});
         renderer->Render(*world, 0.5f);
         travelled += 0.3f;
-        tracerObject->GetTransform().SetPosition({std::sin(travelled) * 3.0f, 1.0f, std::cos(travelled) * 3.0f});
+        tracerObject->GetTransform().SetPosition(
+            {std::sin(travelled) * 3.0f, 1.0f, std::cos(travelled) * 3.0f});
         world->RunFrames(1); // the particles move and age, the trails lay points
         system->Emit(2);
     };
@@ -340,7 +342,8 @@ TEST_F(GLRendering, TrailsDrawRibbonsThatFadeWithAgeAndTurnAsTheirAlignmentSays)
     skid->SetBlend(TrailRenderer::BlendMode::Additive);
     skid->SetColor({1.0f, 0.6f, 0.2f, 1.0f});
     Draw();
-    EXPECT_GT(PixelOf({-0.9f, 0.0f, -3.0f}).Brightness(), newEndBefore.Brightness() + 40) << "additive only adds";
+    EXPECT_GT(PixelOf({-0.9f, 0.0f, -3.0f}).Brightness(), newEndBefore.Brightness() + 40)
+        << "additive only adds";
 
     skid->GetGameObject()->SetLayer(6);
     camera->SetCullingMask(~(1u << 6));
@@ -358,10 +361,12 @@ TEST_F(GLRendering, TrailsDrawRibbonsThatFadeWithAgeAndTurnAsTheirAlignmentSays)
         TrailRenderer::Alignment alignment;
         bool shows;
     };
-    for (const Case &c : {Case{TrailRenderer::Alignment::View, true}, Case{TrailRenderer::Alignment::Flat, false}}) {
+    for (const Case &c :
+         {Case{TrailRenderer::Alignment::View, true}, Case{TrailRenderer::Alignment::Flat, false}}) {
         tracer->SetAlignment(c.alignment);
         Draw();
-        EXPECT_EQ(PixelOf(belowTheLine) != ClearPixel(), c.shows) << "view-aligned " << (c.shows ? "shows" : "hides");
+        EXPECT_EQ(PixelOf(belowTheLine) != ClearPixel(), c.shows)
+            << "view-aligned " << (c.shows ? "shows" : "hides");
     }
 }
 
@@ -446,7 +451,8 @@ TEST_F(GLRendering, TheSkyGradientTurnsWithTheCameraAndFogFadesIntoItsHorizon) {
         EXPECT_LT(top.Brightness(), horizon.Brightness() - 30) << "post " << post;
         EXPECT_LT(bottom.Brightness(), horizon.Brightness() - 60) << "post " << post << ": ground below";
         const Rgba cubeFront = PixelOf({0.0f, 0.5f, -0.5f});
-        EXPECT_GT(cubeFront.r, cubeFront.b + 20) << "post " << post << ": the cube is drawn over it, " << cubeFront;
+        EXPECT_GT(cubeFront.r, cubeFront.b + 20)
+            << "post " << post << ": the cube is drawn over it, " << cubeFront;
 
         camera->GetTransform()->LookAt({0.0f, 2.0f + 6.0f * std::tan(glm::radians(25.0f)), 0.0f});
         Draw();
@@ -457,14 +463,15 @@ TEST_F(GLRendering, TheSkyGradientTurnsWithTheCameraAndFogFadesIntoItsHorizon) {
         renderer->GetLighting().fogDensity = 5.0f;
         Draw();
         EXPECT_TRUE(Near(PixelOf({0.0f, 0.5f, -0.5f}), PixelAt(kWidth / 2, kHeight / 2), 3))
-            << "post " << post << ": thick fog melts the cube into the horizon, " << PixelOf({0.0f, 0.5f, -0.5f})
-            << " vs " << PixelAt(kWidth / 2, kHeight / 2);
+            << "post " << post << ": thick fog melts the cube into the horizon, "
+            << PixelOf({0.0f, 0.5f, -0.5f}) << " vs " << PixelAt(kWidth / 2, kHeight / 2);
 
         std::vector<std::uint8_t> texturePixels;
         int w = 0, h = 0;
         ASSERT_TRUE(renderer->ReadPixels(texturePixels, w, h, &target));
         for (std::size_t i : {std::size_t{0}, texturePixels.size() - 4})
-            EXPECT_EQ(texturePixels[i + 1], 255) << "post " << post << ": a render texture keeps its flat clear";
+            EXPECT_EQ(texturePixels[i + 1], 255)
+                << "post " << post << ": a render texture keeps its flat clear";
     }
 }
 
