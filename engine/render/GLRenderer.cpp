@@ -409,8 +409,8 @@ void GLRenderer::EnsureScreenTargets() {
     MakeFramebuffer(_hdr, _viewportWidth, _viewportHeight, true, true);
     // bloom at quarter size: on a software rasteriser it is most of the post cost
     const int bw = std::max(_viewportWidth / 4, 1), bh = std::max(_viewportHeight / 4, 1);
-    MakeFramebuffer(_bloom[0], bw, bh, true, false);
-    MakeFramebuffer(_bloom[1], bw, bh, true, false);
+    MakeFramebuffer(_bloom[0], bw, bh, false, false);
+    MakeFramebuffer(_bloom[1], bw, bh, false, false);
 }
 
 void GLRenderer::CheckErrors([[maybe_unused]] const char *pass) {

@@ -139,6 +139,7 @@ out vec4 oColor;
 uniform sampler2D uSource;
 uniform vec2 uSourceTexel;
 uniform float uThreshold;
+const float kBloomStore = 0.25;
 vec3 Bright(vec2 at) {
     vec3 c = texture(uSource, at).rgb;
     float brightness = max(c.r, max(c.g, c.b));
@@ -147,7 +148,10 @@ vec3 Bright(vec2 at) {
 void main() {
     vec3 c = Bright(vUv + uSourceTexel * vec2(-1.0, -1.0)) + Bright(vUv + uSourceTexel * vec2(1.0, -1.0)) +
              Bright(vUv + uSourceTexel * vec2(-1.0, 1.0)) + Bright(vUv + uSourceTexel * vec2(1.0, 1.0));
-    oColor = vec4(c * 0.25, 1.0);
+    // the glow is kept in 8-bit images, a quarter of its strength, so up to
+    // 4x the threshold fits: unpacking 8-bit texels costs a software
+    // rasteriser far less than packed floats
+    oColor = vec4(c * (0.25 * kBloomStore), 1.0);
 }
 )";
 
@@ -176,10 +180,11 @@ uniform bool uBloomOn;
 uniform float uBloomIntensity;
 uniform float uExposure;
 uniform float uVignette;
+const float kBloomStore = 0.25; // as the bright pass stores it
 vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 void main() {
     vec3 c = texture(uScene, vUv).rgb;
-    if (uBloomOn) c += texture(uBloom, vUv).rgb * uBloomIntensity;
+    if (uBloomOn) c += texture(uBloom, vUv).rgb * (uBloomIntensity / kBloomStore);
     c = Aces(c * uExposure);
     float edge = length(vUv - 0.5) * 1.41421;
     c *= 1.0 - uVignette * smoothstep(0.35, 1.0, edge);
