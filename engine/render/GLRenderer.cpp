@@ -87,6 +87,8 @@ bool GLRenderer::Initialise() {
         Log::Error("Renderer: no current OpenGL context; open the window first (nothing will be drawn)");
         return false;
     }
+    // a mesh first seen mid-match (a wreck, a rare pickup) is tracked without growing the list
+    _handles.reserve(kExpectedDeviceObjects);
     if (!_lit.Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment) ||
         !_depth.Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthFragment) ||
         !_bright.Build("bloom bright pass", GlShaders::kFullScreenVertex, GlShaders::kBrightFragment) ||

@@ -33,6 +33,7 @@ class TrailRenderer;
 // once the scene has been seen.
 class GLRenderer final : public Renderer, private GpuResourceOwner {
 public:
+    static constexpr std::size_t kExpectedDeviceObjects = 4096; // meshes and textures
     GLRenderer() = default;
     GLRenderer(const GLRenderer &) = delete;
     GLRenderer &operator=(const GLRenderer &) = delete;

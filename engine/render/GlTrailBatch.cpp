@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFloatsPerVertex = 8; // position 3, colour 4, across 1
 constexpr float kFlatLift = 0.02f;  // metres above the points a flat ribbon lies
+constexpr std::size_t kInitialQuads = 8192;
 
 } // namespace
 
@@ -43,6 +44,8 @@ bool GlTrailBatch::Initialise() {
                               reinterpret_cast<const void *>(offset * sizeof(float)));
         offset += static_cast<std::size_t>(sizes[attribute]);
     }
+    // room for every car's skid marks and a hail of tracers, so play never grows it
+    EnsureCapacity(kInitialQuads);
     glBindVertexArray(0);
     return true;
 }
