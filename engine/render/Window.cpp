@@ -26,6 +26,19 @@ bool Window::Open(const WindowSettings &settings) {
         return false;
     }
     _videoInitialised = true;
+    // Without a display SDL falls back to drivers that show nothing; a game
+    // drawing into one would run unseen. They serve only when asked for by
+    // name (tests, screenshots on a machine without a display).
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        Log::Error("Window: no display could be opened (only SDL's '{}' driver started, which shows nothing; "
+                   "set SDL_VIDEODRIVER={} to draw off screen on purpose)",
+                   driver, driver);
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

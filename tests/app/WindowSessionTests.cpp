@@ -144,17 +144,53 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     EXPECT_NE(out.str().find("Final standings"), std::string::npos) << out.str();
 }
 
+// Sets or removes environment variables for a scope and puts them back.
+class EnvironmentScope {
+public:
+    void Set(const char *name, const char *value) {
+        const char *old = std::getenv(name);
+        _kept.push_back({name, old ? old : "", old != nullptr});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentScope() {
+        for (auto it = _kept.rbegin(); it != _kept.rend(); ++it)
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+    }
+
+private:
+    struct Kept {
+        std::string name, value;
+        bool had;
+    };
+    std::vector<Kept> _kept;
+};
+
 TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
     Engine::Log::SetQuiet(true);
-    const char *old = std::getenv("SDL_VIDEODRIVER");
-    const std::string kept = old ? old : "";
-    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    WindowSession session(ShotOptions(1));
-    std::ostringstream err;
-    const bool opened = session.Open(err);
-    if (old) setenv("SDL_VIDEODRIVER", kept.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
-    EXPECT_FALSE(opened);
-    EXPECT_NE(err.str().find("run with --headless"), std::string::npos) << err.str();
+    const struct {
+        const char *driver; // SDL_VIDEODRIVER; null: not set
+        const char *meaning;
+    } cases[] = {
+        {"no-such-display", "a driver that does not exist"},
+        // SDL falls back to its offscreen driver: a game drawn there would run unseen
+        {nullptr, "no display and no driver asked for"},
+    };
+    for (const auto &c : cases) {
+        EnvironmentScope environment;
+        environment.Set("SDL_VIDEODRIVER", c.driver);
+        environment.Set("DISPLAY", nullptr);
+        environment.Set("WAYLAND_DISPLAY", nullptr);
+        WindowSession session(ShotOptions(1));
+        std::ostringstream err;
+        EXPECT_FALSE(session.Open(err)) << c.meaning;
+        EXPECT_NE(err.str().find("run with --headless"), std::string::npos) << c.meaning << ": " << err.str();
+    }
 }
 
 TEST(WindowSession, HeadlessRunsNeverStartTheWindowOrSoundLibraries) {
