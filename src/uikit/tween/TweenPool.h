@@ -1,0 +1,47 @@
+#pragma once
+
+#include "uikit/tween/TweenHandle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quorv::UIKit::Tweening {
+
+class Tween;
+
+// Storage of every tween. Tweens are never freed, so a pointer to one stays
+// valid; a handle's generation tells whether it is still the same animation.
+// The pool only grows, to the most tweens alive at once.
+class TweenPool {
+public:
+    TweenPool() = delete;
+
+    // Advances every playing tween by one frame and runs the completion
+    // actions of those that finish. Tweens made, restarted or killed by those
+    // actions are safe: a restarted one waits for the next frame.
+    static void Step(float deltaTime, float unscaledDeltaTime);
+
+    // Kills every tween in use (none completes).
+    static void KillAll();
+
+    static std::size_t InUseCount();
+
+    // ---- tween internals
+    static Tween &AcquireInternal();
+    static void ReleaseInternal(Tween &tween);
+    static TweenHandle HandleInternal(Tween &tween);
+    static bool SteppingInternal() { return _stepping; }
+    static std::uint64_t StepSerialInternal() { return _stepSerial; }
+
+private:
+    static void Grow();
+
+    static std::vector<std::unique_ptr<Tween>> _tweens;
+    static std::vector<Tween *> _free; // capacity kept at _tweens.size(): releasing never allocates
+    static std::uint64_t _stepSerial;
+    static bool _stepping;
+};
+
+} // namespace Quorv::UIKit::Tweening
