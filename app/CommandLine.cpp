@@ -203,7 +203,8 @@ public:
 constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--players", "--duration",
                                          "--nickname",     "--data-dir",   "--content-dir",
                                          "--tournament",   "--jobs",       "--report-chart",
-                                         "--size",         "--screenshot", "--at",      "--bench-frames"};
+                                         "--size",         "--screenshot", "--at",      "--bench-frames",
+                                         "--safe-area"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -238,13 +239,13 @@ bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
 struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir;
     std::string tournament, jobs, reportChart;
-    std::string size, screenshot, at, benchFrames;
+    std::string size, screenshot, at, benchFrames, safeArea;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
-    CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames;
+    CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
@@ -307,7 +308,39 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
                               fmt::format("draw N frames of a seeded autopilot match as fast as they go, then "
                                           "print the frame times; N from {} to {}",
                                           kBenchFrames.low, kBenchFrames.high));
+    given.safeArea = value("--safe-area", texts.safeArea, "L,T,R,B",
+                           "pixels the interface keeps clear at the left, top, right and bottom edges, as a "
+                           "phone's notch would (default: 0,0,0,0)");
     return given;
+}
+
+// "L,T,R,B": four whole numbers of pixels that leave some of the window.
+bool ReadSafeArea(const std::string &text, int width, int height, std::array<int, 4> &insets, std::string &error) {
+    const std::string expected = "four whole numbers of pixels, left,top,right,bottom, that leave part of the window";
+    std::array<int, 4> read{};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = i == 3;
+        if ((comma == std::string::npos) != last) {
+            error = fmt::format("--safe-area: {} is not {}", Echo(text), expected);
+            return false;
+        }
+        const std::string part = text.substr(start, last ? std::string::npos : comma - start);
+        const WholeRange range{"--safe-area", 0, static_cast<std::uint64_t>(kLargestWindow.x)};
+        std::string partError;
+        if (!ReadWhole(part, range, read[static_cast<std::size_t>(i)], partError)) {
+            error = fmt::format("--safe-area: {} is not {}", Echo(text), expected);
+            return false;
+        }
+        start = comma + 1;
+    }
+    if (read[0] + read[2] >= width || read[1] + read[3] >= height) {
+        error = fmt::format("--safe-area: {} leaves nothing of a {}x{} window", Echo(text), width, height);
+        return false;
+    }
+    insets = read;
+    return true;
 }
 
 // The tournament's options and how they go with the rest; false with the reason.
@@ -386,7 +419,8 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                                                                  {given.fullscreen, "--fullscreen"},
                                                                  {given.screenshot, "--screenshot"},
                                                                  {given.at, "--at"},
-                                                                 {given.benchFrames, "--bench-frames"}};
+                                                                 {given.benchFrames, "--bench-frames"},
+                                                                 {given.safeArea, "--safe-area"}};
     const std::pair<CLI::Option *, const char *> headlessOnly[] = {{given.matches, "--matches"},
                                                                    {given.json, "--json"},
                                                                    {given.tournament, "--tournament"},
@@ -427,6 +461,9 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     }
     if (given.benchFrames->count() && !ReadWhole(texts.benchFrames, kBenchFrames, window.benchFrames, error))
         return false;
+    if (given.safeArea->count() &&
+        !ReadSafeArea(texts.safeArea, window.width, window.height, window.safeInsets, error))
+        return false;
     // in the window a person drives unless asked otherwise; shots and benchmarks always watch
     window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
     if (!window.screenshot.empty() || window.benchFrames > 0)
@@ -464,6 +501,7 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.width = w.width;
     options.height = w.height;
     options.fullscreen = w.fullscreen;
+    options.safeInsets = {w.safeInsets[0], w.safeInsets[1], w.safeInsets[2], w.safeInsets[3]};
     const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
     options.vsync = !measured; // a benchmark draws as fast as it can
     options.sound = !measured;

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 
+#include <array>
 #include <iosfwd>
 #include <string>
 
@@ -16,6 +17,7 @@ struct WindowRequest {
     std::string screenshot;  // FILE.png: one frame of a seeded autopilot match, then exit
     float screenshotAt = 1.0f; // seconds of play
     int benchFrames = 0;     // > 0: the drawn-frame benchmark
+    std::array<int, 4> safeInsets{}; // pixels kept clear: left, top, right, bottom
 };
 
 // What a command line asks for once parsed and checked.

@@ -20,6 +20,8 @@
 #include "engine/input/MatchControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/UiSystem.h"
 #include "fx/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
@@ -72,6 +74,7 @@ WindowSession::WindowSession(const Options &options) : _options(options) {}
 WindowSession::~WindowSession() {
     // the game's objects go before the device objects they are drawn and heard with
     _game.reset();
+    _ui.reset();
     _renderer.reset();
     _input.Close();
     _window.Close();
@@ -115,6 +118,10 @@ bool WindowSession::Open(std::ostream &err) {
 
 void WindowSession::BuildGame() {
     Engine::Random::Seed(_options.seed);
+    _ui = std::make_unique<Engine::UiSystem>(_world);
+    Engine::SdlInputBackend *input = &_input;
+    _ui->SetTextInputRequest([input](bool on) { input->SetTextInputActive(on); });
+    UpdateScreen();
     _art = std::make_unique<Content::Art::ArtBook>();
     Content::GameBootstrap::Options boot;
     boot.nickname = _options.nickname;
@@ -186,8 +193,27 @@ bool WindowSession::StartMatch() {
     return manager.CurrentState() == State::Game;
 }
 
+void WindowSession::UpdateScreen() {
+    const int width = _window.Width();
+    const int height = _window.Height();
+    Engine::Input::SetWindowSizeInternal(width, height);
+    Engine::UiScreen::SetWindowSize({static_cast<float>(width), static_cast<float>(height)});
+    const glm::ivec4 &in = _options.safeInsets; // left, top, right, bottom from the window's edges
+    if (in == glm::ivec4(0)) {
+        Engine::UiScreen::ClearSafeArea();
+        return;
+    }
+    // the interface counts from the bottom-left
+    Engine::UiRect area;
+    area.min = {static_cast<float>(in.x), static_cast<float>(in.w)};
+    area.size = {static_cast<float>(width - in.x - in.z), static_cast<float>(height - in.y - in.w)};
+    Engine::UiScreen::SetSafeArea(area);
+}
+
 void WindowSession::StepWorld(float frameSeconds) {
     Managers::GameManager &manager = *_game->Manager();
+    UpdateScreen();
+    if (_ui) _ui->ProcessInput(Engine::Input::State());
     const Engine::MatchControls controls = Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw());
     if (!_autopilot && !_paused) _driver.Drive(manager, controls, frameSeconds);
     _world.Tick(frameSeconds);
@@ -208,13 +234,17 @@ bool WindowSession::StepToPlaySeconds(float seconds) {
 void WindowSession::Draw(float frameSeconds) {
     const int width = _window.Width();
     const int height = _window.Height();
-    Engine::Input::SetWindowSizeInternal(width, height);
+    UpdateScreen();
     _renderer->SetViewportSize(width, height);
     if (height > 0) _camera->SetScreenAspect(static_cast<float>(width) / static_cast<float>(height));
     _follow->Place(_world.FixedStepFraction(), frameSeconds);
     _overlay.Draw(*_renderer, _game ? _game->Manager() : nullptr, _times,
                   _game ? _game->Bots().SkillDetectionRange() : 0.0f);
     EffectLights::Gather(*_renderer);
+    if (_ui) {
+        _ui->Build(_uiMesh);
+        _renderer->SetUiMesh(&_uiMesh);
+    }
     _renderer->Render(_world, _world.FixedStepFraction());
 }
 

@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiMesh.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -20,6 +22,7 @@ namespace Engine {
 class AudioDevice;
 class Camera;
 class GLRenderer;
+class UiSystem;
 } // namespace Engine
 namespace Quorv::Zindar::Game {
 class FollowCamera;
@@ -58,6 +61,9 @@ public:
         bool vsync = true;
         bool sound = true;
         std::string arena = "arena.json";
+        // pixels the interface keeps clear at each edge, as a phone's notch
+        // and rounded corners would: left, top, right, bottom
+        glm::ivec4 safeInsets{0};
     };
 
     struct BenchResult {
@@ -114,6 +120,7 @@ public:
     // Draws the current state into the back buffer.
     void Draw(float frameSeconds);
     DebugOverlay &Overlay() { return _overlay; }
+    Engine::UiSystem &Interface() { return *_ui; }
     bool Paused() const { return _paused; }
     bool StandingsShown() const { return _standingsShown; }
     // Milliseconds from the session's creation to its first frame on screen.
@@ -124,6 +131,7 @@ private:
     bool StartMatch();
     void StepWorld(float frameSeconds);
     void HandleWindowKeys(const Engine::InputState &state);
+    void UpdateScreen(); // the interface's window size and safe area
     void ShowStandings(std::ostream &out);
     void UpdateTitle();
 
@@ -137,6 +145,8 @@ private:
     std::unique_ptr<Content::Art::ArtBook> _art;
     Engine::World _world;
     std::unique_ptr<Content::GameBootstrap> _game;
+    std::unique_ptr<Engine::UiSystem> _ui; // its fonts' textures go before the renderer
+    Engine::UiMesh _uiMesh;
     Engine::Camera *_camera = nullptr;
     Quorv::Zindar::Game::FollowCamera *_follow = nullptr;
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;

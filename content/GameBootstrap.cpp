@@ -34,6 +34,7 @@
 #include "match/PlayArea.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
+#include "uikit/tween/TweenRunner.h"
 
 namespace Zindar::Content {
 
@@ -243,6 +244,11 @@ void GameBootstrap::MakeManagers() {
     audio.audioListener = &listener->GetTransform();
     _audio = audioObject->AddComponent<Managers::AudioManager>();
     _audio->SetAuthored(audio);
+
+    // interface animations advance here, through scene loads, whether drawn or not
+    Engine::GameObject *tweens = _world.CreateGameObject("TweenRunner");
+    tweens->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
+    _world.DontDestroyOnLoad(tweens);
 
     _manager = _world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
     Managers::GameManager::Authored authored;

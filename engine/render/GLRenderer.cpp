@@ -17,6 +17,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiMesh.h"
 
 #include <SDL.h>
 #include <glm/geometric.hpp>
@@ -78,6 +79,7 @@ GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &_particleIbo);
     _trailBatch.Release();
     _debug.Release();
+    _ui.Release();
 }
 
 bool GLRenderer::Initialise() {
@@ -96,7 +98,7 @@ bool GLRenderer::Initialise() {
         !_composite.Build("composite", GlShaders::kFullScreenVertex, GlShaders::kCompositeFragment) ||
         !_particles.Build("particles", GlShaders::kParticleVertex, GlShaders::kParticleFragment) ||
         !_sky.Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment) || !_trailBatch.Initialise() ||
-        !_debug.Initialise(kMaxDebugLines, kMaxDebugTextCharacters)) {
+        !_debug.Initialise(kMaxDebugLines, kMaxDebugTextCharacters) || !_ui.Initialise()) {
         Log::Error("Renderer: a shader did not build (see above); nothing will be drawn");
         return false;
     }
@@ -441,6 +443,8 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
         PostPass();
     if (_screenCameraDrew)
         DebugPass(post);
+    else
+        InterfacePass(true);
     glBindVertexArray(0);
     CheckErrors("frame");
 }
@@ -907,8 +911,33 @@ void GLRenderer::DebugPass(bool post) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
     _drawCalls += _debug.DrawLines(_screenViewProjection, post ? _hdr.depth : 0);
+    // under the debug text, so timings stay readable over panels
+    InterfacePass(false);
     _drawCalls += _debug.DrawText(_viewportWidth, _viewportHeight);
     CheckErrors("debug");
+}
+
+void GLRenderer::InterfacePass(bool clearFirst) {
+    if (!_uiMesh || _uiMesh->batches.empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _viewportWidth, _viewportHeight);
+    if (clearFirst) {
+        // a menu without a camera stands on black, not on whatever the back buffer held
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    _uiTextures.clear();
+    for (const UiBatch &batch : _uiMesh->batches) {
+        std::uint32_t name = 0;
+        if (batch.renderTexture)
+            name = ColorTextureInternal(*batch.renderTexture);
+        else if (batch.texture)
+            name = TextureName(*batch.texture);
+        _uiTextures.push_back(name);
+    }
+    _drawCalls += _ui.Draw(*_uiMesh, _uiTextures, _viewportWidth, _viewportHeight);
+    CheckErrors("interface");
 }
 
 // ---------------------------------------------------------------- read-back

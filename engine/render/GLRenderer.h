@@ -3,6 +3,7 @@
 #include "engine/render/GlDebugDraw.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTrailBatch.h"
+#include "engine/render/GlUiPass.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -27,7 +28,7 @@ class TrailRenderer;
 // sky where they left the screen uncovered, the trails, the transparent meshes
 // (material alpha below 1) back to front, and the particles. Screen cameras share one HDR image that the
 // post pass (bloom, tone mapping, vignette) finishes once all of them drew;
-// debug lines and text go over the finished image. Cameras with a render
+// debug lines, the interface and debug text go over the finished image. Cameras with a render
 // texture draw straight into it, tone mapped, without bloom or vignette.
 // Device objects are made on first use and kept; a frame allocates nothing
 // once the scene has been seen.
@@ -120,6 +121,7 @@ private:
     void EnsureParticleCapacity(std::size_t quads);
     void PostPass();
     void DebugPass(bool post);
+    void InterfacePass(bool clearFirst); // clearFirst: no camera drew the screen this frame
     float Exposure() const { return _settings.exposure > 0.0f ? _settings.exposure : 1.0f; }
 
     bool BindMesh(const Mesh &mesh); // false when another renderer owns its buffers
@@ -154,6 +156,8 @@ private:
     int _compositeExposure = -1, _compositeVignette = -1;
     GlTrailBatch _trailBatch;
     GlDebugDraw _debug;
+    GlUiPass _ui;
+    std::vector<std::uint32_t> _uiTextures; // per interface batch its texture name, 0 for white
     int _particleViewProjection = -1, _particleEncode = -1, _particleExposure = -1;
     std::uint32_t _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     std::size_t _particleCapacity = 0; // quads the buffers hold

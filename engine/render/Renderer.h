@@ -13,6 +13,7 @@ namespace Engine {
 
 class RenderTexture;
 class World;
+struct UiMesh;
 
 // Switches a quality preset sets.
 struct RenderSettings {
@@ -101,6 +102,12 @@ public:
     virtual void AddDebugText(int, int, std::string_view, glm::vec4, int = 2) {}
     virtual void ClearDebugLines() {}
 
+    // The interface drawn over each frame, in window pixels, untouched by
+    // post-processing. The game owns the mesh and keeps it alive while it is
+    // set; null draws none. Renderers without a device ignore it.
+    void SetUiMesh(const UiMesh *mesh) { _uiMesh = mesh; }
+    const UiMesh *GetUiMesh() const { return _uiMesh; }
+
     // Of the last Render: draws issued (all passes) and renderers culled.
     int DrawCalls() const { return _drawCalls; }
     int CulledCount() const { return _culled; }
@@ -112,6 +119,7 @@ protected:
     int _pointLightCount = 0;
     int _drawCalls = 0;
     int _culled = 0;
+    const UiMesh *_uiMesh = nullptr;
     std::vector<std::uint8_t> _screenshotScratch;
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -276,6 +277,19 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         {{"--bench-frames", "100000", "--no-autopilot"},
          [](const CommandLineRequest &r) { return r.window.benchFrames == 100000 && r.window.autopilot; },
          "the benchmark watches whatever is asked"},
+        {{"--size", "2400x1080", "--safe-area", "88,0,88,40"},
+         [](const CommandLineRequest &r) {
+             return r.window.safeInsets == std::array<int, 4>{88, 0, 88, 40} && r.window.width == 2400;
+         }, "a phone-like window with a notch"},
+        {{"--safe-area", "0,0,0,0"}, [](const CommandLineRequest &r) { return r.window.safeInsets[0] == 0; },
+         "nothing kept clear"},
+        {{"--safe-area", "640,0,640,0"}, nullptr, "--safe-area: '640,0,640,0' leaves nothing of a 1280x720 window"},
+        {{"--safe-area", "1,2,3"}, nullptr, "--safe-area: '1,2,3' is not four whole numbers"},
+        {{"--safe-area", "1,2,3,4,5"}, nullptr, "is not four whole numbers"},
+        {{"--safe-area", "1,-2,3,4"}, nullptr, "is not four whole numbers"},
+        {{"--safe-area", "1,,3,4"}, nullptr, "is not four whole numbers"},
+        {{"--safe-area", ""}, nullptr, "is not four whole numbers"},
+        {{"--headless", "--safe-area", "1,2,3,4"}, nullptr, "--safe-area needs the window"},
         {{"--size", "319x200"}, nullptr, "--size: '319x200' is out of range (expected WIDTHxHEIGHT from 320x200"},
         {{"--size", "7681x4320"}, nullptr, "--size: '7681x4320' is out of range"},
         {{"--size", "1280"}, nullptr, "--size: '1280' is not a size"},
@@ -325,7 +339,7 @@ TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
     for (const char *shown :
          {"--autopilot, --no-autopilot", "(default: on with --headless, off in the window)",
           "(default: the tuning's, 10)", "--size WxH", "(default: 1280x720)", "--screenshot FILE.png",
-          "--bench-frames N", "--fullscreen",
+          "--bench-frames N", "--fullscreen", "--safe-area L,T,R,B",
           "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
           "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " in\n" << help.out;
