@@ -88,12 +88,16 @@ void main() {
     }
     vec3 albedo = base.rgb;
     vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 fromEye = vWorld - uCameraPosition;
+    float eyeDistance = length(fromEye);
 
     float sun = max(dot(n, uToSun), 0.0);
     if (uReceiveShadows && sun > 0.0) sun *= Shadow();
     float highlight = 0.0;
-    if (uSpecularScale > 0.0) highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), uSpecularPower) * uSpecularScale;
+    if (uSpecularScale > 0.0 && sun > 0.0) {
+        vec3 toEye = -fromEye / max(eyeDistance, 1e-4);
+        highlight = pow(max(dot(n, normalize(uToSun + toEye)), 0.0), uSpecularPower) * uSpecularScale;
+    }
     vec3 light = uSunColor * sun * (albedo + vec3(highlight));
     light += albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
     for (int i = 0; i < uPointCount; ++i) {
@@ -103,7 +107,7 @@ void main() {
         light += albedo * uPointColor[i] * max(dot(n, d / distance), 0.0) * fade * fade;
     }
     light += uEmission;
-    float fog = exp(-uFogDensity * length(uCameraPosition - vWorld));
+    float fog = exp(-uFogDensity * eyeDistance);
     light = mix(uFogColor, light, fog);
     // with no post pass after it, this pass tone maps (the same curve) itself
     oColor = vec4(uEncode ? pow(Aces(light * uExposure), vec3(1.0 / 2.2)) : light, base.a);
