@@ -290,6 +290,13 @@ float World::FixedStepFraction() const {
     return fraction < 0.0f ? 0.0f : (fraction > 1.0f ? 1.0f : fraction);
 }
 
+std::size_t World::RunningRoutineCount() const {
+    std::size_t running = 0;
+    for (std::uint32_t i = 0; i < _routineHighWater && i < _routines.size(); ++i)
+        if (_routines[i]->active) ++running;
+    return running;
+}
+
 void World::RunFrames(int count, float realDeltaSeconds) {
     for (int i = 0; i < count; ++i) Tick(realDeltaSeconds);
 }

@@ -103,6 +103,8 @@ public:
     void StopRoutine(RoutineHandle &handle);
     bool IsRoutineRunning(const RoutineHandle &handle) const;
     void StopAllRoutines(Behaviour &owner);
+    // Routines running now, in every owner.
+    std::size_t RunningRoutineCount() const;
 
     // ---- modules
     SceneManager &Scenes() { return _scenes; }

@@ -42,7 +42,7 @@ void AudioManager::PlayEffect(const Engine::AudioClip *clip, glm::vec3 position)
     if (!sfx) return;
     sfx->GetAudioPlayer()->SetClip(clip, false);
     sfx->GetAudioPlayer()->Play();
-    sfx->Despawn(clip->Length());
+    sfx->ReturnAfter(clip->Length());
 }
 
 void AudioManager::PlayMusic(const Engine::AudioClip *clip, bool restart) {

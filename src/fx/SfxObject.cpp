@@ -1,5 +1,6 @@
 #include "fx/SfxObject.h"
 
+#include "engine/core/Time.h"
 #include "fx/AudioPlayer.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
@@ -8,6 +9,14 @@ namespace Quorv::Zindar::Audio {
 
 void SfxObject::Awake() { _audioPlayer = GetGameObject()->GetComponent<AudioPlayer>(); }
 
+void SfxObject::Update() {
+    if (!_counting) return;
+    _remaining -= Engine::Time::DeltaTime();
+    if (_remaining > 0.0f) return;
+    _counting = false;
+    Despawn();
+}
+
 void SfxObject::OnEnable() {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
@@ -15,6 +24,7 @@ void SfxObject::OnEnable() {
 }
 
 void SfxObject::OnDisable() {
+    _counting = false;
     if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &SfxObject::OnLevelUnload);
     _subscribedLevel = nullptr;
 }

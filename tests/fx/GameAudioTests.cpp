@@ -184,8 +184,11 @@ TEST_F(GameAudio, APositionalEffectEndsWithItsClipAndItsObjectGoesBackToThePool)
     const Quorv::Zindar::Pooling::Pool &pool =
         *Quorv::Zindar::Managers::PoolManager::Instance()->GetPool(sfxPool);
     const std::size_t taken = pool.Taken();
+    const std::size_t routines = arena->world.RunningRoutineCount();
     Audio().PlayEffect(clip, kUserPlace + glm::vec3(0.0f, 0.0f, 5.0f));
     EXPECT_EQ(pool.Taken(), taken + 1);
+    // a sound never takes a place among the match's timers, so it cannot reorder them
+    EXPECT_EQ(arena->world.RunningRoutineCount(), routines);
     EXPECT_GT(Advance(0.1f).Both(), kSounding);
     Advance(clip->Length());
     EXPECT_LT(Advance(0.1f).Both(), kSilent) << "the clip played once";
