@@ -10,9 +10,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 using Zindar::App::WindowSession;
@@ -45,12 +48,16 @@ struct Shot {
 
 // Plays the seed's autopilot match to `seconds` of play and reads the frame;
 // then draws it again without the user's car to find where the car is.
-// False (the test skips) when no window can be opened here.
-bool TakeShot(std::uint64_t seed, float seconds, Shot &shot) {
+// False, with the reason in `why`, when no window could be opened.
+bool TakeShot(std::uint64_t seed, float seconds, Shot &shot, std::string &why) {
     Engine::Log::SetQuiet(true);
     WindowSession session(ShotOptions(seed));
     std::ostringstream err;
-    if (!session.Open(err)) return false;
+    if (!session.Open(err)) {
+        why = err.str();
+        return false;
+    }
+    why.clear();
     EXPECT_TRUE(session.StepToPlaySeconds(seconds)) << "the match reached " << seconds << " s";
     session.Draw(0.0f);
     EXPECT_TRUE(session.Renderer().ReadPixels(shot.rgba, shot.width, shot.height));
@@ -74,10 +81,17 @@ bool TakeShot(std::uint64_t seed, float seconds, Shot &shot) {
 }
 
 TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExactly) {
+    bool first = true;
     for (float seconds : {1.0f, 30.0f}) {
         Shot shot;
-        if (!TakeShot(11, seconds, shot))
-            GTEST_SKIP() << "no window here (no display and no offscreen driver): the window is not tried";
+        std::string why;
+        if (!TakeShot(11, seconds, shot, why)) {
+            if (first) GTEST_SKIP() << "no window here (no display and no offscreen driver): " << why;
+            // a display server under load may refuse a connection for a moment
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (!TakeShot(11, seconds, shot, why)) FAIL() << "the window opened once but not again: " << why;
+        }
+        first = false;
         ASSERT_EQ(shot.width, kWidth);
         ASSERT_EQ(shot.height, kHeight);
         // not one flat colour: count pixels that differ from the top-left one
@@ -94,7 +108,7 @@ TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatEx
         EXPECT_GT(shot.pixelsOfTheCar, 400) << "the user's car is drawn, at " << seconds << " s";
 
         Shot again;
-        ASSERT_TRUE(TakeShot(11, seconds, again));
+        ASSERT_TRUE(TakeShot(11, seconds, again, why)) << why;
         EXPECT_TRUE(shot.rgba == again.rgba) << "two shots of one seed and moment are the same, at " << seconds
                                              << " s";
     }
