@@ -26,6 +26,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <epoxy/gl.h>
 
@@ -91,7 +92,11 @@ bool GLRenderer::Initialise() {
     }
     // a mesh first seen mid-match (a wreck, a rare pickup) is tracked without growing the list
     _handles.reserve(kExpectedDeviceObjects);
-    if (!_lit.Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment) ||
+    // the flashes variant: the same source with the point-light loop compiled in
+    std::string withFlashes = GlShaders::kLitFragment;
+    withFlashes.insert(withFlashes.find('\n') + 1, "#define POINT_LIGHTS\n");
+    if (!_litVariants[0].Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment) ||
+        !_litVariants[1].Build("lit with flashes", GlShaders::kLitVertex, withFlashes.c_str()) ||
         !_depth.Build("shadow depth", GlShaders::kDepthVertex, GlShaders::kDepthFragment) ||
         !_bright.Build("bloom bright pass", GlShaders::kFullScreenVertex, GlShaders::kBrightFragment) ||
         !_blur.Build("bloom blur", GlShaders::kFullScreenVertex, GlShaders::kBlurFragment) ||
@@ -102,34 +107,37 @@ bool GLRenderer::Initialise() {
         Log::Error("Renderer: a shader did not build (see above); nothing will be drawn");
         return false;
     }
-    const GlProgram &p = _lit;
-    _u = {p.Uniform("uModel"),
-          p.Uniform("uNormalMatrix"),
-          p.Uniform("uViewProjection"),
-          p.Uniform("uLightViewProjection"),
-          p.Uniform("uShadowNormalOffset"),
-          p.Uniform("uColor"),
-          p.Uniform("uSpecularPower"),
-          p.Uniform("uSpecularScale"),
-          p.Uniform("uEmission"),
-          p.Uniform("uHasTexture"),
-          p.Uniform("uTexture"),
-          p.Uniform("uToSun"),
-          p.Uniform("uSunColor"),
-          p.Uniform("uSkyColor"),
-          p.Uniform("uGroundColor"),
-          p.Uniform("uAmbient"),
-          p.Uniform("uFogDensity"),
-          p.Uniform("uFogColor"),
-          p.Uniform("uCameraPosition"),
-          p.Uniform("uReceiveShadows"),
-          p.Uniform("uShadowMap"),
-          p.Uniform("uShadowTexel"),
-          p.Uniform("uPointCount"),
-          p.Uniform("uPointPositionRange"),
-          p.Uniform("uPointColor"),
-          p.Uniform("uEncode"),
-          p.Uniform("uExposure")};
+    for (int v = 0; v < 2; ++v) {
+        const GlProgram &p = _litVariants[v];
+        _litUniforms[v] = {
+            p.Uniform("uModel"),
+            p.Uniform("uNormalMatrix"),
+            p.Uniform("uViewProjection"),
+            p.Uniform("uLightViewProjection"),
+            p.Uniform("uShadowNormalOffset"),
+            p.Uniform("uColor"),
+            p.Uniform("uSpecularPower"),
+            p.Uniform("uSpecularScale"),
+            p.Uniform("uEmission"),
+            p.Uniform("uHasTexture"),
+            p.Uniform("uTexture"),
+            p.Uniform("uToSun"),
+            p.Uniform("uSunColor"),
+            p.Uniform("uSkyColor"),
+            p.Uniform("uGroundColor"),
+            p.Uniform("uAmbient"),
+            p.Uniform("uFogDensity"),
+            p.Uniform("uFogColor"),
+            p.Uniform("uCameraPosition"),
+            p.Uniform("uReceiveShadows"),
+            p.Uniform("uShadowMap"),
+            p.Uniform("uShadowTexel"),
+            p.Uniform("uPointCount"),
+            p.Uniform("uPointPositionRange"),
+            p.Uniform("uPointColor"),
+            p.Uniform("uEncode"),
+            p.Uniform("uExposure")};
+    }
     _particleViewProjection = _particles.Uniform("uViewProjection");
     _particleEncode = _particles.Uniform("uEncode");
     _particleExposure = _particles.Uniform("uExposure");
@@ -655,7 +663,10 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // left-handed world: fronts wind clockwise on screen
     glDisable(GL_BLEND);
-    _lit.Use();
+    const int variant = _pointLightCount > 0 ? 1 : 0;
+    _lit = &_litVariants[variant];
+    _u = _litUniforms[variant];
+    _lit->Use();
 
     // per camera: view, light and environment; the transparent pass keeps them
     glm::vec3 toSun = -_lighting.sunDirection;
@@ -724,7 +735,7 @@ void GLRenderer::TransparentPass(const RenderTexture *target) {
         return;
     // lit like the opaque meshes (the program keeps this camera's uniforms),
     // blended over them, tested against their depth but never writing it
-    _lit.Use();
+    _lit->Use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);

@@ -142,7 +142,11 @@ private:
     bool _screenCameraDrew = false;        // into the HDR image or straight onto the screen
     glm::mat4 _screenViewProjection{1.0f}; // of the last screen camera, for the debug lines
 
-    GlProgram _lit;
+    // the lit program without and with the point-light loop: a software
+    // rasteriser pays for the loop even when it runs no lap
+    GlProgram _litVariants[2];
+    LitUniforms _litUniforms[2]{};
+    const GlProgram *_lit = &_litVariants[0]; // of the camera being drawn
     GlProgram _depth;
     GlProgram _bright;
     GlProgram _blur;
@@ -161,7 +165,7 @@ private:
     int _particleViewProjection = -1, _particleEncode = -1, _particleExposure = -1;
     std::uint32_t _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     std::size_t _particleCapacity = 0; // quads the buffers hold
-    LitUniforms _u{};
+    LitUniforms _u{}; // the uniforms of *_lit
     int _depthModel = -1, _depthLightViewProjection = -1;
 
     std::uint32_t _emptyVao = 0;

@@ -100,12 +100,14 @@ void main() {
     }
     vec3 light = uSunColor * sun * (albedo + vec3(highlight));
     light += albedo * mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPositionRange[i].xyz - vWorld;
         float distance = max(length(d), 1e-4);
         float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
         light += albedo * uPointColor[i] * max(dot(n, d / distance), 0.0) * fade * fade;
     }
+#endif
     light += uEmission;
     float fog = exp(-uFogDensity * eyeDistance);
     light = mix(uFogColor, light, fog);
