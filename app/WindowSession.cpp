@@ -190,7 +190,24 @@ bool WindowSession::StartMatch() {
     if (!manager.GetPlayer(0)) return false;
     manager.LoadGameScene();
     for (int f = 0; f < kStartFrames && manager.CurrentState() != State::Game; ++f) StepWorld(kFrameTime);
-    return manager.CurrentState() == State::Game;
+    if (manager.CurrentState() != State::Game) return false;
+    WarmShaders();
+    return true;
+}
+
+void WindowSession::WarmShaders() {
+    // The driver builds each program for the states it meets on first use; a
+    // first blast mid-match would stall that frame. Draw the arena once with
+    // a flash (far away, no light) and once without, undisplayed.
+    Engine::PointLight dark;
+    dark.position = glm::vec3(0.0f, -1000.0f, 0.0f);
+    dark.intensity = 0.0f;
+    dark.range = 0.01f;
+    _renderer->ClearPointLights();
+    _renderer->AddPointLight(dark);
+    _renderer->Render(_world, _world.FixedStepFraction());
+    _renderer->ClearPointLights();
+    _renderer->Render(_world, _world.FixedStepFraction());
 }
 
 void WindowSession::UpdateScreen() {
@@ -364,6 +381,7 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
         err << "zindar: the retried match did not start\n";
         return 1;
     }
+    WarmShaders();
     _frameMs.clear();
     _frameMs.reserve(static_cast<std::size_t>(frames));
     double simulationCpu = 0.0, drawingCpu = 0.0, simulationWall = 0.0, drawingWall = 0.0;

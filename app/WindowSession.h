@@ -129,6 +129,7 @@ public:
 private:
     void BuildGame();
     bool StartMatch();
+    void WarmShaders();
     void StepWorld(float frameSeconds);
     void HandleWindowKeys(const Engine::InputState &state);
     void UpdateScreen(); // the interface's window size and safe area
