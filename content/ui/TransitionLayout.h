@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+class Sprite;
+class Transform;
+class World;
+} // namespace Engine
+
+namespace Quorv::Zindar::UI {
+class Transition;
+}
+
+namespace Zindar::Content::Ui {
+
+class IconAtlas;
+
+// Builds the screen cover: a dark full-screen background behind a crown
+// logo and the game's name, over every other canvas. Keeps the sprites it
+// made, so it must outlive the cover.
+class TransitionLayout {
+public:
+    TransitionLayout();
+    ~TransitionLayout();
+    TransitionLayout(const TransitionLayout &) = delete;
+    TransitionLayout &operator=(const TransitionLayout &) = delete;
+
+    static constexpr int kSortingOrder = 1000; // above every other canvas
+
+    // `atlas` may be null: the logo is then drawn as a plain shape. The cover
+    // survives scene loads and starts hidden.
+    Quorv::Zindar::UI::Transition *Build(Engine::World &world, const IconAtlas *atlas,
+                                         Engine::Transform *parent = nullptr);
+
+private:
+    std::unique_ptr<Engine::Sprite> _logoSprite;
+};
+
+} // namespace Zindar::Content::Ui
