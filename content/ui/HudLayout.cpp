@@ -1,0 +1,184 @@
+#include "content/ui/HudLayout.h"
+
+#include "content/ui/IconAtlas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "fx/AudioPlayer.h"
+#include "ui/FullscreenText.h"
+#include "ui/FullscreenTextCompositor.h"
+#include "ui/HudController.h"
+#include "ui/HudTimer.h"
+#include "ui/Killfeed.h"
+#include "ui/KillfeedEntry.h"
+#include "ui/Minimap.h"
+#include "ui/Respawn.h"
+#include "uikit/ScaleTweener.h"
+
+#include <string>
+
+namespace Zindar::Content::Ui {
+
+HudLayout::HudLayout() = default;
+HudLayout::~HudLayout() = default;
+
+using namespace Quorv::Zindar;
+using Quorv::GamedevKit::DataStructures::TweenKey;
+using Quorv::GamedevKit::Utils::Easings;
+
+namespace {
+
+constexpr int kHudOrder = 10;
+constexpr int kRespawnOrder = 20;
+constexpr int kTextOrder = 30;
+
+Engine::RectTransform *Rect(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size) {
+    Engine::GameObject *object = world.CreateGameObject(name, parent);
+    auto *rect = object->AddComponent<Engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold, Engine::TextAnchor alignment) {
+    auto *text = rect->GetGameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(size);
+    text->SetBold(bold);
+    text->SetAlignment(alignment);
+    text->SetEffect(Engine::Text::Effect::Shadow);
+    text->SetColor(glm::vec4(1.0f));
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Engine::GameObject *CanvasRoot(Engine::World &world, const char *name, int order) {
+    Engine::GameObject *root = world.CreateGameObject(name);
+    root->AddComponent<Engine::RectTransform>();
+    auto *canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetReferenceResolution({1280.0f, 720.0f});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(order);
+    world.DontDestroyOnLoad(root);
+    return root;
+}
+
+} // namespace
+
+const Engine::Sprite *HudLayout::Icon(const IconAtlas *atlas, int icon, const char *name) {
+    if (atlas) {
+        const IconRect r = atlas->Rect(static_cast<Ui::Icon>(icon));
+        _sprites.push_back(std::make_unique<Engine::Sprite>(
+            name, &atlas->GetTexture(), Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)}));
+    } else {
+        _sprites.push_back(std::make_unique<Engine::Sprite>(name, glm::vec2(128.0f)));
+    }
+    return _sprites.back().get();
+}
+
+UI::Hud HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
+    _damageLibrary = std::make_unique<Tuning::DamageLibrary>(Tuning::DamageLibrary::DamageIconLibrary{
+        {Game::Damage::Source::Cannon, Icon(atlas, static_cast<int>(Ui::Icon::Cannon), "feed_cannon")},
+        {Game::Damage::Source::MachineGun, Icon(atlas, static_cast<int>(Ui::Icon::MachineGun), "feed_machine_gun")},
+        {Game::Damage::Source::Ram, Icon(atlas, static_cast<int>(Ui::Icon::Ram), "feed_ram")},
+        {Game::Damage::Source::SawBlade, Icon(atlas, static_cast<int>(Ui::Icon::SawBlade), "feed_saw_blade")},
+        {Game::Damage::Source::Environment, Icon(atlas, static_cast<int>(Ui::Icon::Skull), "feed_hazard")},
+    });
+    const Engine::Sprite *skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
+    const Engine::Sprite *panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
+
+    _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &w, Engine::Transform *parent) {
+        Engine::RectTransform *line = Rect(w, parent, "KillfeedEntry", {1.0f, 1.0f}, {0.0f, 0.0f}, {420.0f, 36.0f});
+        Engine::Text *killer = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f},
+                                          {0.0f, 0.0f}, {180.0f, 36.0f}),
+                                     22.0f, true, Engine::TextAnchor::MiddleRight);
+        auto *iconRect = Rect(w, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f},
+                              {48.0f, 32.0f});
+        auto *icon = iconRect->GetGameObject()->AddComponent<Engine::Image>();
+        icon->SetRaycastTarget(false);
+        Engine::Text *victim = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f},
+                                          {0.0f, 0.0f}, {180.0f, 36.0f}),
+                                     22.0f, true, Engine::TextAnchor::MiddleLeft);
+        line->GetGameObject()->AddComponent<UI::KillfeedEntry>()->SetParts(killer, icon, victim);
+        return line->GetGameObject();
+    });
+
+    UI::Hud hud;
+    Engine::World::ConstructionScope scope(world);
+
+    // HUD
+    Engine::GameObject *hudRoot = CanvasRoot(world, "HUD", kHudOrder);
+    Engine::Transform *hudT = &hudRoot->GetTransform();
+    auto *killIcon = Rect(world, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
+    killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(skull);
+    Engine::Text *killCount =
+        Label(Rect(world, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
+              Engine::TextAnchor::MiddleLeft);
+    killCount->SetText("0");
+    Engine::Text *clock = Label(Rect(world, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
+                                true, Engine::TextAnchor::MiddleCenter);
+    hudRoot->AddComponent<UI::Timer>()->SetTimerText(clock);
+    auto *feedRect = Rect(world, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
+    auto *feed = feedRect->GetGameObject()->AddComponent<UI::Killfeed>();
+    feed->SetDamageLibrary(_damageLibrary.get());
+    feed->SetKillfeedEntry(_entryTemplate.get());
+    feed->SetLineHeight(40.0f);
+    auto *mapRect = Rect(world, hudT, "Minimap", {0.0f, 0.0f}, {24.0f, 24.0f}, {220.0f, 220.0f});
+    auto *mapImage = mapRect->GetGameObject()->AddComponent<Engine::RawImage>();
+    mapImage->SetRaycastTarget(false);
+    auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();
+    minimap->SetTargetImage(mapImage);
+    hud.controller = hudRoot->AddComponent<UI::HUDController>();
+    hud.controller->SetId(-1);
+    hud.controller->SetParts(killCount, feed, minimap);
+    hudRoot->GetComponent<Engine::Canvas>()->SetEnabled(false);
+
+    // respawn panel
+    Engine::GameObject *respawnRoot = CanvasRoot(world, "Respawn", kRespawnOrder);
+    Engine::Transform *respawnT = &respawnRoot->GetTransform();
+    auto *back = Rect(world, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 220.0f});
+    auto *backImage = back->GetGameObject()->AddComponent<Engine::Image>();
+    backImage->SetSprite(panel);
+    backImage->SetType(Engine::Image::Type::Sliced);
+    backImage->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    Engine::Text *killer = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
+                                      {0.0f, -20.0f}, {520.0f, 60.0f}),
+                                 30.0f, false, Engine::TextAnchor::MiddleCenter);
+    killer->SetRichText(true);
+    Engine::Text *countdown = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
+                                         {0.0f, 20.0f}, {200.0f, 110.0f}),
+                                    96.0f, true, Engine::TextAnchor::MiddleCenter);
+    respawnRoot->AddComponent<Audio::AudioPlayer>();
+    hud.respawn = respawnRoot->AddComponent<UI::Respawn>();
+    hud.respawn->SetId(-1);
+    hud.respawn->SetParts(countdown, killer);
+    hud.respawn->SetKillerColor({1.0f, 0.35f, 0.25f, 1.0f});
+    respawnRoot->GetComponent<Engine::Canvas>()->SetEnabled(false);
+
+    // count-in and "Time's Up!"
+    Engine::GameObject *textRoot = CanvasRoot(world, "FullscreenText", kTextOrder);
+    auto *textRect = Rect(world, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
+    Engine::Text *big = Label(textRect, 160.0f, true, Engine::TextAnchor::MiddleCenter);
+    big->SetRichText(true);
+    auto *scaler = textRect->GetGameObject()->AddComponent<Quorv::UIKit::Tweeners::ScaleTweener>();
+    auto *compositor = textRoot->AddComponent<UI::FullscreenTextCompositor>();
+    compositor->SetTextTweener(scaler);
+    compositor->SetScales({2.0f, 2.0f, 1.0f}, {1.6f, 1.6f, 1.0f}, {1.3f, 1.3f, 1.0f});
+    compositor->SetStartGameTweenKey(TweenKey(1.0f, Easings::Type::OutBack));
+    compositor->SetEndGameTweenKey(TweenKey(1.0f, Easings::Type::OutBack));
+    hud.fullscreenText = textRoot->AddComponent<UI::FullscreenText>();
+    hud.fullscreenText->SetId(-1);
+    hud.fullscreenText->SetText(big);
+    textRect->GetGameObject()->SetActive(false);
+    return hud;
+}
+
+} // namespace Zindar::Content::Ui
