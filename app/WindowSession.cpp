@@ -228,11 +228,11 @@ void WindowSession::UpdateScreen() {
 }
 
 void WindowSession::StepWorld(float frameSeconds) {
-    Managers::GameManager &manager = *_game->Manager();
-    UpdateScreen();
+    // the interface's screen is set where the frame is drawn (and at the start)
     if (_ui) _ui->ProcessInput(Engine::Input::State());
-    const Engine::MatchControls controls = Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw());
-    if (!_autopilot && !_paused) _driver.Drive(manager, controls, frameSeconds);
+    if (!_autopilot && !_paused)
+        _driver.Drive(*_game->Manager(), Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw()),
+                      frameSeconds);
     _world.Tick(frameSeconds);
 }
 

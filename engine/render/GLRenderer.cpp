@@ -3,6 +3,8 @@
 // particles) · post and debug · read-back.
 #include "engine/render/GLRenderer.h"
 
+#include "engine/render/GlQuadBuffer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -779,23 +781,9 @@ void GLRenderer::SetMaterial(const Material &material, const RenderTexture *targ
 }
 
 void GLRenderer::EnsureParticleCapacity(std::size_t quads) {
-    if (quads <= _particleCapacity)
-        return;
     // grows to the largest system seen, then stays
-    _particleCapacity = std::max(quads, _particleCapacity * 2);
-    _particleScratch.resize(_particleCapacity * 4 * kFloatsPerParticleVertex);
-    std::vector<std::uint32_t> indices(_particleCapacity * 6);
-    for (std::uint32_t q = 0; q < _particleCapacity; ++q) {
-        const std::uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
-        for (std::uint32_t k = 0; k < 6; ++k)
-            indices[q * 6 + k] = q * 4 + corners[k];
-    }
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleScratch.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    GrowQuadBuffers(_particleVao, _particleVbo, kFloatsPerParticleVertex, quads, _particleCapacity,
+                    _particleScratch);
 }
 
 void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode) {

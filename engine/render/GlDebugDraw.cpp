@@ -38,7 +38,7 @@ bool GlDebugDraw::Initialise(int maxLines, int maxGlyphs) {
     if (_ready)
         return true;
     if (!_lineProgram.Build("debug lines", GlShaders::kDebugLineVertex, GlShaders::kDebugLineFragment) ||
-        !_textProgram.Build("debug text", GlShaders::kDebugTextVertex, GlShaders::kDebugTextFragment))
+        !_textProgram.Build("debug text", GlShaders::kWindowPixelVertex, GlShaders::kDebugTextFragment))
         return false;
     _lineViewProjection = _lineProgram.Uniform("uViewProjection");
     _lineTestSceneDepth = _lineProgram.Uniform("uTestSceneDepth");

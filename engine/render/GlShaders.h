@@ -321,9 +321,9 @@ void main() {
 }
 )";
 
-// Debug text: glyph quads in window pixels (y down), sampled from the font
-// atlas, in display colour.
-inline constexpr const char *kDebugTextVertex = R"(#version 330 core
+// Quads in window pixels (y down) with a texture coordinate and a display
+// colour: the debug text's glyphs and the interface.
+inline constexpr const char *kWindowPixelVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPixel;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;

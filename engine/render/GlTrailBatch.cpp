@@ -1,5 +1,7 @@
 #include "engine/render/GlTrailBatch.h"
 
+#include "engine/render/GlQuadBuffer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
@@ -59,22 +61,7 @@ void GlTrailBatch::Release() {
 }
 
 void GlTrailBatch::EnsureCapacity(std::size_t quads) {
-    if (quads <= _capacity)
-        return;
-    _capacity = std::max(quads, _capacity * 2);
-    _scratch.resize(_capacity * 4 * kFloatsPerVertex);
-    std::vector<std::uint32_t> indices(_capacity * 6);
-    for (std::uint32_t q = 0; q < _capacity; ++q) {
-        const std::uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
-        for (std::uint32_t k = 0; k < 6; ++k)
-            indices[q * 6 + k] = q * 4 + corners[k];
-    }
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_scratch.size() * sizeof(float)), nullptr,
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    GrowQuadBuffers(_vao, _vbo, kFloatsPerVertex, quads, _capacity, _scratch);
 }
 
 void GlTrailBatch::Append(const TrailRenderer &trail, glm::vec3 eye) {

@@ -1,6 +1,7 @@
 #include "engine/render/GlUiPass.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GlShaders.h"
 #include "engine/ui/UiMesh.h"
 
 #include <algorithm>
@@ -11,20 +12,6 @@
 namespace Engine {
 
 namespace {
-
-constexpr const char *kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPixel;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uViewport;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPixel.x / uViewport.x * 2.0 - 1.0, 1.0 - aPixel.y / uViewport.y * 2.0, 0.0, 1.0);
-}
-)";
 
 // display colours in, display colours out: the interface is never tone mapped
 constexpr const char *kUiFragment = R"(#version 330 core
@@ -51,7 +38,7 @@ bool SameClip(const UiBatch &a, const UiBatch &b) {
 bool GlUiPass::Initialise() {
     if (_ready)
         return true;
-    if (!_program.Build("interface", kUiVertex, kUiFragment))
+    if (!_program.Build("interface", GlShaders::kWindowPixelVertex, kUiFragment))
         return false;
     _viewport = _program.Uniform("uViewport");
     _texture = _program.Uniform("uTexture");
