@@ -31,6 +31,9 @@ float DeltaAngle(float from, float to) {
 
 // Exponential smoothing that closes about 95 % of the gap in `time` seconds
 // whatever the frame rate.
+constexpr int kRiseSteps = 5;       // heights tried between the framing and the highest climb
+constexpr float kRiseCloser = 0.8f; // share of the distance behind given up at the highest climb
+
 float Blend(float frameSeconds, float time) {
     if (time <= 0.0f) return 1.0f;
     return 1.0f - std::exp(-3.0f * frameSeconds / time);
@@ -73,7 +76,7 @@ void FollowCamera::Place(float alpha, float frameSeconds) {
     const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
     const glm::vec3 wanted = targetPosition - forward * _framing.distance + glm::vec3(0.0f, _framing.height, 0.0f);
     _position += (wanted - _position) * Blend(frameSeconds, _framing.positionTime);
-    Aim(targetPosition, forward);
+    Aim(targetPosition, forward, frameSeconds, false);
 }
 
 void FollowCamera::Snap(glm::vec3 targetPosition, float targetYaw) {
@@ -82,25 +85,62 @@ void FollowCamera::Snap(glm::vec3 targetPosition, float targetYaw) {
     const float yaw = glm::radians(_yaw);
     const glm::vec3 forward{std::sin(yaw), 0.0f, std::cos(yaw)};
     _position = targetPosition - forward * _framing.distance + glm::vec3(0.0f, _framing.height, 0.0f);
-    Aim(targetPosition, forward);
+    Aim(targetPosition, forward, 0.0f, true);
 }
 
-glm::vec3 FollowCamera::Unblocked(glm::vec3 targetPosition, glm::vec3 wanted) const {
-    if (_obstacleMask == 0) return wanted;
-    const glm::vec3 pivot = targetPosition + glm::vec3(0.0f, _framing.pivotHeight, 0.0f);
-    const glm::vec3 toCamera = wanted - pivot;
+glm::vec3 FollowCamera::Risen(glm::vec3 targetPosition, glm::vec3 placed, float rise) const {
+    const glm::vec3 offset = placed - targetPosition;
+    const glm::vec3 across{offset.x, 0.0f, offset.z};
+    return targetPosition + across * (1.0f - kRiseCloser * rise) +
+           glm::vec3(0.0f, offset.y + rise * _framing.riseHeight, 0.0f);
+}
+
+bool FollowCamera::ClearView(glm::vec3 targetPosition, glm::vec3 camera) const {
+    // The body's middle and one of its sides in view: a car hugging a wall
+    // has its other side against it, which no height can show.
+    const glm::vec3 body = targetPosition + glm::vec3(0.0f, _framing.eyeHeight, 0.0f);
+    const auto seen = [&](glm::vec3 eye) {
+        const glm::vec3 toCamera = camera - eye;
+        const float distance = glm::length(toCamera);
+        return distance < 1e-3f || !Engine::Physics::Raycast(eye, toCamera / distance, distance, _obstacleMask);
+    };
+    if (!seen(body)) return false;
+    glm::vec3 side{camera.z - body.z, 0.0f, body.x - camera.x};
+    const float sideLength = glm::length(side);
+    if (sideLength < 1e-3f) return true;
+    side *= _framing.bodyHalfWidth / sideLength;
+    return seen(body + side) || seen(body - side);
+}
+
+float FollowCamera::NeededRise(glm::vec3 targetPosition) const {
+    for (int step = 0; step <= kRiseSteps; ++step) {
+        const float rise = static_cast<float>(step) / kRiseSteps;
+        if (ClearView(targetPosition, Risen(targetPosition, _position, rise))) return rise;
+    }
+    return 1.0f;
+}
+
+glm::vec3 FollowCamera::PulledIn(glm::vec3 targetPosition, glm::vec3 camera) const {
+    const glm::vec3 eye = targetPosition + glm::vec3(0.0f, _framing.eyeHeight, 0.0f);
+    const glm::vec3 toCamera = camera - eye;
     const float distance = glm::length(toCamera);
-    if (distance < 1e-3f) return wanted;
+    if (distance < 1e-3f) return camera;
     const glm::vec3 direction = toCamera / distance;
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(pivot, direction, distance + _framing.wallMargin, _obstacleMask, hit))
-        return wanted;
-    return pivot + direction * std::max(hit.distance - _framing.wallMargin, 0.0f);
+    if (!Engine::Physics::Raycast(eye, direction, distance + _framing.wallMargin, _obstacleMask, hit)) return camera;
+    return eye + direction * std::max(hit.distance - _framing.wallMargin, 0.0f);
 }
 
-void FollowCamera::Aim(glm::vec3 targetPosition, glm::vec3 forward) {
+void FollowCamera::Aim(glm::vec3 targetPosition, glm::vec3 forward, float frameSeconds, bool snap) {
+    glm::vec3 camera = _position;
+    if (_obstacleMask != 0) {
+        // climb over what hides the car, smoothly, and come down once it is past
+        const float needed = NeededRise(targetPosition);
+        _rise = snap ? needed : _rise + (needed - _rise) * Blend(frameSeconds, _framing.riseTime);
+        camera = PulledIn(targetPosition, Risen(targetPosition, _position, _rise));
+    }
     Engine::Transform &self = GetGameObject()->GetTransform();
-    self.SetPosition(Unblocked(targetPosition, _position));
+    self.SetPosition(camera);
     self.LookAt(targetPosition + forward * _framing.lookAhead + glm::vec3(0.0f, _framing.lookHeight, 0.0f));
 }
 

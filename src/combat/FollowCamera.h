@@ -17,7 +17,8 @@ namespace Quorv::Zindar::Game {
 // physics step (CaptureTargetInternal) and places itself just before a frame
 // is drawn (Place), at the same blend between the last two physics states the
 // renderer draws the cars at, so the car does not shake against the camera.
-// Nothing in the simulation reads it.
+// With an obstacle mask it climbs over what would hide the car and pulls in
+// against a wall it cannot see over. Nothing in the simulation reads it.
 class FollowCamera : public Engine::Behaviour {
 public:
     struct Framing {
@@ -28,15 +29,18 @@ public:
         float lookHeight = 0.5f;    // metres above the ground it looks at
         float turnTime = 0.35f;     // seconds the yaw takes to close most of the gap
         float positionTime = 0.12f; // seconds the position takes the same
-        float pivotHeight = 1.5f;   // metres above the target where the view is kept clear from
+        float eyeHeight = 0.6f;     // metres above the target of the car body the view must reach
+        float bodyHalfWidth = 1.0f; // metres either side of the body's middle, one of which must be in view too
+        float riseHeight = 10.0f;   // metres the camera climbs at most to see over what stands between
+        float riseTime = 0.25f;     // seconds a climb or a descent takes to close most of the gap
         float wallMargin = 0.4f;    // metres kept between the camera and a wall it was pulled in by
     };
 
     const Framing &GetFraming() const { return _framing; }
     void SetFraming(const Framing &framing) { _framing = framing; }
 
-    // Walls and obstacles on these layers pull the camera in towards the
-    // target instead of hiding it; 0 lets the camera pass through.
+    // Walls and obstacles on these layers are climbed over or pulled in
+    // front of instead of hiding the target; 0 lets the camera pass through.
     void SetObstacleMask(std::uint32_t mask) { _obstacleMask = mask; }
 
     Engine::Transform *Target() const { return _target; }
@@ -52,9 +56,15 @@ public:
 
 private:
     void Snap(glm::vec3 targetPosition, float targetYaw);
-    // The smoothed place, pulled in front of whatever stands between it and the target.
-    glm::vec3 Unblocked(glm::vec3 targetPosition, glm::vec3 wanted) const;
-    void Aim(glm::vec3 targetPosition, glm::vec3 forward);
+    // The place `placed` swung up over the target by `rise` (0 … 1): higher
+    // and closer above it, so the view clears what stands between.
+    glm::vec3 Risen(glm::vec3 targetPosition, glm::vec3 placed, float rise) const;
+    bool ClearView(glm::vec3 targetPosition, glm::vec3 camera) const;
+    // The least rise that sees the car body; 1 when none does.
+    float NeededRise(glm::vec3 targetPosition) const;
+    // Pulled in front of a wall that still stands between.
+    glm::vec3 PulledIn(glm::vec3 targetPosition, glm::vec3 camera) const;
+    void Aim(glm::vec3 targetPosition, glm::vec3 forward, float frameSeconds, bool snap);
 
     Framing _framing;
     std::uint32_t _obstacleMask = 0;
@@ -67,6 +77,7 @@ private:
     bool _placed = false;
     float _yaw = 0.0f;
     glm::vec3 _position{0.0f};
+    float _rise = 0.0f; // how far the camera has climbed over an obstacle, 0 … 1
 };
 
 } // namespace Quorv::Zindar::Game

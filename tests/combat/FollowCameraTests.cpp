@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <glm/geometric.hpp>
@@ -128,6 +129,38 @@ TEST(FollowCamera, AWallBehindTheCarPullsTheCameraInInsteadOfHidingTheCar) {
     rig.Step({0, 0, 0}, 0.0f);
     EXPECT_LT(rig.CameraPosition().z, -4.5f);
     EXPECT_GT(rig.CameraPosition().y, 10.0f);
+}
+
+TEST(FollowCamera, AnObstacleBetweenTheCarAndTheCameraIsClimbedOverAndLeftBehind) {
+    CameraRig rig;
+    Engine::PhysicsWorld physics(rig.world);
+    constexpr int kObstacles = 6;
+    Engine::GameObject *block = nullptr;
+    {
+        Engine::World::ConstructionScope scope(rig.world);
+        block = rig.world.CreateGameObject("Block");
+        block->SetLayer(kObstacles);
+        // 3 m behind a car at the origin facing +z, tall enough to hide it from the framed place
+        block->GetTransform().SetPosition({0.0f, 3.0f, -3.0f});
+        block->AddComponent<Engine::BoxCollider>()->SetSize({10.0f, 6.0f, 1.0f});
+    }
+    rig.world.RunFrames(1);
+    rig.camera->SetObstacleMask(1u << kObstacles);
+    rig.camera->SetTarget(&rig.Target());
+    rig.Step({0, 0, 0}, 0.0f);
+    const FollowCamera::Framing framing;
+    const glm::vec3 body{0.0f, framing.eyeHeight, 0.0f};
+    const auto seen = [&] {
+        const glm::vec3 toCamera = rig.CameraPosition() - body;
+        return !Engine::Physics::Raycast(body, glm::normalize(toCamera), glm::length(toCamera), 1u << kObstacles);
+    };
+    EXPECT_TRUE(seen()) << "the car's body is in view";
+    EXPECT_GT(rig.CameraPosition().y, framing.height) << "by climbing, not by diving under";
+
+    block->SetActive(false); // driven past it
+    rig.world.RunFrames(1);
+    for (int i = 0; i < 60; ++i) rig.Step({0, 0, 0}, 0.0f, 1.0f / 60.0f);
+    EXPECT_NEAR(rig.CameraPosition().y, framing.height, 0.05f) << "back down to the framing";
 }
 
 } // namespace
