@@ -239,7 +239,7 @@ bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
     }
     std::error_code code;
     if (fs::is_directory(path, code)) {
-        error = fmt::format("{} is a folder; name the chart's file", path);
+        error = fmt::format("{} is a folder; name a file in it", path);
         return false;
     }
     const fs::path folder = FolderOf(path);
