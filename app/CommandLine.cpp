@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,7 +205,7 @@ constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--pl
                                          "--nickname",     "--data-dir",   "--content-dir",
                                          "--tournament",   "--jobs",       "--report-chart",
                                          "--size",         "--screenshot", "--at",      "--bench-frames",
-                                         "--safe-area"};
+                                         "--safe-area",    "--state"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -239,13 +240,13 @@ bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
 struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir;
     std::string tournament, jobs, reportChart;
-    std::string size, screenshot, at, benchFrames, safeArea;
+    std::string size, screenshot, at, benchFrames, safeArea, state;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
-    CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea;
+    CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea, *state;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
@@ -303,7 +304,12 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
                              "play a seeded autopilot match in the window, write the frame at --at seconds of "
                              "play to FILE.png and exit");
     given.at = value("--at", texts.at, "SECONDS",
-                     fmt::format("the moment of play --screenshot draws, from 0 to {} (default: 1)", kLongestMatch));
+                     fmt::format("the moment of play --screenshot draws, from 0 to {} (default: 1; with --state, "
+                                 "the first moment that shows the state)",
+                                 kLongestMatch));
+    given.state = value("--state", texts.state, "NAME",
+                        fmt::format("the interface --screenshot shows, one of {} (default: match)",
+                                    ScreenStates::List()));
     given.benchFrames = value("--bench-frames", texts.benchFrames, "N",
                               fmt::format("draw N frames of a seeded autopilot match as fast as they go, then "
                                           "print the frame times; N from {} to {}",
@@ -420,7 +426,8 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                                                                  {given.screenshot, "--screenshot"},
                                                                  {given.at, "--at"},
                                                                  {given.benchFrames, "--bench-frames"},
-                                                                 {given.safeArea, "--safe-area"}};
+                                                                 {given.safeArea, "--safe-area"},
+                                                                 {given.state, "--state"}};
     const std::pair<CLI::Option *, const char *> headlessOnly[] = {{given.matches, "--matches"},
                                                                    {given.json, "--json"},
                                                                    {given.tournament, "--tournament"},
@@ -452,6 +459,18 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     }
     if (given.at->count() && !ReadSeconds(texts.at, "--at", 0.0, kLongestMatch, window.screenshotAt, error))
         return false;
+    window.screenshotAtGiven = given.at->count() > 0;
+    if (given.state->count()) {
+        if (!given.screenshot->count()) {
+            error = "--state is what a screenshot shows; it needs --screenshot FILE.png";
+            return false;
+        }
+        if (!ScreenStates::TryParse(texts.state, window.screenshotState)) {
+            error = fmt::format("--state: {} is not one of {}", Echo(texts.state), ScreenStates::List());
+            return false;
+        }
+        window.screenshotStateGiven = true;
+    }
     if (given.screenshot->count()) {
         if (!ReportChart::CheckTarget(texts.screenshot, error)) {
             error = fmt::format("--screenshot: cannot write {}: {}", Echo(texts.screenshot), error);
@@ -502,6 +521,7 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.height = w.height;
     options.fullscreen = w.fullscreen;
     options.safeInsets = {w.safeInsets[0], w.safeInsets[1], w.safeInsets[2], w.safeInsets[3]};
+    options.firstStart = !w.screenshot.empty() && w.screenshotState == ScreenState::Nickname;
     const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
     options.vsync = !measured; // a benchmark draws as fast as it can
     options.sound = !measured;
@@ -509,7 +529,10 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     if (!session.Open(err))
         return 1;
     if (!w.screenshot.empty())
-        return session.Screenshot(w.screenshot, w.screenshotAt, out, err);
+        return session.Screenshot(w.screenshot, w.screenshotState, w.screenshotAtGiven || !w.screenshotStateGiven
+                                                                   ? std::optional<float>(w.screenshotAt)
+                                                                   : std::nullopt,
+                                  out, err);
     if (w.benchFrames > 0) {
         WindowSession::BenchResult result;
         const int code = session.Bench(w.benchFrames, result, err);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessRunner.h"
+#include "app/ScreenState.h"
 
 #include <array>
 #include <iosfwd>
@@ -16,6 +17,9 @@ struct WindowRequest {
     bool autopilot = false;  // a person drives unless --autopilot
     std::string screenshot;  // FILE.png: one frame of a seeded autopilot match, then exit
     float screenshotAt = 1.0f; // seconds of play
+    bool screenshotAtGiven = false;
+    ScreenState screenshotState = ScreenState::Match;
+    bool screenshotStateGiven = false;
     int benchFrames = 0;     // > 0: the drawn-frame benchmark
     std::array<int, 4> safeInsets{}; // pixels kept clear: left, top, right, bottom
 };

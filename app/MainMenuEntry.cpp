@@ -8,16 +8,25 @@
 #include "match/GameManager.h"
 #include "match/Player.h"
 
+#include <functional>
+#include <utility>
+
 namespace Zindar::App {
 
 using namespace Quorv::Zindar;
 
-bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game) {
+bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool signUp) {
     Managers::GameManager *manager = game.Manager();
+    if (!signUp) {
+        world.RunFrames(2);
+        return true;
+    }
     bool nicknameWindowShown = false;
+    // the interface's own nickname window comes back afterwards, for a later first start
+    std::function<void()> window = std::move(manager->Seams().showNicknameWindow);
     manager->Seams().showNicknameWindow = [&nicknameWindowShown] { nicknameWindowShown = true; };
     world.RunFrames(2);
-    manager->Seams().showNicknameWindow = nullptr;
+    manager->Seams().showNicknameWindow = std::move(window);
     if (nicknameWindowShown) {
         Engine::Log::Info("No nickname saved; signing up as '{}'", HeadlessSession::kDefaultNickname);
         manager->SignUp(HeadlessSession::kDefaultNickname);

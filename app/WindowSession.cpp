@@ -25,6 +25,9 @@
 #include "fx/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "engine/ui/Text.h"
+#include "ui/FullscreenText.h"
+#include "ui/Killfeed.h"
 
 #include <fmt/format.h>
 #include <glm/mat4x4.hpp>
@@ -124,7 +127,7 @@ void WindowSession::BuildGame() {
     UpdateScreen();
     _art = std::make_unique<Content::Art::ArtBook>();
     Content::GameBootstrap::Options boot;
-    boot.nickname = _options.nickname;
+    boot.nickname = _options.firstStart ? std::string() : _options.nickname;
     boot.playerCount = _options.players;
     boot.durationSeconds = _options.duration;
     boot.arenaLayout = _options.arena;
@@ -164,7 +167,7 @@ void WindowSession::BuildGame() {
         renderer->CapturePhysicsState(*world);
         follow->CaptureTargetInternal();
     });
-    if (!EnterMainMenu(_world, *_game)) _game.reset();
+    if (!EnterMainMenu(_world, *_game, !_options.firstStart)) _game.reset();
 }
 
 Game::Pawn *WindowSession::UserPawn() const {
@@ -346,10 +349,111 @@ int WindowSession::Play(std::ostream &out, std::ostream &err, const std::functio
     return 0;
 }
 
-int WindowSession::Screenshot(const std::string &path, float atSeconds, std::ostream &out, std::ostream &err) {
+void WindowSession::StepFrames(int frames) {
+    for (int f = 0; f < frames; ++f) {
+        StepWorld(kFrameTime);
+        _follow->Place(_world.FixedStepFraction(), kFrameTime);
+    }
+}
+
+bool WindowSession::StepUntil(const std::function<bool()> &done, int frames) {
+    for (int f = 0; f < frames; ++f) {
+        if (done()) return true;
+        StepFrames(1);
+    }
+    return done();
+}
+
+namespace {
+
+// The count-in's number on screen, or 0.
+int CountInShown(const Engine::World &world) {
+    std::vector<UI::FullscreenText *> texts;
+    world.FindObjectsOfType(texts);
+    for (const UI::FullscreenText *text : texts) {
+        const Engine::Text *label = text->GetText();
+        if (!label || !label->GetGameObject()->ActiveInHierarchy()) continue;
+        const std::string &shown = label->GetText();
+        if (shown.size() == 1 && shown[0] >= '1' && shown[0] <= '9') return shown[0] - '0';
+    }
+    return 0;
+}
+
+std::size_t KillfeedLines(const Engine::World &world) {
+    const UI::Killfeed *feed = world.FindObjectOfType<UI::Killfeed>();
+    return feed ? feed->ActiveEntries().size() : 0;
+}
+
+} // namespace
+
+int WindowSession::Screenshot(const std::string &path, ScreenState state, std::optional<float> atSeconds,
+                              std::ostream &out, std::ostream &err) {
     if (!_game) return 1;
-    if (!StepToPlaySeconds(atSeconds)) {
-        err << fmt::format("zindar: the match did not reach {} s of play\n", atSeconds);
+    Managers::GameManager &manager = *_game->Manager();
+    const std::string_view name = ScreenStates::Name(state);
+    auto user = [&manager] { return manager.GetPlayer(0); };
+    auto playSeconds = [this, &manager] {
+        const auto left = manager.CurrentModeDuration();
+        const auto length = _game->GameMode().ModeDuration();
+        return (length.Minute() - left.Minute()) * 60.0f + (length.Second() - left.Second());
+    };
+    auto userIs = [&user](Players::Player::State wanted) {
+        const Players::Player *u = user();
+        return u && u->CurrentState() == wanted;
+    };
+    auto frames = [](float seconds) { return static_cast<int>(seconds * kFramesPerSecond + 0.5f); };
+    bool reached = false;
+    switch (state) {
+    case ScreenState::Nickname:
+        // the window is up from the first frames; its opening settles first
+        StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        reached = manager.CurrentState() == State::MainMenu;
+        break;
+    case ScreenState::CountIn:
+        manager.LoadGameScene();
+        if (atSeconds) {
+            StepFrames(frames(*atSeconds)); // from the load
+            reached = manager.CurrentState() == State::PreGame;
+        } else {
+            // a third of the way through the "2"
+            reached = StepUntil([this] { return CountInShown(_world) == 2; }, kStartFrames);
+            StepFrames(20);
+        }
+        break;
+    case ScreenState::Match:
+        if (atSeconds) {
+            reached = StepToPlaySeconds(*atSeconds);
+            break;
+        }
+        // some way in, with kills in the feed and the user's car on the road
+        reached = StartMatch() && StepUntil(
+                                      [&] {
+                                          return playSeconds() >= 15.0f && KillfeedLines(_world) >= 2 &&
+                                                 userIs(Players::Player::State::Alive);
+                                      },
+                                      frames(180.0f));
+        break;
+    case ScreenState::Respawn:
+        // a second into the countdown after the user's next death
+        reached = (atSeconds ? StepToPlaySeconds(*atSeconds) : StartMatch()) &&
+                  StepUntil([&] { return userIs(Players::Player::State::Dead); }, frames(240.0f));
+        if (reached) {
+            StepFrames(kFramesPerSecond);
+            reached = userIs(Players::Player::State::Dead);
+        }
+        break;
+    case ScreenState::Pause:
+        reached = StepToPlaySeconds(atSeconds ? *atSeconds : 8.0f);
+        if (reached) {
+            manager.Pause();
+            _paused = true;
+            StepFrames(20);
+        }
+        break;
+    }
+    if (!reached) {
+        err << fmt::format("zindar: the match did not reach the {} state{}\n", name,
+                           atSeconds ? fmt::format(" at {} s", *atSeconds) : std::string());
         return 1;
     }
     Draw(0.0f); // the camera was placed by every frame stepped; no extra smoothing
@@ -357,8 +461,8 @@ int WindowSession::Screenshot(const std::string &path, float atSeconds, std::ost
         err << fmt::format("zindar: cannot write the screenshot {}\n", path);
         return 1;
     }
-    out << fmt::format("wrote {} ({}x{}, seed {}, {} s of play)\n", path, _window.Width(), _window.Height(),
-                       _options.seed, atSeconds);
+    out << fmt::format("wrote {} ({}x{}, seed {}, state {}, {:.2f} s of play)\n", path, _window.Width(),
+                       _window.Height(), _options.seed, name, std::max(0.0f, playSeconds()));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DebugOverlay.h"
+#include "app/ScreenState.h"
 #include "app/UserDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ public:
         // pixels the interface keeps clear at each edge, as a phone's notch
         // and rounded corners would: left, top, right, bottom
         glm::ivec4 safeInsets{0};
+        // no nickname saved: the game opens on the nickname window
+        bool firstStart = false;
     };
 
     struct BenchResult {
@@ -99,8 +103,10 @@ public:
     // Answers the process exit code. `beforeFrame`, when set, is called at
     // the start of every frame with its number (tests push window events).
     int Play(std::ostream &out, std::ostream &err, const std::function<void(int)> &beforeFrame = {});
-    // Steps to `atSeconds` of play and draws that frame into `path`.
-    int Screenshot(const std::string &path, float atSeconds, std::ostream &out, std::ostream &err);
+    // Steps into `state` and draws the frame into `path`: at `atSeconds` of
+    // play when given, else at the first moment that shows the state.
+    int Screenshot(const std::string &path, ScreenState state, std::optional<float> atSeconds, std::ostream &out,
+                   std::ostream &err);
     int Bench(int frames, BenchResult &result, std::ostream &err);
     static void WriteBench(const BenchResult &result, const Options &options, std::ostream &out);
 
@@ -117,6 +123,10 @@ public:
     // frames), placing the camera every frame as drawing would; false when
     // the match did not start or ended first.
     bool StepToPlaySeconds(float seconds);
+    // Steps headless frames, placing the camera, until `done` answers true
+    // (checked before each frame) or `frames` have passed; false then.
+    bool StepUntil(const std::function<bool()> &done, int frames);
+    void StepFrames(int frames);
     // Draws the current state into the back buffer.
     void Draw(float frameSeconds);
     DebugOverlay &Overlay() { return _overlay; }

@@ -3,6 +3,7 @@
 #include "content/ui/IconAtlas.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -139,13 +140,12 @@ Button *MakeSkillButton(Engine::World &world, Engine::Transform &parent, const C
     return button;
 }
 
-} // namespace
 
-ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas, int sortingOrder) {
+// The whole tree, hidden; its components wake when the caller's
+// construction scope ends.
+ControlsLayout BuildTree(Engine::World &world, const IconAtlas *atlas, int sortingOrder, Engine::Transform *parent) {
     ControlsLayout layout;
-    // built inactive, so every widget wakes with its authored values
-    Engine::GameObject *root = world.CreateGameObject("TouchControls");
-    root->SetActive(false);
+    Engine::GameObject *root = world.CreateGameObject("TouchControls", parent);
     auto *canvasRect = root->AddComponent<Engine::RectTransform>();
     layout.canvas = root->AddComponent<Engine::Canvas>();
     layout.canvas->SetReferenceResolution({1280.0f, 720.0f});
@@ -226,9 +226,31 @@ ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas,
     layout.driftButton->OnPointerDownEvent().Subscribe(controls, &UI::Controls::OnDriftButtonDown);
     layout.driftButton->OnPointerUpEvent().Subscribe(controls, &UI::Controls::OnDriftButtonUp);
 
-    root->SetActive(true);
-    controls->Hide();
+    layout.canvas->SetEnabled(false);
+    layout.joystick->GetGameObject()->SetActive(false);
     return layout;
+}
+
+} // namespace
+
+ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas, int sortingOrder) {
+    ControlsLayout layout;
+    {
+        // every widget wakes with its authored values
+        Engine::World::ConstructionScope scope(world);
+        layout = BuildTree(world, atlas, sortingOrder, nullptr);
+    }
+    layout.controls->Hide();
+    return layout;
+}
+
+std::unique_ptr<Engine::Prefab> MakeControlsPrefab(const std::string &name, int id, const IconAtlas *atlas,
+                                                   int sortingOrder) {
+    return std::make_unique<Engine::Prefab>(name, [id, atlas, sortingOrder](Engine::World &w, Engine::Transform *parent) {
+        ControlsLayout layout = BuildTree(w, atlas, sortingOrder, parent);
+        layout.controls->SetId(id);
+        return layout.controls->GetGameObject();
+    });
 }
 
 } // namespace Zindar::Content::Ui

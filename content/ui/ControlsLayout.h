@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace Engine {
 class Canvas;
+class Prefab;
 class World;
 } // namespace Engine
 namespace Quorv::Zindar::UI {
@@ -35,5 +39,10 @@ struct ControlsLayout {
 // event bound to its Controls operation. Pictures come from the atlas; with
 // none the pieces are drawn as plain shapes. The controls start hidden.
 ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas, int sortingOrder = 10);
+
+// The same controls as a pool template whose copies carry the identifier
+// `id`. The atlas must outlive the template and its copies.
+std::unique_ptr<Engine::Prefab> MakeControlsPrefab(const std::string &name, int id, const IconAtlas *atlas,
+                                                   int sortingOrder = 10);
 
 } // namespace Zindar::Content::Ui

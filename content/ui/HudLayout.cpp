@@ -60,14 +60,13 @@ Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold, Engine::
     return text;
 }
 
-Engine::GameObject *CanvasRoot(Engine::World &world, const char *name, int order) {
-    Engine::GameObject *root = world.CreateGameObject(name);
+Engine::GameObject *CanvasRoot(Engine::World &world, Engine::Transform *parent, const char *name, int order) {
+    Engine::GameObject *root = world.CreateGameObject(name, parent);
     root->AddComponent<Engine::RectTransform>();
     auto *canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetReferenceResolution({1280.0f, 720.0f});
     canvas->SetMatchWidthOrHeight(0.5f);
     canvas->SetSortingOrder(order);
-    world.DontDestroyOnLoad(root);
     return root;
 }
 
@@ -84,7 +83,8 @@ const Engine::Sprite *HudLayout::Icon(const IconAtlas *atlas, int icon, const ch
     return _sprites.back().get();
 }
 
-UI::Hud HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
+void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, int textId) {
+    if (_hud) return;
     _damageLibrary = std::make_unique<Tuning::DamageLibrary>(Tuning::DamageLibrary::DamageIconLibrary{
         {Game::Damage::Source::Cannon, Icon(atlas, static_cast<int>(Ui::Icon::Cannon), "feed_cannon")},
         {Game::Damage::Source::MachineGun, Icon(atlas, static_cast<int>(Ui::Icon::MachineGun), "feed_machine_gun")},
@@ -92,8 +92,8 @@ UI::Hud HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
         {Game::Damage::Source::SawBlade, Icon(atlas, static_cast<int>(Ui::Icon::SawBlade), "feed_saw_blade")},
         {Game::Damage::Source::Environment, Icon(atlas, static_cast<int>(Ui::Icon::Skull), "feed_hazard")},
     });
-    const Engine::Sprite *skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
-    const Engine::Sprite *panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
+    _skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
+    _panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
 
     _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &w, Engine::Transform *parent) {
         Engine::RectTransform *line = Rect(w, parent, "KillfeedEntry", {1.0f, 1.0f}, {0.0f, 0.0f}, {420.0f, 36.0f});
@@ -111,61 +111,85 @@ UI::Hud HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
         return line->GetGameObject();
     });
 
-    UI::Hud hud;
-    Engine::World::ConstructionScope scope(world);
+    _hud = std::make_unique<Engine::Prefab>(
+        "HUD", [this, hudId](Engine::World &w, Engine::Transform *parent) { return BuildHud(w, parent, hudId); });
+    _respawn = std::make_unique<Engine::Prefab>("Respawn", [this, respawnId](Engine::World &w, Engine::Transform *parent) {
+        return BuildRespawn(w, parent, respawnId);
+    });
+    _text = std::make_unique<Engine::Prefab>("FullscreenText", [this, textId](Engine::World &w, Engine::Transform *parent) {
+        return BuildText(w, parent, textId);
+    });
+}
 
-    // HUD
-    Engine::GameObject *hudRoot = CanvasRoot(world, "HUD", kHudOrder);
+HudParts HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
+    MakeTemplates(atlas, -1, -1, -1);
+    HudParts hud;
+    Engine::GameObject *roots[3] = {_hud->Instantiate(world, nullptr), _respawn->Instantiate(world, nullptr),
+                                    _text->Instantiate(world, nullptr)};
+    for (Engine::GameObject *root : roots) world.DontDestroyOnLoad(root);
+    hud.controller = roots[0]->GetComponent<UI::HUDController>();
+    hud.respawn = roots[1]->GetComponent<UI::Respawn>();
+    hud.fullscreenText = roots[2]->GetComponent<UI::FullscreenText>();
+    return hud;
+}
+
+Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *parent, int id) const {
+    Engine::GameObject *hudRoot = CanvasRoot(w, parent, "HUD", kHudOrder);
     Engine::Transform *hudT = &hudRoot->GetTransform();
-    auto *killIcon = Rect(world, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
-    killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(skull);
+    auto *killIcon = Rect(w, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
+    killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
     Engine::Text *killCount =
-        Label(Rect(world, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
+        Label(Rect(w, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
               Engine::TextAnchor::MiddleLeft);
     killCount->SetText("0");
-    Engine::Text *clock = Label(Rect(world, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
+    Engine::Text *clock = Label(Rect(w, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
                                 true, Engine::TextAnchor::MiddleCenter);
     hudRoot->AddComponent<UI::Timer>()->SetTimerText(clock);
-    auto *feedRect = Rect(world, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
+    auto *feedRect = Rect(w, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
     auto *feed = feedRect->GetGameObject()->AddComponent<UI::Killfeed>();
     feed->SetDamageLibrary(_damageLibrary.get());
     feed->SetKillfeedEntry(_entryTemplate.get());
     feed->SetLineHeight(40.0f);
-    auto *mapRect = Rect(world, hudT, "Minimap", {0.0f, 0.0f}, {24.0f, 24.0f}, {220.0f, 220.0f});
+    auto *mapRect = Rect(w, hudT, "Minimap", {0.0f, 0.0f}, {24.0f, 24.0f}, {220.0f, 220.0f});
     auto *mapImage = mapRect->GetGameObject()->AddComponent<Engine::RawImage>();
     mapImage->SetRaycastTarget(false);
     auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();
     minimap->SetTargetImage(mapImage);
-    hud.controller = hudRoot->AddComponent<UI::HUDController>();
-    hud.controller->SetId(-1);
-    hud.controller->SetParts(killCount, feed, minimap);
+    auto *controller = hudRoot->AddComponent<UI::HUDController>();
+    controller->SetId(id);
+    controller->SetParts(killCount, feed, minimap);
     hudRoot->GetComponent<Engine::Canvas>()->SetEnabled(false);
+    return hudRoot;
+}
 
-    // respawn panel
-    Engine::GameObject *respawnRoot = CanvasRoot(world, "Respawn", kRespawnOrder);
+Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform *parent, int id) const {
+    Engine::GameObject *respawnRoot = CanvasRoot(w, parent, "Respawn", kRespawnOrder);
     Engine::Transform *respawnT = &respawnRoot->GetTransform();
-    auto *back = Rect(world, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 220.0f});
+    auto *back = Rect(w, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 220.0f});
     auto *backImage = back->GetGameObject()->AddComponent<Engine::Image>();
-    backImage->SetSprite(panel);
+    backImage->SetSprite(_panel);
     backImage->SetType(Engine::Image::Type::Sliced);
     backImage->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-    Engine::Text *killer = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
+    Engine::Text *killer = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
                                       {0.0f, -20.0f}, {520.0f, 60.0f}),
                                  30.0f, false, Engine::TextAnchor::MiddleCenter);
     killer->SetRichText(true);
-    Engine::Text *countdown = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
+    Engine::Text *countdown = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
                                          {0.0f, 20.0f}, {200.0f, 110.0f}),
                                     96.0f, true, Engine::TextAnchor::MiddleCenter);
     respawnRoot->AddComponent<Audio::AudioPlayer>();
-    hud.respawn = respawnRoot->AddComponent<UI::Respawn>();
-    hud.respawn->SetId(-1);
-    hud.respawn->SetParts(countdown, killer);
-    hud.respawn->SetKillerColor({1.0f, 0.35f, 0.25f, 1.0f});
+    auto *respawn = respawnRoot->AddComponent<UI::Respawn>();
+    respawn->SetId(id);
+    respawn->SetParts(countdown, killer);
+    respawn->SetKillerColor({1.0f, 0.35f, 0.25f, 1.0f});
     respawnRoot->GetComponent<Engine::Canvas>()->SetEnabled(false);
+    return respawnRoot;
+}
 
+Engine::GameObject *HudLayout::BuildText(Engine::World &w, Engine::Transform *parent, int id) const {
     // count-in and "Time's Up!"
-    Engine::GameObject *textRoot = CanvasRoot(world, "FullscreenText", kTextOrder);
-    auto *textRect = Rect(world, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
+    Engine::GameObject *textRoot = CanvasRoot(w, parent, "FullscreenText", kTextOrder);
+    auto *textRect = Rect(w, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
     Engine::Text *big = Label(textRect, 160.0f, true, Engine::TextAnchor::MiddleCenter);
     big->SetRichText(true);
     auto *scaler = textRect->GetGameObject()->AddComponent<Quorv::UIKit::Tweeners::ScaleTweener>();
@@ -174,11 +198,11 @@ UI::Hud HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
     compositor->SetScales({2.0f, 2.0f, 1.0f}, {1.6f, 1.6f, 1.0f}, {1.3f, 1.3f, 1.0f});
     compositor->SetStartGameTweenKey(TweenKey(1.0f, Easings::Type::OutBack));
     compositor->SetEndGameTweenKey(TweenKey(1.0f, Easings::Type::OutBack));
-    hud.fullscreenText = textRoot->AddComponent<UI::FullscreenText>();
-    hud.fullscreenText->SetId(-1);
-    hud.fullscreenText->SetText(big);
+    auto *fullscreenText = textRoot->AddComponent<UI::FullscreenText>();
+    fullscreenText->SetId(id);
+    fullscreenText->SetText(big);
     textRect->GetGameObject()->SetActive(false);
-    return hud;
+    return textRoot;
 }
 
 } // namespace Zindar::Content::Ui

@@ -1,6 +1,7 @@
 #include "content/ui/TransitionLayout.h"
 
 #include "content/ui/IconAtlas.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,13 @@ using Quorv::GamedevKit::Utils::Easings;
 
 Quorv::Zindar::UI::Transition *TransitionLayout::Build(Engine::World &world, const IconAtlas *atlas,
                                                        Engine::Transform *parent) {
+    Engine::GameObject *root = Template(atlas)->Instantiate(world, parent);
+    if (!parent) world.DontDestroyOnLoad(root);
+    return root->GetComponent<Quorv::Zindar::UI::Transition>();
+}
+
+const Engine::Prefab *TransitionLayout::Template(const IconAtlas *atlas) {
+    if (_template) return _template.get();
     if (atlas) {
         const IconRect r = atlas->Rect(Icon::Crown);
         _logoSprite = std::make_unique<Engine::Sprite>(
@@ -33,8 +41,12 @@ Quorv::Zindar::UI::Transition *TransitionLayout::Build(Engine::World &world, con
         _logoSprite = std::make_unique<Engine::Sprite>("transition_logo", glm::vec2(128.0f), glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
     }
 
-    // every component wakes once the whole tree stands
-    Engine::World::ConstructionScope scope(world);
+    _template = std::make_unique<Engine::Prefab>(
+        "Transition", [this](Engine::World &world, Engine::Transform *parent) { return BuildTree(world, parent); });
+    return _template.get();
+}
+
+Engine::GameObject *TransitionLayout::BuildTree(Engine::World &world, Engine::Transform *parent) const {
     Engine::GameObject *root = world.CreateGameObject("Transition", parent);
     root->AddComponent<Engine::RectTransform>();
     auto *canvas = root->AddComponent<Engine::Canvas>();
@@ -85,8 +97,7 @@ Quorv::Zindar::UI::Transition *TransitionLayout::Build(Engine::World &world, con
     auto *transition = root->AddComponent<Quorv::Zindar::UI::Transition>();
     transition->SetBackgroundRect(backgroundRect);
     canvas->SetEnabled(false); // hidden until the first Show
-    if (!parent) world.DontDestroyOnLoad(root);
-    return transition;
+    return root;
 }
 
 } // namespace Zindar::Content::Ui

@@ -3,6 +3,8 @@
 #include <memory>
 
 namespace Engine {
+class GameObject;
+class Prefab;
 class Sprite;
 class Transform;
 class World;
@@ -32,9 +34,14 @@ public:
     // survives scene loads and starts hidden.
     Quorv::Zindar::UI::Transition *Build(Engine::World &world, const IconAtlas *atlas,
                                          Engine::Transform *parent = nullptr);
+    // The cover as a template (the atlas of the first call is kept).
+    const Engine::Prefab *Template(const IconAtlas *atlas);
 
 private:
+    Engine::GameObject *BuildTree(Engine::World &world, Engine::Transform *parent) const;
+
     std::unique_ptr<Engine::Sprite> _logoSprite;
+    std::unique_ptr<Engine::Prefab> _template;
 };
 
 } // namespace Zindar::Content::Ui

@@ -18,6 +18,7 @@
 #include <vector>
 
 using Zindar::App::CommandLineRequest;
+using Zindar::App::ScreenState;
 using Zindar::Content::ContentDirectory;
 namespace fs = std::filesystem;
 
@@ -274,6 +275,21 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
          }, "a shot is always an autopilot match"},
         {{"--screenshot", "shot.png"}, [](const CommandLineRequest &r) { return r.window.screenshotAt == 1.0f; },
          "at one second unless told"},
+        {{"--screenshot", "shot.png", "--state", "respawn"},
+         [](const CommandLineRequest &r) {
+             return r.window.screenshotState == ScreenState::Respawn && r.window.screenshotStateGiven &&
+                    !r.window.screenshotAtGiven;
+         }, "a state without a moment: the first that shows it"},
+        {{"--screenshot", "shot.png", "--state", "pause", "--at", "12"},
+         [](const CommandLineRequest &r) {
+             return r.window.screenshotState == ScreenState::Pause && r.window.screenshotAtGiven &&
+                    r.window.screenshotAt == 12.0f;
+         }, "a state at a moment"},
+        {{"--state", "pause"}, nullptr, "--state is what a screenshot shows; it needs --screenshot FILE.png"},
+        {{"--screenshot", "a.png", "--state", "Pause"}, nullptr,
+         "--state: 'Pause' is not one of count-in, match, respawn, pause, nickname"},
+        {{"--screenshot", "a.png", "--state", ""}, nullptr, "--state: '' is not one of count-in"},
+        {{"--headless", "--state", "match"}, nullptr, "--state needs the window"},
         {{"--bench-frames", "100000", "--no-autopilot"},
          [](const CommandLineRequest &r) { return r.window.benchFrames == 100000 && r.window.autopilot; },
          "the benchmark watches whatever is asked"},
@@ -339,7 +355,7 @@ TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
     for (const char *shown :
          {"--autopilot, --no-autopilot", "(default: on with --headless, off in the window)",
           "(default: the tuning's, 10)", "--size WxH", "(default: 1280x720)", "--screenshot FILE.png",
-          "--bench-frames N", "--fullscreen", "--safe-area L,T,R,B",
+          "--bench-frames N", "--fullscreen", "--safe-area L,T,R,B", "--state NAME",
           "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
           "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " in\n" << help.out;

@@ -55,7 +55,7 @@ struct HudTest : ::testing::Test {
 
     Engine::World world;
     Zindar::Content::Ui::HudLayout layout;
-    UI::Hud hud;
+    Zindar::Content::Ui::HudParts hud;
     UI::Killfeed *feed = nullptr;
 };
 
@@ -201,8 +201,9 @@ TEST(HudMatchTest, WiredHudCountsIntoPlayShowsTheClockAndTheBackKeyPauses) {
     Zindar::Content::Ui::HudLayout hudLayout;
     Managers::MatchSeams &seams = session.Game().Manager()->Seams();
     UI::WireTransition(seams, *coverLayout.Build(session.World(), nullptr));
-    UI::Hud hud = hudLayout.Build(session.World(), nullptr);
-    UI::WireHud(seams, hud);
+    Zindar::Content::Ui::HudParts hud = hudLayout.Build(session.World(), nullptr);
+    UI::Hud wired{hud.controller, hud.respawn, hud.fullscreenText};
+    UI::WireHud(seams, wired);
 
     Managers::GameManager &manager = *session.Game().Manager();
     manager.LoadGameScene();

@@ -1,0 +1,42 @@
+#include "app/ScreenState.h"
+
+#include <array>
+#include <utility>
+
+namespace Zindar::App {
+
+namespace {
+constexpr std::array<std::pair<ScreenState, std::string_view>, 5> kNames{{
+    {ScreenState::CountIn, "count-in"},
+    {ScreenState::Match, "match"},
+    {ScreenState::Respawn, "respawn"},
+    {ScreenState::Pause, "pause"},
+    {ScreenState::Nickname, "nickname"},
+}};
+} // namespace
+
+bool ScreenStates::TryParse(std::string_view name, ScreenState &state) {
+    for (const auto &[value, text] : kNames)
+        if (text == name) {
+            state = value;
+            return true;
+        }
+    return false;
+}
+
+std::string_view ScreenStates::Name(ScreenState state) {
+    for (const auto &[value, text] : kNames)
+        if (value == state) return text;
+    return "match";
+}
+
+std::string ScreenStates::List() {
+    std::string list;
+    for (const auto &[value, text] : kNames) {
+        if (!list.empty()) list += ", ";
+        list += text;
+    }
+    return list;
+}
+
+} // namespace Zindar::App

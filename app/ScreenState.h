@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zindar::App {
+
+// The interface states a screenshot can be taken in.
+enum class ScreenState {
+    Match,    // the HUD during play, with kill feed, labels and minimap
+    CountIn,  // "3", "2", "1" before play
+    Respawn,  // the user's car is a wreck: the respawn panel
+    Pause,    // the pause window over the match
+    Nickname, // the first start's nickname window
+};
+
+struct ScreenStates {
+    // False, leaving `state` alone, for a name no state has.
+    static bool TryParse(std::string_view name, ScreenState &state);
+    static std::string_view Name(ScreenState state);
+    // "count-in, match, ..." for help and errors.
+    static std::string List();
+};
+
+} // namespace Zindar::App
