@@ -10,6 +10,7 @@
 #include "app/TournamentWorkers.h"
 #include "app/WindowSession.h"
 #include "content/ContentDirectory.h"
+#include "engine/files/DataFolder.h"
 #include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -411,6 +412,7 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
             return false;
         }
         options.dataDir = texts.dataDir;
+        Engine::DataFolder::SetCurrent(texts.dataDir); // the folder the game's files go to from now on
     }
     if (given.contentDir->count() && texts.contentDir.empty()) {
         error = "--content-dir: the folder name is empty";

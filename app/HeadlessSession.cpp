@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "ui/UIManager.h"
 
 namespace Zindar::App {
 
@@ -31,6 +32,7 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
         _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
         _autopilot->SetBotData(&_game->Bots());
         _world.DontDestroyOnLoad(_autopilot->GetGameObject());
+        _game->Interface()->SetUserDrives(false);
     }
     if (options.statistics) options.statistics->Attach(*_game->Manager());
     EnterMainMenu(_world, *_game);
@@ -77,8 +79,13 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     // step comes before the clock. The end of a match leaves the pawns in place
     // and the arena is only unloaded by the next match, so nothing else dies here.
     for (std::uint64_t f = 0; f < limit && manager.CurrentState() == State::Game; ++f) {
-        // what happens in a frame is stamped with the frame's end
-        if (statistics) statistics->SetPlaySeconds(static_cast<double>(f + 1) / kFramesPerSecond);
+        // what happens in a frame is stamped with the frame's end, by the match's
+        // own clock: play may have begun part-way through the frame the loop saw it in
+        if (statistics) {
+            const auto left = manager.CurrentModeDuration();
+            const double played = seconds - (left.Minute() * 60.0 + left.Second());
+            statistics->SetPlaySeconds(played + 1.0 / kFramesPerSecond);
+        }
         _world.Tick(Engine::World::kHeadlessFrameTime);
         CountLives(result);
         if (_options.onPlaySecond && (f + 1) % kFramesPerSecond == 0)

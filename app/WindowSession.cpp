@@ -25,9 +25,15 @@
 #include "fx/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "ui/Controls.h"
+#include "ui/HudController.h"
+#include "ui/Pause.h"
+#include "ui/UIManager.h"
+#include "engine/input/Key.h"
 #include "engine/ui/Text.h"
 #include "ui/FullscreenText.h"
 #include "ui/Killfeed.h"
+#include "ui/PawnInfo.h"
 
 #include <fmt/format.h>
 #include <glm/mat4x4.hpp>
@@ -139,6 +145,7 @@ void WindowSession::BuildGame() {
         _camera = cameraObject->AddComponent<Engine::Camera>();
         _camera->SetFieldOfView(60.0f);
         _camera->SetClipPlanes(0.3f, 400.0f);
+        _camera->SetCullingMask(Content::Layers::ViewMask()); // the minimap's icons are for its own camera
         cameraObject->AddComponent<Game::CameraController>();
         _follow = cameraObject->AddComponent<Game::FollowCamera>();
         _follow->SetObstacleMask(Content::Layers::Mask(Content::Layers::Arena));
@@ -149,6 +156,7 @@ void WindowSession::BuildGame() {
             _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
             _autopilot->SetBotData(&_game->Bots());
             _world.DontDestroyOnLoad(_autopilot->GetGameObject());
+            _game->Interface()->SetUserDrives(false);
         }
     }
     Managers::MatchSeams &seams = _game->Manager()->Seams();
@@ -233,9 +241,10 @@ void WindowSession::UpdateScreen() {
 void WindowSession::StepWorld(float frameSeconds) {
     // the interface's screen is set where the frame is drawn (and at the start)
     if (_ui) _ui->ProcessInput(Engine::Input::State());
-    if (!_autopilot && !_paused)
-        _driver.Drive(*_game->Manager(), Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw()),
-                      frameSeconds);
+    // keys and pad drive through the touch controls, which know the live pawn
+    if (!_autopilot)
+        if (UI::Controls *controls = _game->Interface()->Controls())
+            controls->ApplyKeys(Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw()), frameSeconds);
     _world.Tick(frameSeconds);
 }
 
@@ -258,6 +267,7 @@ void WindowSession::Draw(float frameSeconds) {
     _renderer->SetViewportSize(width, height);
     if (height > 0) _camera->SetScreenAspect(static_cast<float>(width) / static_cast<float>(height));
     _follow->Place(_world.FixedStepFraction(), frameSeconds);
+    UI::PawnInfo::PlaceAll(*_camera, _world.FixedStepFraction()); // after the camera, at the drawn poses
     _overlay.Draw(*_renderer, _game ? _game->Manager() : nullptr, _times,
                   _game ? _game->Bots().SkillDetectionRange() : 0.0f);
     EffectLights::Gather(*_renderer);
@@ -273,14 +283,17 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
     if (state.KeyPressed(Engine::Key::F3)) _overlay.Toggle();
     Managers::GameManager &manager = *_game->Manager();
     const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
-    if (controls.pause.pressed && manager.CurrentState() == State::Game) {
-        _paused = !_paused;
-        if (_paused)
-            manager.Pause();
-        else
-            manager.Resume();
-        UpdateTitle();
-    }
+    // Escape is the interface's back key (the HUD pauses and resumes on it);
+    // P and the pad's Start do the same
+    if (controls.pause.pressed && !state.KeyPressed(Engine::Key::Escape))
+        if (UI::HUDController *hud = _game->Interface()->HUD()) {
+            if (manager.Paused()) {
+                if (Windows::Pause *open = _world.FindObjectOfType<Windows::Pause>()) open->OnResumeButtonClicked();
+            } else if (manager.CurrentState() == State::Game) {
+                hud->OnPauseButtonClicked();
+            }
+        }
+    if (manager.Paused() != _titlePaused) UpdateTitle();
     if (manager.CurrentState() == State::PostGame && _standingsShown &&
         (state.KeyPressed(Engine::Key::R) || state.KeyPressed(Engine::Key::Enter))) {
         _standingsShown = false;
@@ -289,8 +302,11 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
     }
 }
 
+bool WindowSession::Paused() const { return _game && _game->Manager()->Paused(); }
+
 void WindowSession::UpdateTitle() {
-    if (_paused)
+    _titlePaused = Paused();
+    if (_titlePaused)
         _window.SetTitle("Zindar (paused: Escape or P resumes)");
     else if (!_standingsShown)
         _window.SetTitle("Zindar");
@@ -425,11 +441,12 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
             reached = StepToPlaySeconds(*atSeconds);
             break;
         }
-        // some way in, with kills in the feed and the user's car on the road
+        // some way in, with kills in the feed and the user's car a while on the road
         reached = StartMatch() && StepUntil(
-                                      [&] {
+                                      [&, aliveFrames = 0]() mutable {
+                                          aliveFrames = userIs(Players::Player::State::Alive) ? aliveFrames + 1 : 0;
                                           return playSeconds() >= 15.0f && KillfeedLines(_world) >= 2 &&
-                                                 userIs(Players::Player::State::Alive);
+                                                 aliveFrames >= 3 * kFramesPerSecond;
                                       },
                                       frames(180.0f));
         break;
@@ -446,7 +463,6 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         reached = StepToPlaySeconds(atSeconds ? *atSeconds : 8.0f);
         if (reached) {
             manager.Pause();
-            _paused = true;
             StepFrames(20);
         }
         break;
@@ -461,8 +477,10 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         err << fmt::format("zindar: cannot write the screenshot {}\n", path);
         return 1;
     }
-    out << fmt::format("wrote {} ({}x{}, seed {}, state {}, {:.2f} s of play)\n", path, _window.Width(),
-                       _window.Height(), _options.seed, name, std::max(0.0f, playSeconds()));
+    const bool playing = manager.CurrentState() == State::Game || manager.CurrentState() == State::PostGame;
+    out << fmt::format("wrote {} ({}x{}, seed {}, state {}{})\n", path, _window.Width(), _window.Height(),
+                       _options.seed, name,
+                       playing ? fmt::format(", {:.2f} s of play", std::max(0.0f, playSeconds())) : std::string());
     return 0;
 }
 

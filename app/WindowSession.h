@@ -2,7 +2,6 @@
 
 #include "app/DebugOverlay.h"
 #include "app/ScreenState.h"
-#include "app/UserDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Window.h"
@@ -131,7 +130,7 @@ public:
     void Draw(float frameSeconds);
     DebugOverlay &Overlay() { return _overlay; }
     Engine::UiSystem &Interface() { return *_ui; }
-    bool Paused() const { return _paused; }
+    bool Paused() const;
     bool StandingsShown() const { return _standingsShown; }
     // Milliseconds from the session's creation to its first frame on screen.
     double FirstFrameMs() const { return _firstFrameMs; }
@@ -161,10 +160,9 @@ private:
     Engine::Camera *_camera = nullptr;
     Quorv::Zindar::Game::FollowCamera *_follow = nullptr;
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
-    UserDriver _driver;
     DebugOverlay _overlay;
     DebugOverlay::FrameTimes _times;
-    bool _paused = false;
+    bool _titlePaused = false; // what the title says
     bool _standingsShown = false;
     std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
     double _firstFrameMs = 0.0;

@@ -15,6 +15,9 @@
 #include "content/WeaponTuning.h"
 #include "content/TuningLoader.h"
 #include "content/art/ArtBook.h"
+#include "content/ui/ControlsLayout.h"
+#include "content/ui/IconAtlas.h"
+#include "content/ui/WindowLayouts.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -34,6 +37,7 @@
 #include "match/PlayArea.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
+#include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
 
 namespace Zindar::Content {
@@ -73,24 +77,35 @@ GameBootstrap::~GameBootstrap() {
 
 const Engine::Prefab *GameBootstrap::AddTemplate(std::unique_ptr<Engine::Prefab> prefab) {
     _prefabs.push_back(std::move(prefab));
-    return _prefabs.back().get();
+    _templates.push_back(_prefabs.back().get());
+    return _templates.back();
+}
+
+const Engine::Prefab *GameBootstrap::AddTemplate(const Engine::Prefab *prefab) {
+    _templates.push_back(prefab);
+    return prefab;
 }
 
 const Engine::Prefab *GameBootstrap::PrefabNamed(const std::string &name) const {
-    for (const auto &prefab : _prefabs)
-        if (prefab && prefab->Name() == name) return prefab.get();
+    for (const Engine::Prefab *prefab : _templates)
+        if (prefab && prefab->Name() == name) return prefab;
     return nullptr;
 }
 
 void GameBootstrap::MakeTemplates() {
     const std::string dir = TuningLoader::ContentDirectory();
     const std::string tuning = dir + "/tuning/";
+    // pictures only where they are seen; headless the interface's shapes stay plain
+    if (_options.art) _atlas = std::make_unique<Ui::IconAtlas>();
+    _labels = std::make_unique<Ui::PawnInfoLayout>(_atlas.get());
     // pawn, motor and cars first: their identifiers are fixed
     _prefabs.resize(kFirstCar);
     _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
     _prefabs[kPawn] = PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(),
                                                     Layers::Mask(Layers::Arena),
-                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds), _sounds.drop);
+                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds), _sounds.drop,
+                                                    _labels.get());
+    _templates = {_prefabs[kPawn].get(), _prefabs[kMotor].get()};
     const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
     for (int i = 0; i < kCarCount; ++i) {
         Game::Car::Type type;
@@ -155,6 +170,46 @@ void GameBootstrap::MakeTemplates() {
         for (const auto &prefab : _prefabs) prefab->SetDresser(_options.art->Dresser());
 }
 
+void GameBootstrap::MakeInterfaceTemplates() {
+    const Ui::IconAtlas *atlas = _atlas.get();
+    _interfaceIds.controls = NextId();
+    AddTemplate(Ui::MakeControlsPrefab("Controls", NextId(), atlas));
+    _interfaceIds.hud = NextId();
+    _interfaceIds.respawn = NextId() + 1;
+    _interfaceIds.text = NextId() + 2;
+    _hudLayout.SetCountdownClip(_sounds.countdown);
+    _hudLayout.MakeTemplates(atlas, _interfaceIds.hud, _interfaceIds.respawn, _interfaceIds.text);
+    AddTemplate(_hudLayout.HudTemplate());
+    AddTemplate(_hudLayout.RespawnTemplate());
+    AddTemplate(_hudLayout.FullscreenTextTemplate());
+    _interfaceIds.generic = NextId();
+    AddTemplate(Ui::WindowLayouts::MakeGenericPrefab("GenericWindow", NextId(), atlas, _sounds.click));
+    _interfaceIds.pause = NextId();
+    AddTemplate(Ui::WindowLayouts::MakePausePrefab("PauseWindow", NextId(), atlas, _sounds.click));
+    _interfaceIds.inputNickname = NextId();
+    AddTemplate(Ui::WindowLayouts::MakeInputNicknamePrefab("InputNicknameWindow", NextId(), atlas, _sounds.click));
+    _interfaceIds.editNickname = NextId();
+    AddTemplate(Ui::WindowLayouts::MakeEditNicknamePrefab("EditNicknameWindow", NextId(), atlas, _sounds.click));
+    _busyIndicator = Ui::WindowLayouts::MakeBusyIndicatorPrefab("BusyIndicator", atlas);
+}
+
+void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &items) {
+    auto at = [&items](int id) { return items[static_cast<std::size_t>(id)]; };
+    _ui = _world.CreateGameObject("UIManager")->AddComponent<Managers::UIManager>();
+    Managers::UIManager::Authored authored;
+    authored.controls = at(_interfaceIds.controls);
+    authored.fullscreenText = at(_interfaceIds.text);
+    authored.hud = at(_interfaceIds.hud);
+    authored.inputNicknameWindow = at(_interfaceIds.inputNickname);
+    authored.pauseWindow = at(_interfaceIds.pause);
+    authored.respawn = at(_interfaceIds.respawn);
+    authored.transition = _transitionLayout.Template(_atlas.get());
+    authored.editNicknameWindow = at(_interfaceIds.editNickname);
+    authored.genericWindow = at(_interfaceIds.generic);
+    authored.bufferingObject = _busyIndicator.get();
+    _ui->SetAuthored(authored);
+}
+
 void GameBootstrap::RegisterScenes() {
     _world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
     _world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
@@ -202,6 +257,7 @@ void GameBootstrap::RegisterScenes() {
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
         controller->SetMovementIndicator(
             PrefabNamed("MovementIndicator")->Asset(w)->GetComponent<Game::MovementIndicator>());
+        controller->SetMinimapRenderCamera(_minimap.Build(w, _layout, _options.art ? solids : nullptr));
     });
 }
 
@@ -211,10 +267,13 @@ void GameBootstrap::MakeManagers() {
     const Engine::AudioMixerGroup *music = _mixer->FindGroup(AudioTemplates::MusicGroup);
     // the sound objects' pool comes after every other, so no identifier moves
     const Engine::Prefab *sfx = AddTemplate(AudioTemplates::MakeSfxObjectPrefab("SfxObject", NextId(), effects));
+    // the interface's pools come last of all, so the play's identifiers stay as they were
+    MakeInterfaceTemplates();
 
     std::vector<Pooling::PoolObject *> items;
     std::vector<Game::Car *> cars;
-    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
+    for (const Engine::Prefab *prefab : _templates)
+        items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
     for (int i = 0; i < kCarCount; ++i) cars.push_back(static_cast<Game::Car *>(items[static_cast<std::size_t>(kFirstCar + i)]));
     _carLibrary = Tuning::CarLibrary(cars);
 
@@ -224,6 +283,7 @@ void GameBootstrap::MakeManagers() {
     Engine::World::ConstructionScope scope(_world);
     _pools = _world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
     _pools->SetPoolItems(items);
+    MakeInterface(items);
 
     Engine::GameObject *audioObject = _world.CreateGameObject("AudioManager");
     Managers::AudioManager::Authored audio;
@@ -291,6 +351,8 @@ void GameBootstrap::MakeManagers() {
     seams.stopAllParticles = [] {
         if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
     };
+    // before the first frame: the manager's start may already ask for the nickname window
+    _ui->WireSeams(seams);
 }
 
 } // namespace Zindar::Content

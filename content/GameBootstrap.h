@@ -4,6 +4,10 @@
 #include "combat/CarLibrary.h"
 #include "content/ArenaLayout.h"
 #include "content/Sounds.h"
+#include "content/ui/HudLayout.h"
+#include "content/ui/MinimapLayout.h"
+#include "content/ui/PawnInfoLayout.h"
+#include "content/ui/TransitionLayout.h"
 #include "match/GameModeData.h"
 
 #include <cstdint>
@@ -18,10 +22,14 @@ class PhysicsWorld;
 class Prefab;
 class World;
 } // namespace Engine
+namespace Quorv::Zindar::Pooling {
+class PoolObject;
+}
 namespace Quorv::Zindar::Managers {
 class AudioManager;
 class GameManager;
 class PoolManager;
+class UIManager;
 } // namespace Quorv::Zindar::Managers
 
 namespace Zindar::Content {
@@ -29,10 +37,13 @@ namespace Zindar::Content {
 namespace Art {
 class ArtBook;
 }
+namespace Ui {
+class IconAtlas;
+}
 
 // Puts the game into a world: tuning read from the content folder, generated
-// sounds, the templates of the pool manager, the main-menu and arena scenes,
-// physics, and the managers.
+// sounds, the templates of the pool manager (the interface's included), the
+// main-menu and arena scenes, physics, and the managers.
 class GameBootstrap {
 public:
     struct Options {
@@ -55,20 +66,27 @@ public:
 
     Quorv::Zindar::Managers::GameManager *Manager() const { return _manager; }
     Quorv::Zindar::Managers::PoolManager *Pools() const { return _pools; }
+    Quorv::Zindar::Managers::UIManager *Interface() const { return _ui; }
+    // The interface's pictures; null without a window.
+    const Ui::IconAtlas *Atlas() const { return _atlas.get(); }
     const Quorv::Zindar::Tuning::GameModeData &GameMode() const { return _gameMode; }
     const Quorv::Zindar::Tuning::BotData &Bots() const { return _botData; }
     const Quorv::Zindar::Tuning::CarLibrary &Cars() const { return _carLibrary; }
     const ArenaLayout &Layout() const { return _layout; }
     const Sounds &GetSounds() const { return _sounds; }
     Engine::PhysicsWorld &Physics() const { return *_physics; }
-    const Engine::Prefab &PoolPrefab(int id) const { return *_prefabs[static_cast<std::size_t>(id)]; }
+    const Engine::Prefab &PoolPrefab(int id) const { return *_templates[static_cast<std::size_t>(id)]; }
     // A template by name ("Cannon", "Armor", ...); null when there is none.
     const Engine::Prefab *PrefabNamed(const std::string &name) const;
 
 private:
     void MakeTemplates();
     const Engine::Prefab *AddTemplate(std::unique_ptr<Engine::Prefab> prefab);
-    int NextId() const { return static_cast<int>(_prefabs.size()); }
+    // One a layout keeps; it takes the next identifier.
+    const Engine::Prefab *AddTemplate(const Engine::Prefab *prefab);
+    int NextId() const { return static_cast<int>(_templates.size()); }
+    void MakeInterfaceTemplates();
+    void MakeInterface(const std::vector<Quorv::Zindar::Pooling::PoolObject *> &items);
     void RegisterScenes();
     void MakeManagers();
 
@@ -80,6 +98,17 @@ private:
     ArenaLayout _layout;
     Sounds _sounds;
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;
+    std::vector<const Engine::Prefab *> _templates; // every pool's, by identifier
+    std::unique_ptr<Ui::IconAtlas> _atlas;
+    Ui::HudLayout _hudLayout;
+    Ui::TransitionLayout _transitionLayout;
+    std::unique_ptr<Ui::PawnInfoLayout> _labels;
+    Ui::MinimapLayout _minimap;
+    std::unique_ptr<Engine::Prefab> _busyIndicator;
+    struct InterfaceIds {
+        int controls = -1, hud = -1, respawn = -1, text = -1, generic = -1, pause = -1, inputNickname = -1,
+            editNickname = -1;
+    } _interfaceIds;
     std::vector<const Engine::Prefab *> _spawnerOf; // per layout spawner, its spawner template
     std::unique_ptr<Engine::NavMesh> _navMesh;
     std::unique_ptr<Engine::PhysicsWorld> _physics;
@@ -88,6 +117,7 @@ private:
     Quorv::Zindar::Managers::GameManager *_manager = nullptr;
     Quorv::Zindar::Managers::PoolManager *_pools = nullptr;
     Quorv::Zindar::Managers::AudioManager *_audio = nullptr;
+    Quorv::Zindar::Managers::UIManager *_ui = nullptr;
 };
 
 } // namespace Zindar::Content

@@ -19,8 +19,11 @@ struct Layers {
     static constexpr int Detector = 11;
     static constexpr int Projectile = 12;
     static constexpr int PickupBody = 13; // the bodies pickups ride on
+    static constexpr int Minimap = 14;    // drawn only by the minimap camera; no physics
 
     static constexpr std::uint32_t Mask(int layer) { return 1u << layer; }
+    // What the player's view draws: everything but the minimap's icons.
+    static constexpr std::uint32_t ViewMask() { return ~Mask(Minimap); }
 
     // Which layers meet. Trigger volumes look only for what they deal with:
     // every needless pair costs an overlap test each physics step.

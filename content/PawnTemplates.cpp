@@ -9,17 +9,34 @@
 #include "content/SkillTemplates.h"
 #include "content/SkillTuning.h"
 #include "content/TuningLoader.h"
+#include "content/ui/PawnInfoLayout.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "ui/PawnInfo.h"
+#include "ui/PawnMinimapIcon.h"
 
 #include <glm/vec3.hpp>
 
 namespace Zindar::Content {
 
 using namespace Quorv::Zindar;
+
+const glm::vec4 PawnTemplates::kUserMinimapColor{0.1f, 1.0f, 0.75f, 1.0f};
+const glm::vec4 PawnTemplates::kEnemyMinimapColor{1.0f, 0.12f, 0.08f, 1.0f};
+
+namespace {
+
+const Ui::PawnInfoLayout &FallbackLabels() {
+    static const Ui::PawnInfoLayout labels(nullptr);
+    return labels;
+}
+
+} // namespace
 
 std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMotorPrefab(const std::string &name, int poolId) {
     return std::make_unique<Engine::Prefab>(name, [name, poolId](Engine::World &w, Engine::Transform *parent) {
@@ -53,7 +70,9 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
                                                               const Engine::Prefab *motorPrefab,
                                                               std::uint32_t groundMask,
                                                               std::shared_ptr<const Tuning::RamData> ramData,
-                                                              const Engine::AudioClip *dropSkillClip) {
+                                                              const Engine::AudioClip *dropSkillClip,
+                                                              const Ui::PawnInfoLayout *labels) {
+    if (!labels) labels = &FallbackLabels();
     if (!ramData) ramData = SkillTuning::LoadRamData(TuningLoader::ContentDirectory() + "/tuning/ram.json", nullptr);
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
@@ -74,18 +93,24 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
         detectorVolume->SetIsTrigger(true);
         detectorVolume->SetRadius(kDetectionRadius);
         auto *detection = detector->AddComponent<Game::DetectionCollider>();
-        Engine::GameObject *crown = w.CreateGameObject("Crown", &root->GetTransform());
-        crown->GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+        Engine::GameObject *iconObject = w.CreateGameObject("MinimapIcon", &root->GetTransform());
+        iconObject->SetLayer(Layers::Minimap);
+        iconObject->GetTransform().SetLocalPosition({0.0f, kMinimapIconHeight, 0.0f});
+        auto *icon = iconObject->AddComponent<UI::PawnMinimapIcon>();
+        icon->SetColors(kUserMinimapColor, kEnemyMinimapColor);
 
         Game::Pawn *pawn = root->AddComponent<Game::Pawn>();
         pawn->SetId(poolId);
+        UI::PawnInfo *info =
+            labels->Build(w, root->GetTransform(), pawn, iconObject, {0.0f, -kMinimapIconHeight, 0.0f});
         hitbox->SetPawn(pawn);
         Game::Pawn::Authored authored;
         authored.hitbox = hitbox;
         authored.detectionCollider = detection;
         authored.physicsBody = motorPrefab->Asset(w)->GetComponent<Game::PhysicsBody>();
         authored.driftPivot = &pivot->GetTransform();
-        authored.crown = crown;
+        authored.pawnInfo = info;
+        authored.minimapIcon = icon;
         authored.groundMask = groundMask;
         authored.defaultSkill = SkillTemplates::BuildRam(w, pivot->GetTransform(), pawn, ramData);
         authored.dropSkillClip = dropSkillClip;

@@ -45,6 +45,17 @@ std::vector<float> Melody(const std::vector<float> &notes, float noteSeconds) {
     return samples;
 }
 
+// `count` short beeps `interval` seconds apart, the last one higher: a countdown.
+std::vector<float> Beeps(int count, float interval, float frequency) {
+    std::vector<float> samples;
+    for (int i = 0; i < count; ++i) {
+        std::vector<float> beep = Tone(0.12f, i + 1 == count ? frequency * 1.5f : frequency, 0.0f, 20.0f, 0.0f);
+        beep.resize(static_cast<std::size_t>(interval * kRate), 0.0f);
+        samples.insert(samples.end(), beep.begin(), beep.end());
+    }
+    return samples;
+}
+
 } // namespace
 
 Sounds::Sounds() {
@@ -62,6 +73,8 @@ Sounds::Sounds() {
     ram = Add("ram", Tone(0.4f, 120.0f, -100.0f, 8.0f, 0.5f));
     pickup = Add("pickup", Tone(0.2f, 660.0f, 800.0f, 8.0f, 0.0f));
     drop = Add("drop", Tone(0.2f, 440.0f, -600.0f, 8.0f, 0.0f));
+    click = Add("click", Tone(0.05f, 1500.0f, -800.0f, 60.0f, 0.15f));
+    countdown = Add("countdown", Beeps(8, 1.0f, 660.0f)); // the tuned eight-second respawn wait
 }
 
 const Engine::AudioClip *Sounds::Add(const std::string &name, std::vector<float> samples) {

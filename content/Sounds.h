@@ -29,6 +29,8 @@ public:
     const Engine::AudioClip *ram;
     const Engine::AudioClip *pickup;
     const Engine::AudioClip *drop;
+    const Engine::AudioClip *click;     // interface buttons
+    const Engine::AudioClip *countdown; // the respawn panel's last seconds
 
 private:
     const Engine::AudioClip *Add(const std::string &name, std::vector<float> samples);

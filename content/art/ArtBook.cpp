@@ -5,6 +5,7 @@
 
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
+#include "content/PawnTemplates.h"
 #include "content/SkillTemplates.h"
 #include "content/art/ArenaModel.h"
 #include "content/art/Bobber.h"
@@ -55,25 +56,11 @@ const glm::vec4 kWhite{1.0f};
 const glm::vec4 kGunmetal{0.22f, 0.23f, 0.26f, 1.0f};
 const glm::vec4 kHazard{1.0f, 0.55f, 0.1f, 1.0f};
 const glm::vec4 kSteelColor{0.78f, 0.8f, 0.84f, 1.0f};
-const glm::vec4 kGoldColor{1.0f, 0.8f, 0.25f, 1.0f};
 
 std::unique_ptr<Engine::Mesh> Make(const char *name, const MeshBuilder &builder) {
     auto mesh = std::make_unique<Engine::Mesh>(name);
     builder.Build(*mesh);
     return mesh;
-}
-
-MeshBuilder Crown() {
-    MeshBuilder b;
-    b.Cylinder({0.0f, 0.12f, 0.0f}, {0, 1, 0}, 0.45f, 0.24f, 14, kGoldColor);
-    for (int i = 0; i < 5; ++i) {
-        const float a = glm::radians(72.0f * static_cast<float>(i));
-        const glm::vec3 at(std::cos(a) * 0.4f, 0.24f, std::sin(a) * 0.4f);
-        b.Cone(at, {0, 1, 0}, 0.13f, 0.36f, 6, kGoldColor);
-        b.Sphere(at + glm::vec3(0.0f, 0.4f, 0.0f), 0.06f, 3, 6, kGoldColor);
-        b.Sphere(glm::vec3(std::cos(a) * 0.46f, 0.12f, std::sin(a) * 0.46f), 0.06f, 3, 6, {0.9f, 0.1f, 0.2f, 1.0f});
-    }
-    return b;
 }
 
 MeshBuilder Arrow() {
@@ -218,10 +205,17 @@ const EffectLook kEffects[] = {
 
 ArtBook::ArtBook() {
     _trim = OwnMaterial("Trim", kWhite, 0.35f, glm::vec3(0.0f));
+    // matte: a glossy square washes out to white under the sun seen from above
+    _minimapIconMaterial = OwnMaterial("MinimapIcon", {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f, glm::vec3(0.0f));
+    {
+        // each book its own mesh: what the renderer uploads belongs to that window
+        auto icon = std::make_unique<Engine::Mesh>("MinimapIcon");
+        Engine::Mesh::BuildPlane(*icon, PawnTemplates::kMinimapIconSize);
+        _minimapIcon = Own(std::move(icon));
+    }
     _lamp = OwnMaterial("Headlight", kWhite, 0.6f, {0.75f, 0.7f, 0.5f});
     _rubber = OwnMaterial("Wheel", kWhite, 0.15f, glm::vec3(0.0f));
     _charred = OwnMaterial("Charred", {0.62f, 0.58f, 0.54f, 1.0f}, 0.05f, glm::vec3(0.0f));
-    _gold = OwnMaterial("Gold", kWhite, 0.85f, {0.45f, 0.32f, 0.06f});
     _userGlow = OwnMaterial("UserGlow", {0.3f, 0.9f, 1.0f, 0.8f}, 0.2f, {0.15f, 0.6f, 0.8f});
     _metal = OwnMaterial("Metal", kWhite, 0.55f, glm::vec3(0.0f));
     _steel = OwnMaterial("SawSteel", kWhite, 0.9f, {0.05f, 0.05f, 0.05f});
@@ -249,7 +243,6 @@ ArtBook::ArtBook() {
     }
 
     _wheel = Own(Make("Wheel", Single(CarModels::BuildWheel)));
-    _crown = Own(Make("Crown", Crown()));
     _arrow = Own(Make("MovementArrow", Arrow()));
     MeshBuilder ring;
     ring.FlatRing({0.0f, 0.03f, 0.0f}, 2.45f, 2.75f, 40, kWhite);
@@ -478,9 +471,13 @@ void ArtBook::DressCar(Engine::World &world, Engine::GameObject &root, const Gam
 
 void ArtBook::DressPawn(Engine::World &world, Engine::GameObject &root) const {
     Engine::Transform &t = root.GetTransform();
-    if (Engine::Transform *crown = t.Find("Crown")) {
-        Engine::GameObject *look = Part(world, *crown, "CrownLook", _crown, _gold, true);
-        look->AddComponent<Bobber>()->Configure(0.0f, 0.12f, 60.0f, 0.5f);
+    // the leader's crown is drawn by the label over the pawn; the minimap
+    // icon is seen by the map camera only
+    if (Engine::Transform *icon = t.Find("MinimapIcon")) {
+        auto *mark = icon->GetGameObject()->AddComponent<Engine::MeshRenderer>(_minimapIcon, _minimapIconMaterial);
+        mark->SetInterpolated(true); // drawn with the car; the label follows it
+        mark->SetCastShadows(false);
+        mark->SetReceiveShadows(false);
     }
     Engine::GameObject *marker = world.CreateGameObject("UserMarker", &t);
     Engine::GameObject *ring = Part(world, marker->GetTransform(), "UserRing", _userRing, _userGlow, true);

@@ -85,7 +85,7 @@ private:
     mutable std::vector<ArenaLook> _arenas;
     std::array<std::unique_ptr<Engine::Material>, kCarTypes> _paint;
 
-    Engine::Mesh *_wheel = nullptr, *_crown = nullptr, *_arrow = nullptr, *_userRing = nullptr;
+    Engine::Mesh *_wheel = nullptr, *_minimapIcon = nullptr, *_arrow = nullptr, *_userRing = nullptr;
     Engine::Mesh *_ball = nullptr, *_bullet = nullptr, *_fireball = nullptr, *_cannon = nullptr;
     Engine::Mesh *_machineGun = nullptr, *_saw = nullptr, *_sawArm = nullptr, *_bubble = nullptr;
     Engine::Mesh *_bubbleRim = nullptr, *_pad = nullptr, *_pickupRing = nullptr;
@@ -93,7 +93,7 @@ private:
     Engine::Mesh *_cannonIcon = nullptr, *_gunIcon = nullptr, *_sawIcon = nullptr, *_skillIcon = nullptr;
 
     Engine::Material *_trim = nullptr, *_lamp = nullptr, *_rubber = nullptr, *_charred = nullptr;
-    Engine::Material *_gold = nullptr, *_userGlow = nullptr, *_metal = nullptr, *_steel = nullptr;
+    Engine::Material *_minimapIconMaterial = nullptr, *_userGlow = nullptr, *_metal = nullptr, *_steel = nullptr;
     Engine::Material *_ballMaterial = nullptr, *_tracerHead = nullptr, *_fire = nullptr, *_shield = nullptr;
     Engine::Material *_padMaterial = nullptr, *_floor = nullptr, *_markings = nullptr, *_solids = nullptr;
     Engine::Material *_armorGlow = nullptr, *_repairGlow = nullptr, *_shieldGlow = nullptr;

@@ -165,7 +165,7 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
 Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform *parent, int id) const {
     Engine::GameObject *respawnRoot = CanvasRoot(w, parent, "Respawn", kRespawnOrder);
     Engine::Transform *respawnT = &respawnRoot->GetTransform();
-    auto *back = Rect(w, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 220.0f});
+    auto *back = Rect(w, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f});
     auto *backImage = back->GetGameObject()->AddComponent<Engine::Image>();
     backImage->SetSprite(_panel);
     backImage->SetType(Engine::Image::Type::Sliced);
@@ -174,14 +174,16 @@ Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform 
                                       {0.0f, -20.0f}, {520.0f, 60.0f}),
                                  30.0f, false, Engine::TextAnchor::MiddleCenter);
     killer->SetRichText(true);
+    // a line of 96 px type is taller than 96 px: a shorter box would drop it
     Engine::Text *countdown = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
-                                         {0.0f, 20.0f}, {200.0f, 110.0f}),
+                                         {0.0f, 10.0f}, {200.0f, 140.0f}),
                                     96.0f, true, Engine::TextAnchor::MiddleCenter);
     respawnRoot->AddComponent<Audio::AudioPlayer>();
     auto *respawn = respawnRoot->AddComponent<UI::Respawn>();
     respawn->SetId(id);
     respawn->SetParts(countdown, killer);
     respawn->SetKillerColor({1.0f, 0.35f, 0.25f, 1.0f});
+    respawn->SetCountdownClip(_countdownClip);
     respawnRoot->GetComponent<Engine::Canvas>()->SetEnabled(false);
     return respawnRoot;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace Engine {
+class AudioClip;
 class GameObject;
 class Prefab;
 class Sprite;
@@ -43,6 +44,8 @@ public:
     // `atlas` may be null: icons are then plain shapes. Each copy's
     // PoolObject takes the identifier given here. Once only.
     void MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, int textId);
+    // Played once as the respawn panel shows; before MakeTemplates.
+    void SetCountdownClip(const Engine::AudioClip *clip) { _countdownClip = clip; }
     const Engine::Prefab *HudTemplate() const { return _hud.get(); }
     const Engine::Prefab *RespawnTemplate() const { return _respawn.get(); }
     const Engine::Prefab *FullscreenTextTemplate() const { return _text.get(); }
@@ -57,6 +60,7 @@ private:
     Engine::GameObject *BuildRespawn(Engine::World &world, Engine::Transform *parent, int id) const;
     Engine::GameObject *BuildText(Engine::World &world, Engine::Transform *parent, int id) const;
 
+    const Engine::AudioClip *_countdownClip = nullptr;
     const Engine::Sprite *_skull = nullptr;
     const Engine::Sprite *_panel = nullptr;
     std::unique_ptr<Engine::Prefab> _hud;

@@ -30,6 +30,14 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     _far = farPlane;
 }
 
+void Camera::SetOrthographicSize(float halfHeight) {
+    if (!(halfHeight > 0.0f)) {
+        Log::Error("Camera: orthographic size {} is not positive; kept {}", halfHeight, _orthographicSize);
+        return;
+    }
+    _orthographicSize = halfHeight;
+}
+
 glm::mat4 Camera::ViewMatrix() const {
     const Transform &t = *GetTransform();
     const glm::vec3 eye = t.Position();
@@ -37,7 +45,12 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect > 0.0f ? aspect : 1.0f, _near, _far);
+    if (aspect <= 0.0f) aspect = 1.0f;
+    if (_orthographic) {
+        const float h = _orthographicSize, w = _orthographicSize * aspect;
+        return glm::orthoLH_NO(-w, w, -h, h, _near, _far);
+    }
+    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _near, _far);
 }
 
 } // namespace Engine

@@ -43,6 +43,20 @@ public:
     // Ignored unless 0 < near < far.
     void SetClipPlanes(float nearPlane, float farPlane);
 
+    // An orthographic camera sees a box: half its height is the size, in
+    // metres, its width follows the aspect.
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float halfHeight); // non-positive is logged and ignored
+
+    // A map or mirror camera can skip the costly passes: shadows, and the
+    // particles and trails of effects.
+    bool RendersShadows() const { return _rendersShadows; }
+    void SetRendersShadows(bool renders) { _rendersShadows = renders; }
+    bool RendersEffects() const { return _rendersEffects; }
+    void SetRendersEffects(bool renders) { _rendersEffects = renders; }
+
     // Left-handed like the world: x right, y up, z into the screen.
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
@@ -57,6 +71,10 @@ private:
     int _depth = 0;
     float _near = 0.1f;
     float _far = 1000.0f;
+    bool _orthographic = false;
+    float _orthographicSize = 5.0f;
+    bool _rendersShadows = true;
+    bool _rendersEffects = true;
 };
 
 } // namespace Engine

@@ -513,7 +513,7 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 
-    const bool shadows = _settings.shadows;
+    const bool shadows = _settings.shadows && camera.RendersShadows();
     const glm::mat4 lightViewProjection = shadows ? FitShadow(camera) : glm::mat4(1.0f);
     if (shadows)
         ShadowPass(lightViewProjection, camera.CullingMask());
@@ -552,9 +552,11 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     // after the opaque meshes: only the pixels they left uncovered are shaded
     if (!target && _lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
         SkyPass(viewProjection, !post);
-    _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
+    if (camera.RendersEffects())
+        _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
     TransparentPass(target);
-    ParticlePass(camera, viewProjection, !post);
+    if (camera.RendersEffects())
+        ParticlePass(camera, viewProjection, !post);
 }
 
 void GLRenderer::SkyPass(const glm::mat4 &viewProjection, bool encode) {

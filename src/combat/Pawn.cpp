@@ -10,13 +10,16 @@
 #include "fx/ParticleSystemManager.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
+#include "ui/PawnInfo.h"
+#include "ui/PawnMinimapIcon.h"
 
 namespace Quorv::Zindar::Game {
 
 void Pawn::SetAuthored(const Authored &authored) {
     _hitbox = authored.hitbox;
     _detectionCollider = authored.detectionCollider;
-    _crown = authored.crown;
+    _pawnInfo = authored.pawnInfo;
+    _minimapIcon = authored.minimapIcon;
     _health = std::make_unique<Game::Health>(authored.maxHealth, authored.maxArmor);
     _movement.SetPhysicsBodyTemplate(authored.physicsBody);
     _movement.SetDriftPivotTransform(authored.driftPivot);
@@ -33,7 +36,7 @@ void Pawn::Awake() {
     _health->SetOnHealthDepleted([this] { OnHealthDepleted(); });
     _health->SetOnKilled([this](int killerId, Damage::Source source) { OnKilled(killerId, source); });
     SetOnSpawn([this] { OnSpawned(); });
-    if (_crown) _crown->SetActive(false);
+    SetCrownActive(false);
 }
 
 void Pawn::OnEnable() {
@@ -49,7 +52,8 @@ void Pawn::OnDisable() {
 
 void Pawn::OnSpawned() {
     // a death returns the pawn with its crown still up; the spawner shows it again if earned
-    SetCrownActive(false);
+    _crownActive = false;
+    if (_pawnInfo) _pawnInfo->Initialize();
     _movement.OnPawnSpawned(*this);
     _skillManager.OnPawnSpawned();
     if (_detectionCollider) _detectionCollider->SetOwnerPhysicsBody(_movement.GetPhysicsBody());
@@ -57,6 +61,12 @@ void Pawn::OnSpawned() {
 
 void Pawn::SetPlayerId(int playerId) {
     _playerId = playerId;
+    if (_minimapIcon) {
+        if (playerId == 0)
+            _minimapIcon->SetUserColor();
+        else
+            _minimapIcon->SetEnemyColor();
+    }
     if (_onIdChanged) _onIdChanged(playerId);
 }
 
@@ -93,6 +103,7 @@ void Pawn::OnHealthDepleted() {
     if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
         if (_car) audio->PlayGlobalEffect(_car->Data().ExplodeClip());
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->RegisterPawnDeath(_playerId);
+    if (_minimapIcon) _minimapIcon->ResetColor();
     Despawn();
 }
 
@@ -131,7 +142,7 @@ bool Pawn::Vulnerable() const { return _hitbox ? _hitbox->GetGameObject()->Activ
 
 void Pawn::SetCrownActive(bool value) {
     _crownActive = value;
-    if (_crown) _crown->SetActive(value);
+    if (_pawnInfo) _pawnInfo->SetCrownActive(value);
 }
 
 } // namespace Quorv::Zindar::Game

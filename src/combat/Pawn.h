@@ -11,6 +11,10 @@
 namespace Quorv::Zindar::Skills {
 class Ram;
 }
+namespace Quorv::Zindar::UI {
+class PawnInfo;
+class PawnMinimapIcon;
+} // namespace Quorv::Zindar::UI
 
 namespace Quorv::Zindar::Game {
 
@@ -32,7 +36,8 @@ public:
         Game::DetectionCollider *detectionCollider = nullptr;
         PhysicsBody *physicsBody = nullptr; // template of the body each life spawns
         Engine::Transform *driftPivot = nullptr;
-        Engine::GameObject *crown = nullptr; // shown over the leader
+        UI::PawnInfo *pawnInfo = nullptr; // the label over the car, with the leader's crown
+        UI::PawnMinimapIcon *minimapIcon = nullptr;
         std::uint32_t groundMask = ~0u;
         float maxHealth = 100.0f;
         float maxArmor = 50.0f;
@@ -52,6 +57,8 @@ public:
     Game::Movement &GetMovement() { return _movement; }
     Game::SkillManager &SkillManager() { return _skillManager; }
     PawnHitbox *Hitbox() const { return _hitbox; }
+    UI::PawnInfo *GetPawnInfo() const { return _pawnInfo; }
+    UI::PawnMinimapIcon *GetMinimapIcon() const { return _minimapIcon; }
     Game::DetectionCollider *GetDetectionCollider() const { return _detectionCollider; }
     int PlayerId() const { return _playerId; }
     void SetPlayerId(int playerId);
@@ -75,8 +82,9 @@ private:
     void OnKilled(int killerId, Damage::Source source);
 
     PawnHitbox *_hitbox = nullptr;
+    UI::PawnInfo *_pawnInfo = nullptr;
     Game::DetectionCollider *_detectionCollider = nullptr;
-    Engine::GameObject *_crown = nullptr;
+    UI::PawnMinimapIcon *_minimapIcon = nullptr;
     int _playerId = 0;
     std::unique_ptr<Game::Health> _health = std::make_unique<Game::Health>();
     Game::Movement _movement;

@@ -94,6 +94,7 @@ void GameManager::LoadMainMenuScene() {
     Call(_seams.hideBanner);
     _seams.showTransition([this] {
         Engine::Time::SetTimeScale(1.0f);
+        _paused = false;
         Call(_seams.showInterstitial);
         Call(_seams.attachListenerTo, nullptr);
         ResetPlayers(1);
@@ -239,6 +240,7 @@ void GameManager::InitializeUserControls() {
     Game::Pawn *pawn = _players[0]->CurrentPawn();
     if (!pawn) return;
     _currentLevelController->InitializePlayerControls(pawn);
+    Call(_seams.setHudMinimapTexture, _currentLevelController->MinimapTexture());
     Call(_seams.followCameraTarget, pawn->GetTransform());
 }
 
@@ -310,6 +312,7 @@ void GameManager::UnloadLevel() {
 
 void GameManager::Pause() {
     Engine::Time::SetTimeScale(0.0f);
+    _paused = true;
     Call(_seams.pauseChannels);
     Call(_seams.hideControls);
     Call(_seams.showPauseWindow);
@@ -321,6 +324,7 @@ void GameManager::Pause() {
 
 void GameManager::Resume() {
     Engine::Time::SetTimeScale(1.0f);
+    _paused = false;
     Call(_seams.resumeChannels);
     if (onResumeGameEvent.HasSubscribers()) onResumeGameEvent.Raise();
     const bool userDead = !_players.empty() && _players[0]->CurrentState() == Players::Player::State::Dead;

@@ -77,6 +77,8 @@ public:
     Game::LevelController *CurrentLevelController() const { return _currentLevelController; }
     GamedevKit::TimeAndDuration::Duration CurrentModeDuration() const { return _currentModeDuration; }
     State CurrentState() const { return _currentState; }
+    // Between Pause() and Resume() (or leaving the arena).
+    bool Paused() const { return _paused; }
     const std::vector<std::string> &BotNames() const { return _botNames; }
 
     // ---- flow
@@ -146,6 +148,7 @@ private:
     Game::LevelController *_currentLevelController = nullptr;
     GamedevKit::TimeAndDuration::Duration _currentModeDuration;
     State _currentState = State::MainMenu;
+    bool _paused = false;
     // Participants are owned here; the user (identifier 0) is made once.
     std::vector<std::unique_ptr<Players::Player>> _players;
     std::vector<Players::Player *> _sortedPlayers;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletAllocator.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "match/GameManager.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
@@ -49,6 +50,10 @@ void LevelController::InitializePlayerControls(Pawn *pawn) {
     }
     Managers::GameManager *manager = Managers::GameManager::Instance();
     if (manager && manager->Seams().setUserTarget) manager->Seams().setUserTarget(pawn);
+}
+
+Engine::RenderTexture *LevelController::MinimapTexture() const {
+    return _minimapRenderCamera ? _minimapRenderCamera->TargetTexture() : nullptr;
 }
 
 void LevelController::ExecuteOnPostGame() {

@@ -3,6 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 
+namespace Engine {
+class Camera;
+class RenderTexture;
+} // namespace Engine
+
 namespace Quorv::Zindar::Game {
 
 class MovementIndicator;
@@ -18,6 +23,10 @@ public:
     void SetPlayArea(PlayArea *playArea) { _playArea = playArea; }
     // Authored: the template of the arrow under the user's pawn.
     void SetMovementIndicator(MovementIndicator *indicatorTemplate) { _movementIndicator = indicatorTemplate; }
+    // Authored: the top-down camera that draws the minimap into its target texture.
+    Engine::Camera *MinimapRenderCamera() const { return _minimapRenderCamera; }
+    void SetMinimapRenderCamera(Engine::Camera *camera) { _minimapRenderCamera = camera; }
+    Engine::RenderTexture *MinimapTexture() const; // the camera's target; null without either
 
     // Tops up the pools, spawns the pool markers among the active scene's
     // roots, then hides them.
@@ -30,6 +39,7 @@ public:
     Engine::Event<> onUnloadEvent;
 
 private:
+    Engine::Camera *_minimapRenderCamera = nullptr;
     PlayArea *_playArea = nullptr;
     MovementIndicator *_movementIndicator = nullptr;
 };

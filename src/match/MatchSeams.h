@@ -6,6 +6,7 @@
 
 namespace Engine {
 class AudioClip;
+class RenderTexture;
 class Transform;
 } // namespace Engine
 
@@ -63,6 +64,7 @@ struct MatchSeams {
         if (then) then();
     };
     std::function<void(Game::Pawn *)> setUserTarget; // HUD, minimap and touch controls
+    std::function<void(Engine::RenderTexture *)> setHudMinimapTexture;
     std::function<void(int, int, int)> registerKillFeed; // killer, victim, damage source
 
     // observers of play (statistics); raised only when wired

@@ -1,6 +1,7 @@
 #include "ui/HudController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/Key.h"
@@ -9,6 +10,7 @@
 #include "match/GameManager.h"
 #include "ui/Killfeed.h"
 #include "ui/Minimap.h"
+#include "ui/Pause.h"
 
 #include <string>
 
@@ -17,7 +19,14 @@ namespace Quorv::Zindar::UI {
 void HUDController::Awake() { _canvas = GetGameObject()->GetComponent<Engine::Canvas>(); }
 
 void HUDController::Update() {
-    if (Engine::Input::State().KeyPressed(Engine::Key::Escape)) OnPauseButtonClicked();
+    if (!Engine::Input::State().KeyPressed(Engine::Key::Escape)) return;
+    // one key both ways: a second pause would stack a second window
+    const Managers::GameManager *manager = Managers::GameManager::Instance();
+    if (manager && manager->Paused()) {
+        if (Windows::Pause *open = GetWorld().FindObjectOfType<Windows::Pause>()) open->OnResumeButtonClicked();
+        return;
+    }
+    OnPauseButtonClicked();
 }
 
 void HUDController::Show() {

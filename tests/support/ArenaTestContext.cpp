@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody.h"
+#include "ui/UIManager.h"
 
 #include <stdexcept>
 
@@ -17,11 +18,14 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
     boot.playerCount = options.players;
     boot.durationSeconds = options.duration;
     boot.arenaLayout = options.arena;
+    boot.art = options.art;
     game = std::make_unique<Content::GameBootstrap>(world, boot);
+    game->Interface()->SetUserDrives(options.controlsDrive);
     world.RunFrames(2);
     Manager().GetPlayer(0)->SetCar(CarTemplate(4));
     Manager().LoadGameScene();
-    for (int i = 0; i < 10 && Manager().CurrentState() != Managers::GameManager::State::Game; ++i)
+    // the cover lifts and the count-in runs before play
+    for (int i = 0; i < 600 && Manager().CurrentState() != Managers::GameManager::State::Game; ++i)
         world.Tick(Engine::World::kHeadlessFrameTime);
     if (Manager().CurrentState() != Managers::GameManager::State::Game)
         throw std::runtime_error("the match did not start in the test arena");

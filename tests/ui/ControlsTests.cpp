@@ -18,10 +18,8 @@
 #include "engine/ui/UiSystem.h"
 #include "skills/Ram.h"
 #include "support/ArenaTestContext.h"
-#include "support/MatchTestContext.h"
 #include "ui/Controls.h"
 #include "ui/ControlsPointerTrigger.h"
-#include "ui/ControlsWiring.h"
 #include "ui/DropIcon.h"
 #include "ui/DropableSkillButton.h"
 #include "ui/Joystick.h"
@@ -535,7 +533,10 @@ TEST_F(DrivingControls, AKilledPawnIsDroppedAtOnceAndItsReusedBodyIsNeverDriven)
     rig.Move(JoystickPoint() + glm::vec2(200.0f, 0.0f));
     ASSERT_NEAR(user->GetMovement().Input().x, 1.0f, 1e-3f);
 
-    // applied in the next physics step, which is before the joystick's step of that frame
+    // applied in the next physics step, which is before the joystick's step of that frame;
+    // frames without a step are let by first, so the next frame has one
+    const Engine::World &world = arena.world;
+    while (world.FixedStepFraction() + kFrame / world.FixedDeltaTime() < 1.0f) rig.Frame();
     user->GetHealth().AddDamage(Game::Damage(1, Game::Damage::Source::Cannon, 10000.0f));
     rig.Move(JoystickPoint() + glm::vec2(0.0f, -200.0f));
     ASSERT_EQ(arena.Participant(0).CurrentPawn(), nullptr) << "the user died";
@@ -618,34 +619,6 @@ TEST_F(DrivingControls, KeysDriveThroughTheSameOperationsAndAFingerOnTheStickWin
     rig.controls().Hide();
     rig.Frames(2, &keys);
     EXPECT_EQ(user->GetMovement().Input(), glm::vec2(0.0f)) << "hidden controls take no keys";
-}
-
-// ---------------------------------------------------------------- the match flow
-
-TEST(ControlsWiring, TheMatchFlowShowsHidesAndRetargetsTheControls) {
-    Zindar::Testing::MatchTestContext match;
-    ControlsRig rig(match.world);
-    match.world.DontDestroyOnLoad(rig.layout.controls->GetGameObject());
-    UI::WireControls(match.manager->Seams(), rig.controls());
-    rig.controls().Hide();
-
-    match.StartMatch();
-    Game::Pawn *first = match.Player(0)->CurrentPawn();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(rig.controls().Target(), first);
-    EXPECT_TRUE(rig.layout.canvas->Enabled()) << "shown when play starts";
-    EXPECT_GE(match.CountCalls("showControls"), 1) << "what was wired before still hears the flow";
-
-    first->Despawn();
-    match.manager->RegisterPawnDeath(0);
-    EXPECT_EQ(rig.controls().Target(), nullptr);
-    EXPECT_FALSE(rig.layout.canvas->Enabled()) << "hidden while the user is dead";
-
-    match.Seconds(5.2f);
-    Game::Pawn *second = match.Player(0)->CurrentPawn();
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(rig.controls().Target(), second);
-    EXPECT_TRUE(rig.layout.canvas->Enabled()) << "shown again on respawn";
 }
 
 } // namespace

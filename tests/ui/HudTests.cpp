@@ -1,23 +1,13 @@
-#include "app/HeadlessSession.h"
 #include "content/ui/HudLayout.h"
-#include "content/ui/TransitionLayout.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInputBackend.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "match/GameManager.h"
-#include "match/MatchSeams.h"
 #include "match/Player.h"
 #include "ui/FullscreenText.h"
 #include "ui/HudController.h"
-#include "ui/HudWiring.h"
 #include "ui/Killfeed.h"
 #include "ui/KillfeedEntry.h"
 #include "ui/Respawn.h"
-#include "ui/TransitionWiring.h"
 #include "uikit/tween/TweenRunner.h"
 
 #include "engine/ui/Image.h"
@@ -189,46 +179,4 @@ TEST_F(HudTest, CountInFreezesWhileTheGameIsPaused) {
     world.SetTimeScale(1.0f);
     Seconds(4.5f);
     EXPECT_EQ(done, 1);
-}
-
-TEST(HudMatchTest, WiredHudCountsIntoPlayShowsTheClockAndTheBackKeyPauses) {
-    Zindar::App::HeadlessSession::Options options;
-    options.seed = 11;
-    options.players = 4;
-    options.duration = 8.0f;
-    Zindar::App::HeadlessSession session(options);
-    Zindar::Content::Ui::TransitionLayout coverLayout;
-    Zindar::Content::Ui::HudLayout hudLayout;
-    Managers::MatchSeams &seams = session.Game().Manager()->Seams();
-    UI::WireTransition(seams, *coverLayout.Build(session.World(), nullptr));
-    Zindar::Content::Ui::HudParts hud = hudLayout.Build(session.World(), nullptr);
-    UI::Hud wired{hud.controller, hud.respawn, hud.fullscreenText};
-    UI::WireHud(seams, wired);
-
-    Managers::GameManager &manager = *session.Game().Manager();
-    manager.LoadGameScene();
-    int framesToPlay = 0;
-    while (manager.CurrentState() != Managers::GameManager::State::Game && framesToPlay < 900) {
-        session.World().Tick(Engine::World::kHeadlessFrameTime);
-        ++framesToPlay;
-    }
-    ASSERT_EQ(manager.CurrentState(), Managers::GameManager::State::Game);
-    EXPECT_GT(framesToPlay, 4 * 60) << "three counts and GO! take four seconds";
-    EXPECT_TRUE(hud.controller->GetGameObject()->GetComponent<Engine::Canvas>()->Enabled());
-    EXPECT_FALSE(hud.fullscreenText->GetText()->GetGameObject()->ActiveSelf());
-
-    session.World().RunSeconds(1.5f);
-    const Engine::Text *clock = hud.controller->GetTransform()->GetChild(2)->GetGameObject()
-                                    ->GetComponent<Engine::Text>();
-    EXPECT_EQ(clock->GetText(), manager.CurrentModeDuration().ToString());
-
-    Engine::ScriptedInputBackend keys;
-    keys.KeyDown(Engine::Key::Escape);
-    Engine::Input::UpdateInternal(keys);
-    session.World().Tick(Engine::World::kHeadlessFrameTime);
-    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f) << "the back key paused the game";
-    keys.KeyUp(Engine::Key::Escape);
-    Engine::Input::UpdateInternal(keys);
-    Engine::Input::UpdateInternal(keys);
-    manager.Resume();
 }

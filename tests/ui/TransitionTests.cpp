@@ -9,7 +9,7 @@
 #include "match/MatchSeams.h"
 #include "ui/Transition.h"
 #include "ui/TransitionCompositor.h"
-#include "ui/TransitionWiring.h"
+#include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +161,17 @@ TEST(TransitionMatchTest, MatchesReachPlayThroughTheCoverAndStayDeterministic) {
         options.duration = 4.0f;
         Zindar::App::HeadlessSession session(options);
         Zindar::Content::Ui::TransitionLayout layout;
-        Transition *cover = layout.Build(session.World(), nullptr);
         Quorv::Zindar::Managers::MatchSeams &seams = session.Game().Manager()->Seams();
-        Quorv::Zindar::UI::WireTransition(seams, *cover);
+        // the interface manager, with nothing but the cover, unless the game made one
+        if (!Quorv::Zindar::Managers::UIManager::Instance()) {
+            Engine::World::ConstructionScope scope(session.World());
+            using Quorv::Zindar::Managers::UIManager;
+            auto *ui = session.World().CreateGameObject("UIManager")->AddComponent<UIManager>();
+            UIManager::Authored templates;
+            templates.transition = layout.Template(nullptr);
+            ui->SetAuthored(templates);
+            ui->WireSeams(seams);
+        }
         // time each cover movement as the flow sees it
         for (auto *seam : {&seams.showTransition, &seams.hideTransition}) {
             auto wired = *seam;

@@ -1,0 +1,91 @@
+#include "engine/services/AnalyticsService.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/DataFolder.h"
+#include "engine/files/LocalClock.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace Engine {
+
+AnalyticsService::AnalyticsService(std::string eventsFile)
+    : _eventsFile(eventsFile.empty() ? DefaultEventsFile(DataFolder::Current()) : std::move(eventsFile)) {}
+
+std::string AnalyticsService::DefaultEventsFile(const std::string &dataFolder) {
+    return DataFolder::Join(dataFolder, "analytics.jsonl");
+}
+
+void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    const bool fails = _dependencyCheckFails;
+    _answers.Post([fails, done = std::move(done)] {
+        if (done) done(fails ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+    });
+}
+
+void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+    _collection = enabled ? Collection::Enabled : Collection::Disabled;
+    if (enabled)
+        for (const std::string &line : _waiting) Append(line);
+    _waiting.clear();
+}
+
+void AnalyticsService::LogEvent(std::string_view name) { LogEvent(name, {}); }
+
+void AnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter> &parameters) {
+    if (_collection == Collection::Disabled) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const Parameter &parameter : parameters)
+        std::visit([&](const auto &value) { values[parameter.name] = value; }, parameter.value);
+    const nlohmann::ordered_json event{
+        {"seq", ++_sequence},
+        {"time", LocalClock::Format(LocalClock::Now(), LocalClock::Pattern{"%Y-%m-%d", "%H:%M:%S", "AM", "PM"})},
+        {"event", std::string(name)},
+        {"parameters", values}};
+    // a text that is not UTF-8 is written with replacement characters, never thrown at the game
+    std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    line.push_back('\n'); // one write per line, so a failed append never leaves half a line to join
+
+    if (_collection == Collection::Enabled) return Append(line);
+    if (_waiting.size() >= kMaximumWaitingEvents) {
+        if (!_waitingDropLogged) Log::Warn("Analytics collection is not switched on yet; later events are dropped.");
+        _waitingDropLogged = true;
+        return;
+    }
+    _waiting.push_back(std::move(line));
+}
+
+void AnalyticsService::Append(const std::string &line) {
+    std::FILE *file = nullptr;
+    if (!_eventsFile.empty()) {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::path(_eventsFile).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, error);
+        file = std::fopen(_eventsFile.c_str(), "a");
+    }
+    bool written = file != nullptr;
+    int failure = errno;
+    if (file) {
+        written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+        if (!written) failure = errno;
+        if (std::fclose(file) != 0 && written) {
+            failure = errno;
+            written = false;
+        }
+    }
+    if (written) {
+        _failing = false;
+        return;
+    }
+    if (!_failing)
+        Log::Warn("Analytics events cannot be written to '{}' ({}); they are dropped until it works again.",
+                  _eventsFile, _eventsFile.empty() ? "no data folder is known" : std::strerror(failure));
+    _failing = true;
+}
+
+} // namespace Engine

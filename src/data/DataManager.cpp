@@ -1,0 +1,119 @@
+#include "data/DataManager.h"
+
+#include "combat/Car.h"
+#include "data/UserDataDocument.h"
+#include "data/UserPreferencesDocument.h"
+
+#include "engine/core/World.h"
+#include "engine/files/DataFolder.h"
+#include "engine/files/LocalClock.h"
+
+namespace Quorv::Zindar::Managers {
+
+namespace {
+
+constexpr std::string_view kSaveData = "Save data";
+constexpr std::string_view kPreferences = "Preferences";
+
+} // namespace
+
+DataManager::DataManager() {
+    const std::string folder = Engine::DataFolder::Current();
+    _saveDataPath = Engine::DataFolder::Join(folder, SaveDataFileName);
+    _preferencesPath = Engine::DataFolder::Join(folder, PreferencesFileName);
+    _userData.nickname = std::string();
+    _userData.timeSaved = Engine::LocalClock::NeverSaved();
+}
+
+void DataManager::SetAuthored(Authored authored) {
+    _defaultCarUnlocks = std::move(authored.defaultCarUnlocks);
+    _userData = std::move(authored.userData);
+    _preferences = authored.preferences;
+}
+
+void DataManager::Awake() {
+    if (!Register()) return;
+    GetWorld().DontDestroyOnLoad(GetGameObject());
+}
+
+void DataManager::OnDestroy() { Singleton<DataManager>::OnDestroy(); }
+
+void DataManager::SetCoins(std::int32_t coins) {
+    _userData.coins = coins;
+    onCoinsChangedEvent.Raise(coins);
+}
+
+void DataManager::SetNickname(std::optional<std::string> nickname) {
+    _userData.nickname = std::move(nickname);
+    onNicknameChangedEvent.Raise(_userData.nickname ? *_userData.nickname : std::string());
+}
+
+void DataManager::SetUserData(const Game::UserData &data) { _userData = data; }
+
+Game::UserData::CarList DataManager::DefaultCarIdentifiers() const {
+    Game::UserData::CarList cars;
+    cars.reserve(_defaultCarUnlocks.size());
+    for (const Game::Car *car : _defaultCarUnlocks)
+        if (car) cars.push_back(car->Data().Guid());
+    return cars;
+}
+
+void DataManager::AssignDefaultSaveData() {
+    _userData.coins = 0;
+    _userData.carUnlocks = std::make_shared<Game::UserData::CarList>(DefaultCarIdentifiers());
+}
+
+void DataManager::AssignDefaultPreferences() { _preferences = Game::UserPreferences{}; }
+
+bool DataManager::TryReadLocalSaveData() {
+    auto loaded = Game::DocumentFile::Read(_saveDataPath, kSaveData);
+    if (!loaded) return false;
+    ReadSaveData(loaded->data, loaded->origin);
+    return true;
+}
+
+bool DataManager::TryReadPreferences() {
+    auto loaded = Game::DocumentFile::Read(_preferencesPath, kPreferences);
+    if (!loaded) return false;
+    _preferences = Game::UserPreferencesDocument::Read(loaded->data, loaded->origin);
+    return true;
+}
+
+void DataManager::UnlockCar(const GamedevKit::Core::GuidValue &guid) {
+    if (!_userData.carUnlocks) _userData.carUnlocks = std::make_shared<Game::UserData::CarList>();
+    _userData.carUnlocks->emplace_back(guid);
+}
+
+void DataManager::WriteSaveData() {
+    _userData.timeSaved = Engine::LocalClock::Format(Engine::LocalClock::Now());
+    const std::string json = GetSaveDataAsJson();
+    WriteLocalSaveData(json);
+    WriteToCloud(json);
+}
+
+void DataManager::WritePreferences() {
+    Game::DocumentFile::Write(_preferencesPath, Game::UserPreferencesDocument::ToJson(_preferences), kPreferences);
+}
+
+void DataManager::ReadFromCloud() {
+    if (_cloudReader) _cloudReader();
+}
+
+std::string DataManager::GetSaveDataAsJson() const { return Game::UserDataDocument::ToJson(_userData); }
+
+void DataManager::ReadSaveData(const GamedevKit::IO::Serializer::Dictionary &data,
+                               const Game::DocumentFile::Origin &origin) {
+    _userData = Game::UserDataDocument::Read(data, DefaultCarIdentifiers(), origin);
+}
+
+void DataManager::WriteLocalSaveData(const std::string &json) {
+    Game::DocumentFile::Write(_saveDataPath, json, kSaveData);
+}
+
+void DataManager::WriteToCloud(const std::string &json) {
+    // kept until the service commits it; the service decides whether anyone is signed in
+    _saveCache = GamedevKit::IO::Serializer::ToBytes(json);
+    if (_cloudWriter) _cloudWriter(json);
+}
+
+} // namespace Quorv::Zindar::Managers

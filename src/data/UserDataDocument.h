@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/DocumentFile.h"
+#include "data/UserData.h"
+
+#include <string>
+
+namespace Quorv::Zindar::Game {
+
+// The save document: one compact JSON object, members in the order Nickname
+// (text, or null when there is none), Coins (integer), CarUnlocks (the
+// canonical text of each identifier, in list order), TimeSaved (text). The
+// same text is the cloud copy's payload.
+//
+// Reading fills all four fields. A missing member takes its default quietly:
+// no nickname, 0 coins, the default cars, the never-saved time. A member that
+// cannot be used takes the same default with one log line (see DocumentFile):
+// a nickname that is not text; coins that are not a number, not a whole one,
+// or beyond the 32-bit range; unlocks that are not a list (entries that are not
+// identifiers are left out, the rest kept); a time that is not text the clock
+// reads. A negative balance is a 32-bit integer like any other and is kept:
+// prices are compared with it, nothing else.
+class UserDataDocument {
+public:
+    static std::string ToJson(const UserData &data);
+    static UserData Read(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
+                         const DocumentFile::Origin &origin);
+};
+
+} // namespace Quorv::Zindar::Game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/Window.h"
+
+#include <string>
+
+namespace Engine {
+class InputField;
+}
+namespace Quorv::Zindar::UI {
+class DefaultButton;
+}
+
+namespace Quorv::Zindar::Windows {
+
+// The main menu's nickname window: shows the saved nickname and lets the
+// user confirm a different one, which is saved, announced through the
+// interface manager's nickname-changed event and given to the user's
+// participant.
+class EditNickname : public Window {
+public:
+    void Show() override; // the field shows the saved nickname; confirm off
+
+    // Bound to the field's change and the confirm button where the window is laid out.
+    void OnNicknameFieldChanged(const std::string &text);
+    void OnConfirmButtonClicked();
+
+    // authored
+    void SetParts(UI::DefaultButton *confirmButton, Engine::InputField *nicknameField) {
+        _confirmButton = confirmButton;
+        _nicknameField = nicknameField;
+    }
+    Engine::InputField *NicknameField() const { return _nicknameField; }
+    UI::DefaultButton *ConfirmButton() const { return _confirmButton; }
+    const std::string &CurrentNickname() const { return _currentNickname; }
+
+private:
+    UI::DefaultButton *_confirmButton = nullptr;
+    Engine::InputField *_nicknameField = nullptr;
+    std::string _currentNickname;
+};
+
+} // namespace Quorv::Zindar::Windows

@@ -1,0 +1,82 @@
+#include "ui/MainMenu.h"
+
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/GameManager.h"
+#include "ui/CarSelection.h"
+#include "ui/EditNickname.h"
+#include "ui/UIManager.h"
+#include "ui/Window.h"
+
+#include <fmt/format.h>
+
+namespace Quorv::Zindar::UI {
+
+void MainMenu::Awake() {
+    _carSelection = GetGameObject()->GetComponent<CarSelection>();
+    _rectTransform = GetGameObject()->GetComponent<Engine::RectTransform>();
+}
+
+void MainMenu::Start() {
+    if (!_rectTransform || !_carSelectionRect) return;
+    _carSelectionRect->SetSize({_rectTransform->Size().x - SidePanelsWidth, _carSelectionRect->Size().y});
+}
+
+void MainMenu::OnEnable() {
+    if (_settingsButton) {
+        const Managers::UIManager *ui = Managers::UIManager::Instance();
+        _settingsButton->SetActive(ui && ui->HasSettingsWindow());
+    }
+    if (Managers::DataManager *data = Managers::DataManager::Instance()) {
+        data->onCoinsChangedEvent.Subscribe(this, &MainMenu::UpdateCoinsPanel);
+        data->onNicknameChangedEvent.Subscribe(this, &MainMenu::UpdateNicknamePanel);
+    } else {
+        Engine::Log::Error("MainMenu: no DataManager; the nickname and coins stay blank");
+    }
+    RefreshData();
+}
+
+void MainMenu::OnDisable() {
+    Managers::DataManager *data = Managers::DataManager::Instance();
+    if (!data) return;
+    data->onCoinsChangedEvent.Unsubscribe(this, &MainMenu::UpdateCoinsPanel);
+    data->onNicknameChangedEvent.Unsubscribe(this, &MainMenu::UpdateNicknamePanel);
+}
+
+void MainMenu::RefreshData() {
+    const Managers::DataManager *data = Managers::DataManager::Instance();
+    if (data) {
+        UpdateNicknamePanel(data->Nickname().value_or(std::string()));
+        UpdateCoinsPanel(data->Coins());
+    }
+    if (_carSelection) _carSelection->GetUnlockedCars();
+}
+
+void MainMenu::UpdateNicknamePanel(const std::string &nickname) {
+    if (_nicknameText) _nicknameText->SetText(nickname);
+}
+
+void MainMenu::UpdateCoinsPanel(std::int32_t coins) {
+    if (_coinsText) _coinsText->SetText(fmt::format("{}", coins));
+}
+
+void MainMenu::OnEditNicknameClicked() {
+    Managers::UIManager *ui = Managers::UIManager::Instance();
+    if (!ui) return;
+    if (Windows::EditNickname *window = ui->EditNicknameWindow()) window->Show();
+}
+
+void MainMenu::OnPlayButtonClicked() {
+    if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->LoadGameScene();
+}
+
+void MainMenu::OnSettingsButtonClicked() {
+    Managers::UIManager *ui = Managers::UIManager::Instance();
+    if (!ui) return;
+    if (Windows::Window *settings = ui->SettingsWindow()) settings->Show();
+}
+
+} // namespace Quorv::Zindar::UI
