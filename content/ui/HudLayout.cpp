@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "fx/AudioPlayer.h"
@@ -135,7 +136,11 @@ HudParts HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
 
 Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *parent, int id) const {
     Engine::GameObject *hudRoot = CanvasRoot(w, parent, "HUD", kHudOrder);
-    Engine::Transform *hudT = &hudRoot->GetTransform();
+    // everything sits clear of a notch and rounded corners
+    Engine::GameObject *safe = w.CreateGameObject("SafeArea", &hudRoot->GetTransform());
+    safe->AddComponent<Engine::RectTransform>()->Stretch();
+    safe->AddComponent<Engine::SafeArea>();
+    Engine::Transform *hudT = &safe->GetTransform();
     auto *killIcon = Rect(w, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
     killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
     Engine::Text *killCount =
@@ -150,7 +155,8 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
     feed->SetDamageLibrary(_damageLibrary.get());
     feed->SetKillfeedEntry(_entryTemplate.get());
     feed->SetLineHeight(40.0f);
-    auto *mapRect = Rect(w, hudT, "Minimap", {0.0f, 0.0f}, {24.0f, 24.0f}, {220.0f, 220.0f});
+    // under the kill count, clear of the joystick's resting place at the bottom left
+    auto *mapRect = Rect(w, hudT, "Minimap", {0.0f, 1.0f}, {24.0f, -84.0f}, {200.0f, 200.0f});
     auto *mapImage = mapRect->GetGameObject()->AddComponent<Engine::RawImage>();
     mapImage->SetRaycastTarget(false);
     auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();

@@ -298,7 +298,8 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         EXPECT_NE(Engine::Log::Captured().find((row.preferences ? "Preferences '" : "Save data '") + path.string() + "'"),
                   std::string::npos)
             << Engine::Log::Captured().substr(0, 400);
-        EXPECT_NE(Engine::Log::Captured().find(row.named), std::string::npos)
+        const std::string named = row.named;
+        EXPECT_NE(Engine::Log::Captured().find(named), std::string::npos)
             << shown << "\n" << Engine::Log::Captured().substr(0, 400);
         EXPECT_EQ(read, !whole) << shown;
         if (whole) {

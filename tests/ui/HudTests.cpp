@@ -31,7 +31,7 @@ struct HudTest : ::testing::Test {
     HudTest() {
         world.CreateGameObject("tween runner")->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
         hud = layout.Build(world, nullptr);
-        feed = hud.controller->GetTransform()->GetChild(3)->GetGameObject()->GetComponent<UI::Killfeed>();
+        feed = hud.controller->GetGameObject()->GetComponentInChildren<UI::Killfeed>();
     }
 
     void Seconds(float seconds) { world.RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }

@@ -44,7 +44,7 @@ bool ButtonShown(const UI::DefaultButton *button) {
 }
 
 const UI::Killfeed *FeedOf(const UI::HUDController &hud) {
-    return hud.GetTransform()->Find("Killfeed")->GetGameObject()->GetComponent<UI::Killfeed>();
+    return hud.GetTransform()->Find("SafeArea")->Find("Killfeed")->GetGameObject()->GetComponent<UI::Killfeed>();
 }
 
 std::vector<std::string> FeedLines(const UI::HUDController &hud) {
@@ -192,13 +192,13 @@ TEST(MatchInterface, LoadSpawnsTheControlsHudAndRespawnPanelAndUnloadGivesThemBa
     ASSERT_TRUE(controls && hud && respawn);
     EXPECT_TRUE(controls->Shown());
     EXPECT_EQ(
-        hud->GetTransform()->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
         "0");
     EXPECT_EQ(hud->GetTransform()->Parent(), game.interface->GetTransform());
 
     seams.setHudKillCount(4);
     EXPECT_EQ(
-        hud->GetTransform()->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
         "4");
 
     game.interface->UnloadGameUI();
@@ -214,7 +214,7 @@ TEST(MatchInterface, LoadSpawnsTheControlsHudAndRespawnPanelAndUnloadGivesThemBa
     EXPECT_EQ(game.interface->HUD(), hud);
     EXPECT_EQ(game.interface->Respawn(), respawn);
     EXPECT_EQ(
-        hud->GetTransform()->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "0")
+        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "0")
         << "and starts the count afresh";
 }
 
@@ -351,7 +351,7 @@ TEST(MatchInterface, TheWiredHudShowsTheClockAndTheBackKeyPausesIntoThePauseWind
     EXPECT_TRUE(CanvasOn(hud));
     game.Seconds(1.5f);
     const Engine::Text *clock =
-        hud.GetTransform()->Find("Timer")->GetGameObject()->GetComponent<Engine::Text>();
+        hud.GetTransform()->Find("SafeArea")->Find("Timer")->GetGameObject()->GetComponent<Engine::Text>();
     EXPECT_EQ(clock->GetText(), game.manager->CurrentModeDuration().ToString());
 
     // the HUD reads the game's own input state, not the interface's
