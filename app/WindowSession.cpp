@@ -27,7 +27,12 @@
 #include "match/Player.h"
 #include "ui/Controls.h"
 #include "ui/HudController.h"
+#include "ui/CarSelection.h"
+#include "ui/Generic.h"
+#include "ui/MainMenu.h"
+#include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
+#include "ui/PostGame.h"
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
@@ -57,7 +62,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kStartFrames = 600; // frames the count-in may take before play is given up on
 constexpr glm::vec3 kOverviewPosition{0.0f, 55.0f, -70.0f}; // the camera before the first pawn
 constexpr int kBenchWarmFrames = 60;       // first drawn frames upload meshes; not measured
-constexpr int kBenchPoolWarmSeconds = 60;  // of a first match, simulated undrawn before the measured retry
+constexpr int kBenchPoolWarmSeconds = 180; // of a first match, simulated undrawn before the measured retry
 
 double ProcessCpuMs() {
     timespec t{};
@@ -395,6 +400,27 @@ int CountInShown(const Engine::World &world) {
     return 0;
 }
 
+// Opens the shop view and moves the carousel on to the first car the user
+// does not own; false when the menu is not up or every car is owned.
+bool OpenShopOnLockedCar(Engine::World &world) {
+    auto *compositor = world.FindObjectOfType<UI::MainMenuCompositor>();
+    auto *selection = world.FindObjectOfType<UI::CarSelection>();
+    if (!compositor || !selection) return false;
+    compositor->ShowShopMenu();
+    const std::vector<bool> &owned = selection->UnlockedCars();
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+        if (owned[i]) continue;
+        while (selection->CurrentIndex() < static_cast<int>(i)) selection->OnNextButtonClicked();
+        return true;
+    }
+    return false;
+}
+
+template <typename W> bool WindowShown(const Engine::World &world) {
+    const W *window = world.FindObjectOfType<W>();
+    return window && window->Shown();
+}
+
 std::size_t KillfeedLines(const Engine::World &world) {
     const UI::Killfeed *feed = world.FindObjectOfType<UI::Killfeed>();
     return feed ? feed->ActiveEntries().size() : 0;
@@ -466,6 +492,29 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
             StepFrames(20);
         }
         break;
+    case ScreenState::MainMenu:
+        StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        reached = _world.FindObjectOfType<UI::MainMenu>() != nullptr;
+        break;
+    case ScreenState::CarShop:
+    case ScreenState::BuyConfirm:
+        StepFrames(30);
+        reached = OpenShopOnLockedCar(_world);
+        if (reached && state == ScreenState::BuyConfirm) {
+            StepFrames(30);
+            _world.FindObjectOfType<UI::CarSelection>()->OnBuyButtonClicked();
+            reached = WindowShown<Windows::Generic>(_world);
+        }
+        StepFrames(atSeconds ? frames(*atSeconds) : 40); // the panels have slid into place
+        break;
+    case ScreenState::Standings: {
+        // the whole match (--duration shortens it), then the table once it has settled
+        const float length = _game->GameMode().ModeDuration().Minute() * 60.0f + _game->GameMode().ModeDuration().Second();
+        reached = StartMatch() && StepUntil([this] { return WindowShown<Windows::PostGame>(_world); },
+                                            frames(length + 30.0f));
+        if (reached) StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        break;
+    }
     }
     if (!reached) {
         err << fmt::format("zindar: the match did not reach the {} state{}\n", name,

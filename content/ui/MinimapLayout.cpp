@@ -37,6 +37,7 @@ Engine::Camera *MinimapLayout::Build(Engine::World &world, const ArenaLayout &la
     camera->SetCullingMask(Layers::Mask(Layers::Arena) | Layers::Mask(Layers::Minimap));
     camera->SetRendersShadows(false);
     camera->SetRendersEffects(false);
+    camera->SetRenderInterval(3); // twenty pictures a second are plenty for a map
     camera->SetClearColor({0.06f, 0.07f, 0.09f, 1.0f});
     camera->SetDepth(kDrawnBeforeTheView);
     camera->SetTargetTexture(&_texture);

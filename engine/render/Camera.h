@@ -56,6 +56,15 @@ public:
     void SetRendersShadows(bool renders) { _rendersShadows = renders; }
     bool RendersEffects() const { return _rendersEffects; }
     void SetRendersEffects(bool renders) { _rendersEffects = renders; }
+    // A camera drawing into a texture may redraw only every n-th frame (a
+    // map need not move at the screen's rate); its first frame always draws.
+    int RenderInterval() const { return _renderInterval; }
+    void SetRenderInterval(int frames) { _renderInterval = frames > 1 ? frames : 1; }
+    bool DueInternal(std::uint64_t frame) const {
+        if (_renderInterval <= 1 || !_targetTexture || !_drawnOnce) return true;
+        return frame % static_cast<std::uint64_t>(_renderInterval) == 0;
+    }
+    void MarkDrawnInternal() const { _drawnOnce = true; }
 
     // Left-handed like the world: x right, y up, z into the screen.
     glm::mat4 ViewMatrix() const;
@@ -75,6 +84,8 @@ private:
     float _orthographicSize = 5.0f;
     bool _rendersShadows = true;
     bool _rendersEffects = true;
+    int _renderInterval = 1;
+    mutable bool _drawnOnce = false;
 };
 
 } // namespace Engine

@@ -445,8 +445,11 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
     GatherItems(world, interpolationAlpha);
     _screenDrawn = false;
     _screenCameraDrew = false;
-    for (const Camera *camera : _cameras)
+    for (const Camera *camera : _cameras) {
+        if (!camera->DueInternal(world.FrameCount())) continue;
         RenderCamera(*camera);
+        camera->MarkDrawnInternal();
+    }
     // screen cameras share one HDR image, finished once they all drew
     const bool post = _screenDrawn && _settings.postProcessing;
     if (post)

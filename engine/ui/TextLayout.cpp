@@ -52,16 +52,18 @@ bool ReadTag(std::string_view text, std::size_t &offset, std::array<glm::vec4, k
 
 } // namespace
 
-void TextLayout::Build(std::string_view text, FontAtlas &atlas, const TextLayoutSettings &settings) {
-    // room for a name or a number from the start: a label that is rewritten in
-    // play (a kill-feed line, a clock) then never grows its buffers mid-match
+TextLayout::TextLayout() {
+    // room for a name or a number from the start: a label made with its
+    // window, then first shown or rewritten in play (a kill-feed line, a
+    // clock), never grows its buffers mid-match
     constexpr std::size_t kReserved = 48;
-    if (_chars.capacity() < kReserved) {
-        _chars.reserve(kReserved);
-        _quads.reserve(kReserved);
-        _carets.reserve(kReserved + 1);
-        _lines.reserve(4);
-    }
+    _chars.reserve(kReserved);
+    _quads.reserve(kReserved);
+    _carets.reserve(kReserved + 1);
+    _lines.reserve(4);
+}
+
+void TextLayout::Build(std::string_view text, FontAtlas &atlas, const TextLayoutSettings &settings) {
     Parse(text, atlas, settings.richText);
     const float maxWidth = settings.horizontal == HorizontalOverflow::Wrap
                                ? settings.rect.size.x * settings.scale

@@ -53,6 +53,7 @@ struct TextQuad {
 // laying out again allocates only for a longer text.
 class TextLayout {
 public:
+    TextLayout();
     void Build(std::string_view text, FontAtlas &atlas, const TextLayoutSettings &settings);
 
     const std::vector<TextQuad> &Quads() const { return _quads; }

@@ -143,7 +143,8 @@ void UiSystem::Build(UiMesh &mesh) {
     RefreshLayout();
     _writer.Begin(mesh);
     for (const Element &element : _elements) {
-        if (element.alpha <= 0.0f) continue;
+        // an invisible touch area still takes presses but costs no pixels
+        if (element.alpha <= 0.0f || element.graphic->Color().a * element.graphic->Tint().a <= 0.0f) continue;
         UiDrawContext context;
         context.frame = element.frame;
         context.alpha = element.alpha;
