@@ -206,7 +206,7 @@ constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--pl
                                          "--nickname",     "--data-dir",   "--content-dir",
                                          "--tournament",   "--jobs",       "--report-chart",
                                          "--size",         "--screenshot", "--at",      "--bench-frames",
-                                         "--safe-area",    "--state"};
+                                         "--safe-area",    "--state",      "--cloud-dir"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -239,13 +239,13 @@ bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
 }
 
 struct Texts {
-    std::string seed, matches, players, duration, nickname, dataDir, contentDir;
+    std::string seed, matches, players, duration, nickname, dataDir, contentDir, cloudDir;
     std::string tournament, jobs, reportChart;
     std::string size, screenshot, at, benchFrames, safeArea, state;
 };
 
 struct Given {
-    CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *tournament, *jobs,
+    CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *cloudDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
     CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea, *state;
 };
@@ -283,6 +283,9 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.dataDir = value("--data-dir", texts.dataDir, "DIR",
                           fmt::format("folder of the player's files, made if missing (default: {})",
                                       dataDefault.empty() ? "$XDG_DATA_HOME/zindar" : dataDefault));
+    given.cloudDir = value("--cloud-dir", texts.cloudDir, "DIR",
+                           "folder of the cloud saves, one folder per account; point it at a synced or network "
+                           "folder to carry saves between machines (default: beside the data folder)");
     given.contentDir =
         value("--content-dir", texts.contentDir, "DIR",
               "folder holding tuning/, arenas/ and bot_names.txt (default: found beside the program)");
@@ -400,6 +403,7 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
             return false;
         }
         options.nickname = texts.nickname;
+        options.nicknameGiven = true;
     }
     if (given.dataDir->count()) {
         if (texts.dataDir.empty()) {
@@ -413,6 +417,18 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
         }
         options.dataDir = texts.dataDir;
         Engine::DataFolder::SetCurrent(texts.dataDir); // the folder the game's files go to from now on
+    }
+    if (given.cloudDir->count()) {
+        if (texts.cloudDir.empty()) {
+            error = "--cloud-dir: the folder name is empty";
+            return false;
+        }
+        std::string reason;
+        if (!DataDirectory::Prepare(texts.cloudDir, reason)) {
+            error = fmt::format("--cloud-dir: cannot use {}: {}", texts.cloudDir, reason);
+            return false;
+        }
+        options.cloudDir = texts.cloudDir;
     }
     if (given.contentDir->count() && texts.contentDir.empty()) {
         error = "--content-dir: the folder name is empty";
@@ -518,13 +534,19 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.players = request.options.players;
     options.duration = request.options.duration;
     options.nickname = request.options.nickname;
+    options.nicknameGiven = request.options.nicknameGiven;
     options.autopilot = w.autopilot;
     options.width = w.width;
     options.height = w.height;
     options.fullscreen = w.fullscreen;
     options.safeInsets = {w.safeInsets[0], w.safeInsets[1], w.safeInsets[2], w.safeInsets[3]};
-    options.firstStart = !w.screenshot.empty() && w.screenshotState == ScreenState::Nickname;
     const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
+    options.firstStart = !w.screenshot.empty() && w.screenshotState == ScreenState::Nickname;
+    // shots and benchmarks play a fresh game of their own; a person plays theirs
+    if (!measured) {
+        options.dataFolder = request.options.dataDir;
+        options.cloudFolder = request.options.cloudDir;
+    }
     options.vsync = !measured; // a benchmark draws as fast as it can
     options.sound = !measured;
     WindowSession session(options);
@@ -595,6 +617,21 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     if (!ReadValues(texts, given, request.options, error) || !ReadWindow(texts, given, request, error)) {
         err << "zindar: " << error << "\n" << kHint << "\n";
         return false;
+    }
+    // a game keeps the player's files; a tournament's matches leave them alone
+    if (request.options.tournament == 0 && request.options.dataDir.empty()) {
+        const std::string folder = DataDirectory::Default();
+        std::string reason;
+        if (folder.empty())
+            reason = "no home folder is known";
+        else if (!DataDirectory::Prepare(folder, reason))
+            reason = fmt::format("cannot use {}: {}", folder, reason);
+        if (!reason.empty()) {
+            err << "zindar: the player's data folder: " << reason << "; give one with --data-dir DIR\n";
+            return false;
+        }
+        request.options.dataDir = folder;
+        Engine::DataFolder::SetCurrent(folder);
     }
     request.contentDir = texts.contentDir;
     return true;

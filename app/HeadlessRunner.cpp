@@ -27,6 +27,9 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
     sessionOptions.duration = options.duration;
     sessionOptions.autopilot = options.autopilot;
     sessionOptions.nickname = options.nickname;
+    sessionOptions.nicknameGiven = options.nicknameGiven;
+    sessionOptions.dataFolder = options.dataDir;
+    sessionOptions.cloudFolder = options.cloudDir;
     int match = 1;
     Engine::World *world = nullptr; // set once the session exists
     if (progress) {
@@ -71,6 +74,8 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
         }
         report["matches"].push_back({{"match", match}, {"standings", rows}});
     }
+    // the last standings are left by quit, which credits and saves the coins
+    session.Quit();
     if (progress)
         progress->Clear();
     const double wallSeconds =

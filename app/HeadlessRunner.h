@@ -20,7 +20,9 @@ public:
         bool autopilot = true; // the user's pawn is driven like a bot's
         bool json = false;
         std::string nickname = "Player";
-        std::string dataDir; // already checked; nothing is stored there yet
+        bool nicknameGiven = false; // renames a saved player
+        std::string dataDir;  // already checked; empty: the default folder, made when first used
+        std::string cloudDir; // already checked; empty: beside the data folder
         int tournament = 0;  // 1 ... 100000 independent matches and a balance report; 0: none
         int jobs = 0;        // processes of a tournament, 1 ... 256; 0: one per core
         std::string reportChart; // SVG file of a tournament's report; empty: none

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "ui/PostGame.h"
 #include "ui/UIManager.h"
 
 namespace Zindar::App {
@@ -22,7 +23,9 @@ constexpr std::uint64_t kFramesPerSecond = 60; // headless frames are 1/60 s
 HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
     Engine::Random::Seed(options.seed);
     Content::GameBootstrap::Options boot;
-    boot.nickname = options.nickname;
+    // the nickname signs up on a first start; a saved one is the player's
+    boot.dataFolder = options.dataFolder;
+    boot.cloudFolder = options.cloudFolder;
     boot.playerCount = options.players;
     boot.durationSeconds = options.duration;
     boot.arenaLayout = options.arena;
@@ -35,7 +38,7 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
         _game->Interface()->SetUserDrives(false);
     }
     if (options.statistics) options.statistics->Attach(*_game->Manager());
-    EnterMainMenu(_world, *_game);
+    EnterMainMenu(_world, *_game, true, options.nickname, options.nicknameGiven);
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -60,10 +63,13 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     Managers::GameManager &manager = *_game->Manager();
     if (!manager.GetPlayer(0)) return false;
     const std::uint64_t startFrame = _world.FrameCount();
-    if (_matchesPlayed++ == 0)
+    if (_matchesPlayed++ == 0) {
         manager.LoadGameScene();
-    else
+    } else if (Windows::PostGame *standings = AwaitStandings()) {
+        standings->OnRetryButtonClicked();
+    } else {
         manager.ReloadGame();
+    }
     const auto length = _game->GameMode().ModeDuration();
     const double seconds = length.Minute() * 60.0 + length.Second();
     const std::uint64_t limit = static_cast<std::uint64_t>((seconds + 30.0) * 60.0);
@@ -111,6 +117,28 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
         result.standings.push_back(row);
     }
     if (statistics) FinishStatistics(result, seconds);
+    return true;
+}
+
+Windows::PostGame *HeadlessSession::AwaitStandings() {
+    // "Time's Up!" has its moment before the standings come up
+    for (std::uint64_t f = 0; f < 600; ++f) {
+        if (Windows::PostGame *window = _world.FindObjectOfType<Windows::PostGame>()) return window;
+        _world.Tick(Engine::World::kHeadlessFrameTime);
+    }
+    Engine::Log::Warn("The standings window did not come up; the match's coins are not credited");
+    return nullptr;
+}
+
+bool HeadlessSession::Quit() {
+    if (_matchesPlayed == 0) return false;
+    Windows::PostGame *standings = AwaitStandings();
+    if (!standings) return false;
+    standings->OnQuitButtonClicked();
+    // the cover, the unload and the menu take a few frames
+    for (int f = 0; f < 300 && _game->Manager()->CurrentState() != State::MainMenu; ++f)
+        _world.Tick(Engine::World::kHeadlessFrameTime);
+    _matchesPlayed = 0;
     return true;
 }
 

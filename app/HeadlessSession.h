@@ -13,6 +13,10 @@ namespace Quorv::Zindar::Players {
 class Autopilot;
 }
 
+namespace Quorv::Zindar::Windows {
+class PostGame;
+}
+
 namespace Zindar::App {
 
 class MatchStatistics;
@@ -27,10 +31,14 @@ public:
 
     struct Options {
         std::uint64_t seed = 0;
+        // the player's files and cloud saves; empty: a private folder, removed after
+        std::string dataFolder;
+        std::string cloudFolder;
         int players = 0;       // 0: the tuning's
         float duration = 0.0f; // seconds; 0: the tuning's
         bool autopilot = true;
-        std::string nickname = kDefaultNickname; // empty: a first start
+        std::string nickname = kDefaultNickname; // signs up on a first start
+        bool nicknameGiven = false;              // and renames a saved player
         std::string arena = "arena.json";
         // Called once per simulated second of play with the seconds played in
         // this match; for a progress display only, never read by the game.
@@ -63,14 +71,21 @@ public:
     explicit HeadlessSession(const Options &options);
     ~HeadlessSession();
 
-    // Plays one whole match; false when it did not end.
+    // Plays one whole match; false when it did not end. After the first,
+    // the standings window of the last one is left by its retry button, as
+    // a person would, which credits that match's coins to the save.
     bool PlayMatch(MatchResult &result);
+    // Leaves the last match's standings by the quit button (its coins
+    // credited and saved) into the main menu; false when there were none.
+    bool Quit();
 
     Engine::World &World() { return _world; }
     Content::GameBootstrap &Game() { return *_game; }
 
 private:
     void CountLives(MatchResult &result);
+    // Waits for the standings window of the match that ended; null if it never shows.
+    Quorv::Zindar::Windows::PostGame *AwaitStandings();
     void FinishStatistics(const MatchResult &result, double matchSeconds);
 
     Options _options;

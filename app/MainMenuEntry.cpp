@@ -15,7 +15,8 @@ namespace Zindar::App {
 
 using namespace Quorv::Zindar;
 
-bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool signUp) {
+bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool signUp, const std::string &nickname,
+                   bool rename) {
     Managers::GameManager *manager = game.Manager();
     if (!signUp) {
         world.RunFrames(2);
@@ -28,17 +29,27 @@ bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool sign
     world.RunFrames(2);
     manager->Seams().showNicknameWindow = std::move(window);
     if (nicknameWindowShown) {
-        Engine::Log::Info("No nickname saved; signing up as '{}'", HeadlessSession::kDefaultNickname);
-        manager->SignUp(HeadlessSession::kDefaultNickname);
+        const std::string name = nickname.empty() ? std::string(HeadlessSession::kDefaultNickname) : nickname;
+        Engine::Log::Info("No nickname saved; signing up as '{}'", name);
+        manager->SignUp(name);
         manager->LoadMainMenuScene();
         world.RunFrames(2);
+    }
+    Managers::MatchSeams &seams = manager->Seams();
+    if (rename && !nickname.empty() && !nicknameWindowShown && seams.savedNickname &&
+        seams.savedNickname().value_or(std::string()) != nickname) {
+        Engine::Log::Info("Renaming the player '{}'", nickname);
+        if (seams.setSavedNickname) seams.setSavedNickname(nickname);
+        if (seams.writeSaveData) seams.writeSaveData();
+        manager->UpdateUserData();
     }
     Players::Player *user = manager->GetPlayer(0);
     if (!user) {
         Engine::Log::Error("The main menu did not load; no match can be played");
         return false;
     }
-    if (!game.Cars().Cars().empty()) user->SetCar(game.Cars().Cars().front());
+    // the car shop chooses the car; without one (or before it shows a car) the first car serves
+    if (!user->GetCar() && !game.Cars().Cars().empty()) user->SetCar(game.Cars().Cars().front());
     return true;
 }
 

@@ -6,12 +6,16 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 5> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 9> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
     {ScreenState::Pause, "pause"},
     {ScreenState::Nickname, "nickname"},
+    {ScreenState::MainMenu, "main-menu"},
+    {ScreenState::CarShop, "car-shop"},
+    {ScreenState::BuyConfirm, "buy-confirm"},
+    {ScreenState::Standings, "standings"},
 }};
 } // namespace
 

@@ -12,6 +12,10 @@ enum class ScreenState {
     Respawn,  // the user's car is a wreck: the respawn panel
     Pause,    // the pause window over the match
     Nickname, // the first start's nickname window
+    MainMenu,    // the menu after start-up, the first car on its pedestal
+    CarShop,     // the shop view open on a locked car
+    BuyConfirm,  // the purchase question over the shop view
+    Standings,   // the standings window after a match
 };
 
 struct ScreenStates {

@@ -138,7 +138,8 @@ void WindowSession::BuildGame() {
     UpdateScreen();
     _art = std::make_unique<Content::Art::ArtBook>();
     Content::GameBootstrap::Options boot;
-    boot.nickname = _options.firstStart ? std::string() : _options.nickname;
+    boot.dataFolder = _options.dataFolder;
+    boot.cloudFolder = _options.cloudFolder;
     boot.playerCount = _options.players;
     boot.durationSeconds = _options.duration;
     boot.arenaLayout = _options.arena;
@@ -180,7 +181,8 @@ void WindowSession::BuildGame() {
         renderer->CapturePhysicsState(*world);
         follow->CaptureTargetInternal();
     });
-    if (!EnterMainMenu(_world, *_game, !_options.firstStart)) _game.reset();
+    if (!EnterMainMenu(_world, *_game, !_options.firstStart, _options.nickname, _options.nicknameGiven))
+        _game.reset();
 }
 
 Game::Pawn *WindowSession::UserPawn() const {

@@ -55,6 +55,7 @@ public:
         int players = 0;       // 0: the tuning's
         float duration = 0.0f; // seconds; 0: the tuning's
         std::string nickname = "Player";
+        bool nicknameGiven = false; // renames a saved player
         bool autopilot = false; // the user's pawn drives itself, for watching
         int width = 1280;
         int height = 720;
@@ -67,6 +68,9 @@ public:
         glm::ivec4 safeInsets{0};
         // no nickname saved: the game opens on the nickname window
         bool firstStart = false;
+        // the player's files and cloud saves; empty: a private folder, removed after
+        std::string dataFolder;
+        std::string cloudFolder;
     };
 
     struct BenchResult {

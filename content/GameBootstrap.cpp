@@ -17,10 +17,14 @@
 #include "content/art/ArtBook.h"
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/IconAtlas.h"
+#include "content/ui/PostGameLayout.h"
 #include "content/ui/WindowLayouts.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/files/DataFolder.h"
+#include "engine/services/OnlineServices.h"
+#include "engine/services/OnlineServicesUpdater.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -37,8 +41,16 @@
 #include "match/PlayArea.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObjectMarker.h"
+#include "data/DataManager.h"
+#include "services/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/PlayService.h"
 #include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace Zindar::Content {
 
@@ -50,6 +62,22 @@ const char *kCarFiles[GameBootstrap::kCarCount] = {"angkot", "bus", "foodtruck",
 
 GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
     : _world(world), _options(options), _nickname(options.nickname) {
+    // the player's files: where asked, else a folder of this game's own
+    _previousDataFolder = Engine::DataFolder::Current();
+    _dataFolder = options.dataFolder;
+    if (_dataFolder.empty()) {
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::string pattern = ((error ? std::filesystem::path("/tmp") : base) / "zindar-game-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            _dataFolder = pattern;
+            _privateDataFolder = true;
+        } else {
+            Engine::Log::Error("No private data folder could be made under {}; the player's files stay in memory",
+                               pattern);
+        }
+    }
+    if (!_dataFolder.empty()) Engine::DataFolder::SetCurrent(_dataFolder);
     const std::string dir = TuningLoader::ContentDirectory();
     Tuning::GameModeData tuned = TuningLoader::LoadGameModeData(dir + "/tuning/game_mode.json");
     const int players = options.playerCount > 0 ? options.playerCount : tuned.PlayerCount();
@@ -73,6 +101,11 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
 
 GameBootstrap::~GameBootstrap() {
     if (Engine::Navigation::Active() == _navMesh.get()) Engine::Navigation::SetActive(nullptr);
+    Engine::DataFolder::SetCurrent(_previousDataFolder);
+    if (_privateDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataFolder, ignored);
+    }
 }
 
 const Engine::Prefab *GameBootstrap::AddTemplate(std::unique_ptr<Engine::Prefab> prefab) {
@@ -190,7 +223,33 @@ void GameBootstrap::MakeInterfaceTemplates() {
     AddTemplate(Ui::WindowLayouts::MakeInputNicknamePrefab("InputNicknameWindow", NextId(), atlas, _sounds.click));
     _interfaceIds.editNickname = NextId();
     AddTemplate(Ui::WindowLayouts::MakeEditNicknamePrefab("EditNicknameWindow", NextId(), atlas, _sounds.click));
+    const Engine::Prefab *entry = AddTemplate(Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", NextId(), atlas));
+    _interfaceIds.postGame = NextId();
+    AddTemplate(Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", NextId(), atlas, _sounds.click, entry));
     _busyIndicator = Ui::WindowLayouts::MakeBusyIndicatorPrefab("BusyIndicator", atlas);
+}
+
+void GameBootstrap::MakeDataAndServices() {
+    // the services read the data folder for their own defaults
+    Engine::OnlineServices::Settings settings;
+    settings.cloudFolder = _options.cloudFolder;
+    _services = std::make_unique<Engine::OnlineServices>(settings);
+    std::vector<std::string> houseAds;
+    for (const Game::Car *car : _carLibrary.Cars()) houseAds.push_back(car->Data().Name());
+    _services->Ads().SetHouseAds(std::move(houseAds));
+    Engine::GameObject *online = _world.CreateGameObject("OnlineServices");
+    _world.DontDestroyOnLoad(online);
+    online->AddComponent<Engine::OnlineServicesUpdater>();
+    online->AddComponent<AdsIntegration::AdManager>();
+    online->AddComponent<Managers::AnalyticsManager>();
+
+    _data = _world.CreateGameObject("DataManager")->AddComponent<Managers::DataManager>();
+    Managers::DataManager::Authored data;
+    data.userData.nickname = std::string(); // chosen on the first start
+    // what costs nothing is every new player's
+    for (Game::Car *car : _carLibrary.Cars())
+        if (car->Data().Price() == 0) data.defaultCarUnlocks.push_back(car);
+    _data->SetAuthored(std::move(data));
 }
 
 void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &items) {
@@ -206,12 +265,15 @@ void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &item
     authored.transition = _transitionLayout.Template(_atlas.get());
     authored.editNicknameWindow = at(_interfaceIds.editNickname);
     authored.genericWindow = at(_interfaceIds.generic);
+    authored.postGameWindow = at(_interfaceIds.postGame);
     authored.bufferingObject = _busyIndicator.get();
     _ui->SetAuthored(authored);
 }
 
 void GameBootstrap::RegisterScenes() {
-    _world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
+    _world.Scenes().Register("MainMenu", [this](Engine::World &w, Engine::Scene &) {
+        _mainMenu.Build(w, _atlas.get(), _sounds.click, _options.art != nullptr);
+    });
     _world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
         Engine::NavMeshGeometry geometry;
         _layout.FillNavigation(geometry);
@@ -310,6 +372,8 @@ void GameBootstrap::MakeManagers() {
     tweens->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
     _world.DontDestroyOnLoad(tweens);
 
+    MakeDataAndServices();
+
     _manager = _world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
     Managers::GameManager::Authored authored;
     authored.botNamesText = names.value_or("");
@@ -327,8 +391,53 @@ void GameBootstrap::MakeManagers() {
     _manager->SetAuthored(authored);
 
     Managers::MatchSeams &seams = _manager->Seams();
-    seams.savedNickname = [this] { return _nickname; };
-    seams.setSavedNickname = [this](const std::string &nickname) { _nickname = nickname; };
+    Managers::DataManager *dm = _data;
+    // a nickname given for this game stands in until one is saved (not written)
+    seams.savedNickname = [this, dm]() -> std::optional<std::string> {
+        const std::optional<std::string> &saved = dm->Nickname();
+        if ((!saved || saved->empty()) && !_nickname.empty()) return _nickname;
+        return saved;
+    };
+    seams.setSavedNickname = [dm](const std::string &nickname) { dm->SetNickname(nickname); };
+    seams.tryReadPreferences = [dm] { return dm->TryReadPreferences(); };
+    seams.writeDefaultPreferences = [dm] {
+        dm->AssignDefaultPreferences();
+        dm->WritePreferences();
+    };
+    seams.assignDefaultSaveData = [dm] { dm->AssignDefaultSaveData(); };
+    seams.writeSaveData = [dm] { dm->WriteSaveData(); };
+    seams.savedCoins = [dm] { return dm->Coins(); };
+    seams.setSavedCoins = [dm](int coins) { dm->SetCoins(coins); };
+    // until the sign-in screen takes this over: the local save, then the menu
+    seams.trySignIn = [dm](const Managers::MatchSeams::Then &then) {
+        dm->TryReadLocalSaveData();
+        if (then) then();
+    };
+    seams.playServiceInit = [] { Managers::PlayService::Init(); };
+    seams.logSignUp = [] { Managers::AnalyticsManager::LogSignUp(); };
+    seams.logLevelStart = [] { Managers::AnalyticsManager::LogLevelStart(); };
+    seams.logLevelEnd = [] { Managers::AnalyticsManager::LogLevelEnd(); };
+    seams.logCoinsEarned = [](int coins) { Managers::AnalyticsManager::LogCoinsEarned(coins); };
+    using Ads = AdsIntegration::AdManager;
+    seams.requestInterstitial = [] {
+        if (Ads *ads = Ads::Instance()) ads->RequestInterstitial();
+    };
+    seams.showInterstitial = [] {
+        if (Ads *ads = Ads::Instance()) ads->ShowInterstitial();
+    };
+    seams.requestBanner = [] {
+        if (Ads *ads = Ads::Instance()) ads->RequestBanner(Ads::AdSize::Banner(), Ads::AdPosition::Top);
+    };
+    seams.showBanner = [] {
+        if (Ads *ads = Ads::Instance()) ads->ShowBanner(Ads::AdPosition::Bottom);
+    };
+    seams.hideBanner = [] {
+        if (Ads *ads = Ads::Instance()) ads->HideBanner();
+    };
+    seams.bannerIsActive = [] {
+        const Ads *ads = Ads::Instance();
+        return ads && ads->BannerIsActive();
+    };
     Managers::AudioManager *am = _audio;
     seams.playMusic = [am](const Engine::AudioClip *clip, bool restart) { am->PlayMusic(clip, restart); };
     seams.playGlobalEffect = [am](const Engine::AudioClip *clip) { am->PlayGlobalEffect(clip); };

@@ -5,6 +5,7 @@
 #include "content/ArenaLayout.h"
 #include "content/Sounds.h"
 #include "content/ui/HudLayout.h"
+#include "content/ui/MainMenuLayout.h"
 #include "content/ui/MinimapLayout.h"
 #include "content/ui/PawnInfoLayout.h"
 #include "content/ui/TransitionLayout.h"
@@ -17,6 +18,7 @@
 
 namespace Engine {
 class AudioMixer;
+class OnlineServices;
 class NavMesh;
 class PhysicsWorld;
 class Prefab;
@@ -27,6 +29,7 @@ class PoolObject;
 }
 namespace Quorv::Zindar::Managers {
 class AudioManager;
+class DataManager;
 class GameManager;
 class PoolManager;
 class UIManager;
@@ -47,7 +50,8 @@ class IconAtlas;
 class GameBootstrap {
 public:
     struct Options {
-        std::string nickname = "Player";
+        // stands in while no nickname is saved, never written; empty: the first start asks
+        std::string nickname;
         int playerCount = 0;          // 0: the tuning's
         float durationSeconds = 0.0f; // 0: the tuning's
         std::string arenaLayout = "arena.json"; // under content/arenas
@@ -55,6 +59,12 @@ public:
         // effects with its looks; it must outlive the game. Headless runs
         // leave it null and build no meshes.
         const Art::ArtBook *art = nullptr;
+        // The player's files (save data, preferences, events). Empty: a
+        // private folder made for this game and removed with it, so a test
+        // or a tournament worker never touches the player's own.
+        std::string dataFolder;
+        // The cloud saves' folder; empty: beside the data folder.
+        std::string cloudFolder;
     };
 
     // Pool identifiers of the templates, in pool order.
@@ -67,6 +77,9 @@ public:
     Quorv::Zindar::Managers::GameManager *Manager() const { return _manager; }
     Quorv::Zindar::Managers::PoolManager *Pools() const { return _pools; }
     Quorv::Zindar::Managers::UIManager *Interface() const { return _ui; }
+    Quorv::Zindar::Managers::DataManager *Data() const { return _data; }
+    Engine::OnlineServices &Services() const { return *_services; }
+    const std::string &DataFolder() const { return _dataFolder; }
     // The interface's pictures; null without a window.
     const Ui::IconAtlas *Atlas() const { return _atlas.get(); }
     const Quorv::Zindar::Tuning::GameModeData &GameMode() const { return _gameMode; }
@@ -87,6 +100,7 @@ private:
     int NextId() const { return static_cast<int>(_templates.size()); }
     void MakeInterfaceTemplates();
     void MakeInterface(const std::vector<Quorv::Zindar::Pooling::PoolObject *> &items);
+    void MakeDataAndServices();
     void RegisterScenes();
     void MakeManagers();
 
@@ -104,10 +118,11 @@ private:
     Ui::TransitionLayout _transitionLayout;
     std::unique_ptr<Ui::PawnInfoLayout> _labels;
     Ui::MinimapLayout _minimap;
+    Ui::MainMenuLayout _mainMenu;
     std::unique_ptr<Engine::Prefab> _busyIndicator;
     struct InterfaceIds {
         int controls = -1, hud = -1, respawn = -1, text = -1, generic = -1, pause = -1, inputNickname = -1,
-            editNickname = -1;
+            editNickname = -1, postGame = -1;
     } _interfaceIds;
     std::vector<const Engine::Prefab *> _spawnerOf; // per layout spawner, its spawner template
     std::unique_ptr<Engine::NavMesh> _navMesh;
@@ -118,6 +133,11 @@ private:
     Quorv::Zindar::Managers::PoolManager *_pools = nullptr;
     Quorv::Zindar::Managers::AudioManager *_audio = nullptr;
     Quorv::Zindar::Managers::UIManager *_ui = nullptr;
+    Quorv::Zindar::Managers::DataManager *_data = nullptr;
+    std::string _dataFolder;
+    std::string _previousDataFolder;
+    bool _privateDataFolder = false;
+    std::unique_ptr<Engine::OnlineServices> _services;
 };
 
 } // namespace Zindar::Content

@@ -4,9 +4,12 @@
 #include "data/UserDataDocument.h"
 #include "data/UserPreferencesDocument.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/LocalClock.h"
+
+#include <stdexcept>
 
 namespace Quorv::Zindar::Managers {
 
@@ -14,6 +17,7 @@ namespace {
 
 constexpr std::string_view kSaveData = "Save data";
 constexpr std::string_view kPreferences = "Preferences";
+constexpr std::string_view kCloudSave = "Cloud save";
 
 } // namespace
 
@@ -100,6 +104,20 @@ void DataManager::ReadFromCloud() {
 }
 
 std::string DataManager::GetSaveDataAsJson() const { return Game::UserDataDocument::ToJson(_userData); }
+
+bool DataManager::ApplyCloudDocument(const std::string &text) {
+    Game::DocumentFile::Origin origin{Game::DocumentFile::Label(kCloudSave, SaveDataFileName), false};
+    GamedevKit::IO::Serializer::Dictionary document;
+    try {
+        document = GamedevKit::IO::Serializer::ToDictionary(GamedevKit::IO::Serializer::ToJson(text, origin.repaired));
+    } catch (const std::invalid_argument &error) {
+        Engine::Log::Error("{} cannot be read ({}); the local save stays as it is.", origin.label, error.what());
+        return false;
+    }
+    ReadSaveData(document, origin);
+    WriteLocalSaveData(text);
+    return true;
+}
 
 void DataManager::ReadSaveData(const GamedevKit::IO::Serializer::Dictionary &data,
                                const Game::DocumentFile::Origin &origin) {

@@ -82,6 +82,12 @@ public:
     // ---- the cloud path
     // Starts a cloud read and merge through the reader hook; nothing without one.
     void ReadFromCloud();
+    // The save document as it stands in memory (what a save would write, time unchanged).
+    std::string GetSaveDataAsJson() const;
+    // The cloud copy won a merge: its document fills the save data (no
+    // events) and its text, unchanged, becomes the save file. False, with a
+    // log line and nothing changed, for a text that is no JSON object.
+    bool ApplyCloudDocument(const std::string &text);
     // The service behind the cloud path: it uploads what WriteToCloud hands it
     // and reads on ReadFromCloud; both may be left empty (no cloud).
     void SetCloudWriter(CloudWriter writer) { _cloudWriter = std::move(writer); }
@@ -100,7 +106,6 @@ private:
     static constexpr const char *PreferencesFileName = "preferences.sav";
 
     Game::UserData::CarList DefaultCarIdentifiers() const;
-    std::string GetSaveDataAsJson() const;
     // `origin` names the document in log lines: the save file, or the cloud copy.
     void ReadSaveData(const GamedevKit::IO::Serializer::Dictionary &data, const Game::DocumentFile::Origin &origin);
     void WriteLocalSaveData(const std::string &json);

@@ -70,8 +70,10 @@ void GameManager::OnDestroy() {
 void GameManager::InitializeMainMenu() {
     if (!_seams.tryReadPreferences || !_seams.tryReadPreferences()) Call(_seams.writeDefaultPreferences);
     Call(_seams.loadAudioPreferences);
-    const std::string nickname = _seams.savedNickname ? _seams.savedNickname() : std::string();
-    if (!nickname.empty()) {
+    // only a nickname saved empty asks for one; a save without any goes on
+    const std::optional<std::string> nickname =
+        _seams.savedNickname ? _seams.savedNickname() : std::optional<std::string>(std::string());
+    if (!nickname || !nickname->empty()) {
         LoadMainMenuScene();
         return;
     }
@@ -347,7 +349,7 @@ void GameManager::SignUp(const std::string &nickname) {
 
 void GameManager::UpdateUserData() {
     if (_players.empty() || !_players[0]) return;
-    _players[0]->SetNickname(_seams.savedNickname ? _seams.savedNickname() : std::string());
+    _players[0]->SetNickname(_seams.savedNickname ? _seams.savedNickname().value_or(std::string()) : std::string());
 }
 
 // ---------------------------------------------------------------- standings
@@ -445,7 +447,7 @@ void GameManager::ParseBotNames() {
 }
 
 std::unique_ptr<Players::Player> GameManager::CreatePlayerFromUserData() {
-    const std::string nickname = _seams.savedNickname ? _seams.savedNickname() : std::string();
+    const std::string nickname = _seams.savedNickname ? _seams.savedNickname().value_or(std::string()) : std::string();
     return std::make_unique<Players::HumanPlayer>(0, nickname);
 }
 

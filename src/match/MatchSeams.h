@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ struct MatchSeams {
     // data manager
     std::function<bool()> tryReadPreferences;
     std::function<void()> writeDefaultPreferences; // music 1, effects 1, post-processing on, quality 2
-    std::function<std::string()> savedNickname;
+    // none: no nickname was ever chosen (not the same as an empty one)
+    std::function<std::optional<std::string>()> savedNickname;
     std::function<void(const std::string &)> setSavedNickname;
     std::function<void()> assignDefaultSaveData;
     std::function<void()> writeSaveData;

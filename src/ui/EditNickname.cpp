@@ -12,7 +12,7 @@ namespace Quorv::Zindar::Windows {
 void EditNickname::Show() {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     const Managers::MatchSeams *seams = manager ? &manager->Seams() : nullptr;
-    _currentNickname = seams && seams->savedNickname ? seams->savedNickname() : std::string();
+    _currentNickname = seams && seams->savedNickname ? seams->savedNickname().value_or(std::string()) : std::string();
     if (_nicknameField)
         _nicknameField->SetText(_currentNickname);
     if (_confirmButton)

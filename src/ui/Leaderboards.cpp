@@ -66,11 +66,8 @@ LeaderboardsEntry *Leaderboards::SpawnEntry(const Players::Player &player, int p
     // after the rows before it, one row height further down
     entry->GetTransform()->SetParent(table, false);
     entry->ResetLocalTransform();
-    if (auto *rect = entry->GetGameObject()->GetComponent<Engine::RectTransform>()) {
-        rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-        rect->SetPivot({0.5f, 1.0f});
-        rect->SetAnchoredPosition({0.0f, -_rowHeight * static_cast<float>(place)});
-    }
+    if (auto *rect = entry->GetGameObject()->GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -_rowHeight * static_cast<float>(place)});
     return entry;
 }
 

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <limits>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -287,7 +289,7 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
          }, "a state at a moment"},
         {{"--state", "pause"}, nullptr, "--state is what a screenshot shows; it needs --screenshot FILE.png"},
         {{"--screenshot", "a.png", "--state", "Pause"}, nullptr,
-         "--state: 'Pause' is not one of count-in, match, respawn, pause, nickname"},
+         "--state: 'Pause' is not one of count-in, match, respawn, pause, nickname, main-menu, car-shop, buy-confirm, standings"},
         {{"--screenshot", "a.png", "--state", ""}, nullptr, "--state: '' is not one of count-in"},
         {{"--headless", "--state", "match"}, nullptr, "--state needs the window"},
         {{"--bench-frames", "100000", "--no-autopilot"},
@@ -391,15 +393,27 @@ TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
     EXPECT_EQ(underFile.code, 2);
     EXPECT_NE(underFile.err.find("Not a directory"), std::string::npos) << underFile.err;
 
+    // the game's own files and nothing else: the write check and the atomic writes leave nothing behind
+    const auto names = [](const fs::path &folder) {
+        std::set<std::string> found;
+        for (const auto &entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
+        return found;
+    };
+    const std::set<std::string> kept{"analytics.jsonl", "preferences.sav", "savedata.sav"};
     const fs::path fresh = scratch.path / "deep" / "er" / "zindar";
     const Outcome made = Play(Short({"--data-dir", fresh.string()}));
     EXPECT_EQ(made.code, 0) << made.err;
     EXPECT_TRUE(fs::is_directory(fresh));
-    EXPECT_TRUE(fs::is_empty(fresh)) << "the write check leaves nothing behind";
+    EXPECT_EQ(names(fresh), kept);
 
+    // without --data-dir the player's default folder is made and used
     const ScopedEnv xdg("XDG_DATA_HOME", (scratch.path / "xdg").c_str());
     EXPECT_EQ(Play(Short({})).code, 0);
-    EXPECT_FALSE(fs::exists(scratch.path / "xdg")) << "no --data-dir, nothing touched";
+    EXPECT_EQ(names(scratch.path / "xdg" / "zindar"), kept);
+    // a tournament's matches are not the player's and leave it alone
+    const ScopedEnv other("XDG_DATA_HOME", (scratch.path / "xdg2").c_str());
+    EXPECT_EQ(Play({"--headless", "--tournament", "2", "--jobs", "1", "--duration", "1", "--players", "2"}).code, 0);
+    EXPECT_FALSE(fs::exists(scratch.path / "xdg2"));
 }
 
 TEST(CommandLine, GameContentComesFromTheGivenFolderOrTheRunStopsWithExitCodeOne) {

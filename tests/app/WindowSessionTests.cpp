@@ -82,7 +82,7 @@ bool TakeShot(std::uint64_t seed, float seconds, Shot &shot, std::string &why) {
 
 TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExactly) {
     bool first = true;
-    for (float seconds : {1.0f, 30.0f}) {
+    for (float seconds : {1.0f, 20.0f}) {
         Shot shot;
         std::string why;
         if (!TakeShot(11, seconds, shot, why)) {

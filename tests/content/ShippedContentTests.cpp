@@ -15,6 +15,7 @@ TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplai
     const Zindar::Testing::CapturedLog log;
     Engine::World world;
     Zindar::Content::GameBootstrap::Options options;
+    options.nickname = "Player"; // stands in for a signed-up player
     Zindar::Content::GameBootstrap game(world, options);
     world.RunFrames(2);
     Quorv::Zindar::Managers::GameManager &manager = *game.Manager();

@@ -41,6 +41,7 @@ struct ShippedGame {
         options.art = book.get();
         options.playerCount = players;
         options.durationSeconds = seconds;
+        options.nickname = "Player"; // stands in for a signed-up player
         game = std::make_unique<GameBootstrap>(world, options);
     }
     Engine::GameObject &Asset(const std::string &name) {

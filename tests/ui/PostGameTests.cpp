@@ -1,0 +1,206 @@
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+#include "ui/DefaultButton.h"
+#include "ui/GlowEffect.h"
+#include "ui/Leaderboards.h"
+#include "ui/LeaderboardsEntry.h"
+#include "ui/MenuTestContext.h"
+#include "ui/PostGame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Quorv::Zindar;
+using Zindar::Testing::MenuTestContext;
+using State = Managers::GameManager::State;
+
+namespace {
+
+// What one row shows; an empty reward means the reward label is hidden,
+// an empty ordinal that the suffix is.
+struct Row {
+    std::string rank, ordinal, nickname, kills, coins, reward;
+    bool glowing;
+};
+
+bool Shown(const Engine::Text *label) { return label && label->GetGameObject()->ActiveSelf(); }
+
+Row Read(const UI::LeaderboardsEntry &entry) {
+    const UI::LeaderboardsEntry::Parts &p = entry.GetParts();
+    return {p.rankingText->GetText(),
+            Shown(p.rankingOrdinalText) ? p.rankingOrdinalText->GetText() : std::string(),
+            p.nicknameText->GetText(),
+            p.killCountText->GetText(),
+            p.coinCountText->GetText(),
+            Shown(p.rewardCoinText) ? p.rewardCoinText->GetText() : std::string(),
+            entry.Glow()->Glowing()};
+}
+
+void ExpectRows(const Windows::PostGame &window, const std::vector<Row> &expected) {
+    const std::vector<UI::LeaderboardsEntry *> &entries = window.GetLeaderboards()->Entries();
+    std::vector<UI::LeaderboardsEntry *> shown;
+    for (UI::LeaderboardsEntry *entry : entries)
+        if (entry) shown.push_back(entry);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const Row row = Read(*shown[i]);
+        EXPECT_EQ(row.rank, expected[i].rank);
+        EXPECT_EQ(row.ordinal, expected[i].ordinal);
+        EXPECT_EQ(row.nickname, expected[i].nickname);
+        EXPECT_EQ(row.kills, expected[i].kills);
+        EXPECT_EQ(row.coins, expected[i].coins);
+        EXPECT_EQ(row.reward, expected[i].reward);
+        EXPECT_EQ(row.glowing, expected[i].glowing);
+    }
+    // the rows run down from the first place
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_LT(shown[i]->GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
+                  shown[i - 1]->GetComponent<Engine::RectTransform>()->AnchoredPosition().y);
+}
+
+UI::DefaultButton *Button(const Windows::PostGame &window, const char *name) {
+    return window.GetTransform()->Find("Panel")->Find(name)->GetGameObject()->GetComponent<UI::DefaultButton>();
+}
+
+// Standings made by hand: participant i has 10 − i kills and 100 coins on
+// top of its kill coins; the user (identifier 0) stands at `userPlace`.
+struct Standings {
+    std::vector<std::unique_ptr<Players::Player>> owned;
+    std::vector<Players::Player *> list;
+
+    Standings(int count, int userPlace) {
+        for (int place = 0; place < count; ++place) {
+            const int id = place == userPlace ? 0 : (place < userPlace ? place + 1 : place);
+            auto player = std::make_unique<Players::Player>(id, id == 0 ? "You" : "Bot" + std::to_string(id));
+            player->SetKillCount(10 - place);
+            player->SetCoinsEarned((10 - place) * 10 + 100);
+            list.push_back(player.get());
+            owned.push_back(std::move(player));
+        }
+    }
+};
+
+} // namespace
+
+TEST(PostGameTable, ShowsTheBestThreeAndTheUsersOwnRowWhenTheUserIsNotAmongThem) {
+    MenuTestContext game;
+    struct Case {
+        const char *meaning;
+        int participants;
+        int userPlace;
+        std::vector<Row> rows;
+    };
+    const std::vector<Case> cases = {
+        {"fifth of ten: an extra unranked row, glowing",
+         10,
+         4,
+         {{"1", "st", "Bot1", "10", "100", "+100", false},
+          {"2", "nd", "Bot2", "9", "90", "+100", false},
+          {"3", "rd", "Bot3", "8", "80", "+100", false},
+          {"-", "", "You", "6", "60", "", true}}},
+        {"second of ten: three rows, the second glowing",
+         10,
+         1,
+         {{"1", "st", "Bot1", "10", "100", "+100", false},
+          {"2", "nd", "You", "9", "90", "+100", true},
+          {"3", "rd", "Bot2", "8", "80", "+100", false}}},
+        {"alone: one ranked row", 1, 0, {{"1", "st", "You", "10", "100", "+100", true}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        Standings standings(c.participants, c.userPlace);
+        Windows::PostGame *window = game.interface->PostGameWindow();
+        ASSERT_NE(window, nullptr);
+        window->InitializeLeaderboards(standings.list);
+        window->Show();
+        ExpectRows(*window, c.rows);
+        // a pooled window and pooled rows: the next case reuses them, glow and reward reset
+        std::vector<UI::LeaderboardsEntry *> rows;
+        for (UI::LeaderboardsEntry *entry : window->GetLeaderboards()->Entries())
+            if (entry) rows.push_back(entry);
+        window->Hide();
+        EXPECT_TRUE(game.IsInPool(*window));
+        for (const UI::LeaderboardsEntry *row : rows) EXPECT_TRUE(game.IsInPool(*row));
+        EXPECT_TRUE(window->GetLeaderboards()->Entries().empty());
+    }
+}
+
+TEST(PostGameTable, AMatchPaysKillsAndPlacesAndTheTableShowsWhatWasPaid) {
+    // the user finishes third with no kill, two others kill; only two places pay
+    MenuTestContext game({.playerCount = 4, .modeSeconds = 2.0f, .coinRewards = {100, 50}});
+    ASSERT_TRUE(game.StartMatch());
+    game.manager->RegisterKill(1);
+    game.manager->RegisterKill(1);
+    game.manager->RegisterKill(2);
+    game.Seconds(2.5f);
+    ASSERT_EQ(game.manager->CurrentState(), State::PostGame);
+    Windows::PostGame *window = game.ShownPostGame();
+    ASSERT_NE(window, nullptr) << "the standings are shown at the end";
+    const std::string first = game.manager->GetPlayer(1)->Nickname();
+    const std::string second = game.manager->GetPlayer(2)->Nickname();
+    ExpectRows(*window, {{"1", "st", first, "2", "20", "+100", false},
+                         {"2", "nd", second, "1", "10", "+50", false},
+                         {"3", "rd", "Tester", "0", "0", "+0", true}});
+    EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), 0);
+    EXPECT_EQ(game.manager->GetPlayer(1)->CoinsEarned(), 120);
+    EXPECT_EQ(game.manager->GetPlayer(3)->CoinsEarned(), 0) << "the fourth place pays nothing";
+}
+
+TEST(PostGameButtons, TheDoubleRewardOnlyLogsAndLeavingCreditsOnceAndSavesBeforeTheNextScreen) {
+    struct Case {
+        const char *button;
+        State next; // where the button leads
+    };
+    const Case cases[] = {{"RetryButton", State::Game}, {"QuitButton", State::MainMenu}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        MenuTestContext game({.coins = 40, .playerCount = 3, .modeSeconds = 2.0f});
+        ASSERT_TRUE(game.StartMatch());
+        game.manager->RegisterKill(0);
+        game.manager->RegisterKill(0);
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        const int earned = game.manager->GetPlayer(0)->CoinsEarned();
+        ASSERT_EQ(earned, 2 * 10 + 100);
+
+        Engine::Log::SetCapture(true);
+        Engine::Log::ClearCaptured();
+        for (int i = 0; i < 3; ++i) game.Click(*Button(*window, "TwiceRewardButton"));
+        const std::string log = Engine::Log::Captured();
+        Engine::Log::SetCapture(false);
+        std::size_t said = 0;
+        for (std::size_t at = log.find(Windows::PostGame::TwiceRewardMessage); at != std::string::npos;
+             at = log.find(Windows::PostGame::TwiceRewardMessage, at + 1))
+            ++said;
+        EXPECT_EQ(said, 3u);
+        EXPECT_EQ(game.data->Coins(), 40) << "no coins from the double reward";
+        EXPECT_EQ(game.ShownPostGame(), window) << "the window stays";
+        EXPECT_EQ(game.CountCalls("setSavedCoins"), 0) << "nothing is credited before leaving";
+
+        game.calls.clear();
+        game.Click(*Button(*window, c.button));
+        EXPECT_EQ(game.data->Coins(), 40 + earned);
+        EXPECT_EQ(game.CountCalls("setSavedCoins"), 1);
+        EXPECT_EQ(game.CountCalls("logCoinsEarned"), 1);
+        EXPECT_EQ(game.CountCalls("writeSaveData"), 1);
+        // covering the screen is the first step to the next one
+        ASSERT_GE(game.CallIndex("showTransition"), 0);
+        EXPECT_LT(game.CallIndex("setSavedCoins"), game.CallIndex("writeSaveData"));
+        EXPECT_LT(game.CallIndex("writeSaveData"), game.CallIndex("showTransition"));
+        EXPECT_NE(game.SaveFileText().find("\"Coins\":" + std::to_string(40 + earned)), std::string::npos);
+        EXPECT_TRUE(game.IsInPool(*window));
+        game.Seconds(1.0f);
+        EXPECT_EQ(game.data->Coins(), 40 + earned) << "credited exactly once";
+        EXPECT_EQ(game.manager->CurrentState(), c.next);
+    }
+}
