@@ -33,6 +33,7 @@
 #include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
 #include "ui/PostGame.h"
+#include "ui/PostGame.h"
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
@@ -181,7 +182,9 @@ void WindowSession::BuildGame() {
         renderer->CapturePhysicsState(*world);
         follow->CaptureTargetInternal();
     });
-    if (!EnterMainMenu(_world, *_game, !_options.firstStart, _options.nickname, _options.nicknameGiven))
+    // a person types a nickname on a first start; a watched or measured game signs up itself
+    const bool signUp = !_options.firstStart && (_options.autopilot || _options.startInMatch);
+    if (!EnterMainMenu(_world, *_game, signUp, _options.nickname, _options.nicknameGiven))
         _game.reset();
 }
 
@@ -301,10 +304,13 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
             }
         }
     if (manager.Paused() != _titlePaused) UpdateTitle();
-    if (manager.CurrentState() == State::PostGame && _standingsShown &&
-        (state.KeyPressed(Engine::Key::R) || state.KeyPressed(Engine::Key::Enter))) {
+    // R or Enter is the standings window's retry, so the coins are credited as by a click
+    if (manager.CurrentState() == State::PostGame &&
+        (state.KeyPressed(Engine::Key::R) || state.KeyPressed(Engine::Key::Enter)))
+        if (Windows::PostGame *standings = _world.FindObjectOfType<Windows::PostGame>())
+            standings->OnRetryButtonClicked();
+    if (manager.CurrentState() != State::PostGame && _standingsShown) {
         _standingsShown = false;
-        manager.ReloadGame();
         UpdateTitle();
     }
 }
@@ -333,17 +339,19 @@ void WindowSession::ShowStandings(std::ostream &out) {
                            p.KillCount(), p.CoinsEarned());
         if (i < 5) title += fmt::format(" {}. {} {}", i + 1, name, p.KillCount());
     }
-    title += " | R: play again";
+    title += " | R: retry";
     _window.SetTitle(title);
     out.flush();
 }
 
 int WindowSession::Play(std::ostream &out, std::ostream &err, const std::function<void(int)> &beforeFrame) {
     if (!_game) return 1;
-    if (!StartMatch()) {
+    // a person starts in the main menu; watching starts in the arena
+    if ((_options.autopilot || _options.startInMatch) && !StartMatch()) {
         err << "zindar: the match did not start\n";
         return 1;
     }
+    bool shadersWarm = _game->Manager()->CurrentState() == State::Game;
     UpdateTitle();
     Clock::time_point last = Clock::now();
     for (int frame = 0;; ++frame) {
@@ -366,6 +374,10 @@ int WindowSession::Play(std::ostream &out, std::ostream &err, const std::functio
         _times.simulationMs += (static_cast<float>(simulationMs) - _times.simulationMs) * 0.1f;
         _times.drawingMs += (static_cast<float>(drawingMs) - _times.drawingMs) * 0.1f;
         if (_game->Manager()->CurrentState() == State::PostGame && !_standingsShown) ShowStandings(out);
+        if (!shadersWarm && _game->Manager()->CurrentState() == State::Game) {
+            WarmShaders();
+            shadersWarm = true;
+        }
         // minimised or unfocused without vsync: no need to spin a core
         if (!state.HasFocus() && frameSeconds < 0.01f) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -68,6 +68,8 @@ public:
         glm::ivec4 safeInsets{0};
         // no nickname saved: the game opens on the nickname window
         bool firstStart = false;
+        // straight into a match, skipping the main menu (tests, watching)
+        bool startInMatch = false;
         // the player's files and cloud saves; empty: a private folder, removed after
         std::string dataFolder;
         std::string cloudFolder;

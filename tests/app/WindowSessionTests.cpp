@@ -126,6 +126,7 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     Engine::Log::SetQuiet(true);
     WindowSession::Options options = ShotOptions(3);
     options.autopilot = false; // the keys drive
+    options.startInMatch = true;
     options.duration = 0.5f;
     WindowSession session(options);
     std::ostringstream out, err;
