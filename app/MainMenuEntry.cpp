@@ -18,22 +18,34 @@ using namespace Quorv::Zindar;
 bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool signUp, const std::string &nickname,
                    bool rename) {
     Managers::GameManager *manager = game.Manager();
+    // the sign-in screen goes first; it answers a few frames later, as a service does
+    constexpr int kStartFrames = 600;
+    auto inMenu = [&] {
+        return manager->GetPlayer(0) && world.Scenes().IsSceneLoaded("MainMenu");
+    };
     if (!signUp) {
-        world.RunFrames(2);
+        bool nicknameAsked = false;
+        std::function<void()> window = manager->Seams().showNicknameWindow;
+        manager->Seams().showNicknameWindow = [&nicknameAsked, window] {
+            nicknameAsked = true;
+            if (window) window();
+        };
+        for (int f = 0; f < kStartFrames && !nicknameAsked && !inMenu(); ++f) world.RunFrames(1);
+        manager->Seams().showNicknameWindow = std::move(window);
         return true;
     }
     bool nicknameWindowShown = false;
     // the interface's own nickname window comes back afterwards, for a later first start
     std::function<void()> window = std::move(manager->Seams().showNicknameWindow);
     manager->Seams().showNicknameWindow = [&nicknameWindowShown] { nicknameWindowShown = true; };
-    world.RunFrames(2);
+    for (int f = 0; f < kStartFrames && !nicknameWindowShown && !inMenu(); ++f) world.RunFrames(1);
     manager->Seams().showNicknameWindow = std::move(window);
     if (nicknameWindowShown) {
         const std::string name = nickname.empty() ? std::string(HeadlessSession::kDefaultNickname) : nickname;
         Engine::Log::Info("No nickname saved; signing up as '{}'", name);
         manager->SignUp(name);
         manager->LoadMainMenuScene();
-        world.RunFrames(2);
+        for (int f = 0; f < kStartFrames && !inMenu(); ++f) world.RunFrames(1);
     }
     Managers::MatchSeams &seams = manager->Seams();
     if (rename && !nickname.empty() && !nicknameWindowShown && seams.savedNickname &&

@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 9> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 10> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 9> kNames{{
     {ScreenState::CarShop, "car-shop"},
     {ScreenState::BuyConfirm, "buy-confirm"},
     {ScreenState::Standings, "standings"},
+    {ScreenState::SignIn, "sign-in"},
 }};
 } // namespace
 

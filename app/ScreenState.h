@@ -16,6 +16,7 @@ enum class ScreenState {
     CarShop,     // the shop view open on a locked car
     BuyConfirm,  // the purchase question over the shop view
     Standings,   // the standings window after a match
+    SignIn,      // the start-up's sign-in screen while the games service answers
 };
 
 struct ScreenStates {

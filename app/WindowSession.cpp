@@ -12,6 +12,7 @@
 #include "content/GameBootstrap.h"
 #include "content/Layers.h"
 #include "content/art/ArtBook.h"
+#include "content/ui/SignInLayout.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,11 +21,13 @@
 #include "engine/input/MatchControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/services/OnlineServices.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
 #include "fx/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "data/DataManager.h"
 #include "ui/Controls.h"
 #include "ui/HudController.h"
 #include "ui/CarSelection.h"
@@ -34,6 +37,7 @@
 #include "ui/Pause.h"
 #include "ui/PostGame.h"
 #include "ui/PostGame.h"
+#include "ui/SignIn.h"
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
@@ -512,6 +516,8 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         break;
     case ScreenState::CarShop:
     case ScreenState::BuyConfirm:
+        // a player some matches in, with the coins for the next car
+        _game->Data()->SetCoins(1500);
         StepFrames(30);
         reached = OpenShopOnLockedCar(_world);
         if (reached && state == ScreenState::BuyConfirm) {
@@ -521,6 +527,22 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         }
         StepFrames(atSeconds ? frames(*atSeconds) : 40); // the panels have slid into place
         break;
+    case ScreenState::SignIn: {
+        // the start-up has gone by: a sign-in screen is put up again, its
+        // service held so the sign-in stays under way for the shot
+        StepFrames(2);
+        _game->Services().SetAnswerFrames(1 << 20);
+        static Content::Ui::SignInLayout fallback; // until the interface manager has the screen's template
+        Engine::GameObject *screen = _game->Interface()->SignIn();
+        if (!screen) screen = fallback.Template(_game->Atlas())->Instantiate(_world, nullptr);
+        if (auto *signIn = screen->GetComponent<UI::SignIn>()) {
+            signIn->SetOnLoadMainMenu([] {});
+            signIn->TrySignIn();
+        }
+        StepFrames(atSeconds ? frames(*atSeconds) : 20); // the ring has turned a little
+        reached = _world.FindObjectOfType<UI::SignIn>() != nullptr;
+        break;
+    }
     case ScreenState::Standings: {
         // the whole match (--duration shortens it), then the table once it has settled
         const float length = _game->GameMode().ModeDuration().Minute() * 60.0f + _game->GameMode().ModeDuration().Second();

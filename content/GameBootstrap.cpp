@@ -44,7 +44,9 @@
 #include "data/DataManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/CloudSaveLink.h"
 #include "services/PlayService.h"
+#include "ui/SignIn.h"
 #include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
 
@@ -233,6 +235,8 @@ void GameBootstrap::MakeDataAndServices() {
     // the services read the data folder for their own defaults
     Engine::OnlineServices::Settings settings;
     settings.cloudFolder = _options.cloudFolder;
+    // a private game's cloud goes with it
+    if (settings.cloudFolder.empty() && _privateDataFolder) settings.cloudFolder = _dataFolder + "/cloud";
     _services = std::make_unique<Engine::OnlineServices>(settings);
     std::vector<std::string> houseAds;
     for (const Game::Car *car : _carLibrary.Cars()) houseAds.push_back(car->Data().Name());
@@ -250,6 +254,10 @@ void GameBootstrap::MakeDataAndServices() {
     for (Game::Car *car : _carLibrary.Cars())
         if (car->Data().Price() == 0) data.defaultCarUnlocks.push_back(car);
     _data->SetAuthored(std::move(data));
+    // every save goes up to the cloud while signed in; the sign-in merges the two
+    Managers::CloudSaveLink::Install(*_data);
+    // the house ads, drawn over the match and the menu
+    _adLayout.Build(_world, _atlas.get(), _sounds.click);
 }
 
 void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &items) {
@@ -267,6 +275,7 @@ void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &item
     authored.genericWindow = at(_interfaceIds.generic);
     authored.postGameWindow = at(_interfaceIds.postGame);
     authored.bufferingObject = _busyIndicator.get();
+    authored.signInWindow = _signInLayout.Template(_atlas.get());
     _ui->SetAuthored(authored);
 }
 
@@ -408,11 +417,8 @@ void GameBootstrap::MakeManagers() {
     seams.writeSaveData = [dm] { dm->WriteSaveData(); };
     seams.savedCoins = [dm] { return dm->Coins(); };
     seams.setSavedCoins = [dm](int coins) { dm->SetCoins(coins); };
-    // until the sign-in screen takes this over: the local save, then the menu
-    seams.trySignIn = [dm](const Managers::MatchSeams::Then &then) {
-        dm->TryReadLocalSaveData();
-        if (then) then();
-    };
+    // the first screen: the local save, the sign-in and the cloud merge, then the menu
+    UI::SignIn::WireSeams(seams);
     seams.playServiceInit = [] { Managers::PlayService::Init(); };
     seams.logSignUp = [] { Managers::AnalyticsManager::LogSignUp(); };
     seams.logLevelStart = [] { Managers::AnalyticsManager::LogLevelStart(); };

@@ -8,6 +8,8 @@
 #include "content/ui/MainMenuLayout.h"
 #include "content/ui/MinimapLayout.h"
 #include "content/ui/PawnInfoLayout.h"
+#include "content/ui/AdLayout.h"
+#include "content/ui/SignInLayout.h"
 #include "content/ui/TransitionLayout.h"
 #include "match/GameModeData.h"
 
@@ -119,6 +121,8 @@ private:
     std::unique_ptr<Ui::PawnInfoLayout> _labels;
     Ui::MinimapLayout _minimap;
     Ui::MainMenuLayout _mainMenu;
+    Ui::SignInLayout _signInLayout;
+    Ui::AdLayout _adLayout;
     std::unique_ptr<Engine::Prefab> _busyIndicator;
     struct InterfaceIds {
         int controls = -1, hud = -1, respawn = -1, text = -1, generic = -1, pause = -1, inputNickname = -1,

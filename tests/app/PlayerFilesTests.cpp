@@ -28,6 +28,7 @@ std::string Read(const fs::path &file) {
 HeadlessSession::Options In(const fs::path &folder) {
     HeadlessSession::Options options;
     options.dataFolder = folder.string();
+    options.cloudFolder = (folder / "cloud").string(); // its own, not a neighbour's
     options.players = 3;
     options.duration = 5.0f;
     options.seed = 4;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
 
 // The reader tests use tuning of their own; this one holds the game's own
 // content to the reader's rules, whatever values a retune gives it.
@@ -17,8 +19,9 @@ TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplai
     Zindar::Content::GameBootstrap::Options options;
     options.nickname = "Player"; // stands in for a signed-up player
     Zindar::Content::GameBootstrap game(world, options);
-    world.RunFrames(2);
     Quorv::Zindar::Managers::GameManager &manager = *game.Manager();
+    // past the sign-in screen, into the main menu
+    for (int f = 0; f < 600 && !manager.GetPlayer(0); ++f) world.RunFrames(1);
     ASSERT_NE(manager.GetPlayer(0), nullptr);
     ASSERT_EQ(game.Cars().Cars().size(), 6u);
     std::set<int> types;
@@ -29,5 +32,10 @@ TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplai
     manager.LoadGameScene();
     world.RunFrames(30);
     EXPECT_EQ(manager.PlayerCount(), game.GameMode().PlayerCount());
-    EXPECT_EQ(log.Text(), "") << "every authored member is of its type and in its range";
+    // the sign-in reports who signed in; nothing else may speak
+    std::string complaints;
+    std::istringstream lines(log.Text());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("User signed in successfully.", 0) != 0) complaints += line + "\n";
+    EXPECT_EQ(complaints, "") << "every authored member is of its type and in its range";
 }

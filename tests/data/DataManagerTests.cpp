@@ -442,3 +442,26 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndKeepsTheOldFileAndTheMemory) {
     EXPECT_EQ(LogLines(), 1) << Engine::Log::Captured();
     EXPECT_NE(Engine::Log::Captured().find("cannot create the folder"), std::string::npos) << Engine::Log::Captured();
 }
+
+TEST_F(DataManagerTest, ACloudDocumentThatWinsBecomesTheSaveDataAndTheFileUnchanged) {
+    manager->SetNickname(std::string("Local"));
+    manager->WriteSaveData();
+    const std::string before = Get(SavePath());
+
+    // a text the game cannot take in changes nothing
+    for (const char *bad : {"[1,2]", "{\"Nickname\":", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(manager->ApplyCloudDocument(bad));
+        EXPECT_EQ(manager->Nickname(), std::string("Local"));
+        EXPECT_EQ(Get(SavePath()), before);
+    }
+
+    const std::string cloud = std::string("{ \"Coins\": 250, \"Nickname\":\"Racer\",") +
+                              R"("CarUnlocks":[")" + ExampleCar + R"("],"TimeSaved":"03/15/2024 08:00:00"})";
+    ASSERT_TRUE(manager->ApplyCloudDocument(cloud));
+    EXPECT_EQ(Get(SavePath()), cloud) << "the cloud text itself, spacing and member order kept";
+    EXPECT_EQ(manager->Nickname(), std::string("Racer"));
+    EXPECT_EQ(manager->Coins(), 250);
+    EXPECT_EQ(Texts(manager->UserData()), std::vector<std::string>{ExampleCar});
+    EXPECT_EQ(manager->UserData().timeSaved, "03/15/2024 08:00:00");
+}

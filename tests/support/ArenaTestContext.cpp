@@ -21,7 +21,8 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
     boot.art = options.art;
     game = std::make_unique<Content::GameBootstrap>(world, boot);
     game->Interface()->SetUserDrives(options.controlsDrive);
-    world.RunFrames(2);
+    // past the sign-in screen, into the main menu
+    for (int f = 0; f < 600 && !Manager().GetPlayer(0); ++f) world.RunFrames(1);
     Manager().GetPlayer(0)->SetCar(CarTemplate(4));
     Manager().LoadGameScene();
     // the cover lifts and the count-in runs before play

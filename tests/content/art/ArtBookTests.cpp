@@ -44,6 +44,10 @@ struct ShippedGame {
         options.nickname = "Player"; // stands in for a signed-up player
         game = std::make_unique<GameBootstrap>(world, options);
     }
+    // past the sign-in screen, into the main menu
+    void ReachMenu() {
+        for (int f = 0; f < 600 && !game->Manager()->GetPlayer(0); ++f) world.RunFrames(1);
+    }
     Engine::GameObject &Asset(const std::string &name) {
         const Engine::Prefab *prefab = game->PrefabNamed(name);
         EXPECT_NE(prefab, nullptr) << name;
@@ -154,7 +158,7 @@ TEST(ArtBook, WheelsRideTheTyresTheGameTurns) {
 
 TEST(ArtBook, EveryTriangleFacesTheWayItsNormalsPoint) {
     ShippedGame dressed(true);
-    dressed.world.RunFrames(2);
+    dressed.ReachMenu();
     dressed.game->Manager()->GetPlayer(0)->SetCar(dressed.game->Cars().Cars().front());
     dressed.game->Manager()->LoadGameScene();
     dressed.world.RunFrames(5);
@@ -219,7 +223,7 @@ TEST(ArtBook, ASeededMatchPlaysTheSameWithAndWithoutArt) {
 TEST(ArtBook, InAMatchTheUserIsRingedAndSkidMarksLieOnTheFloor) {
     ShippedGame dressed(true, 4, 60.0f);
     Managers::GameManager &manager = *dressed.game->Manager();
-    dressed.world.RunFrames(2);
+    dressed.ReachMenu();
     manager.GetPlayer(0)->SetCar(dressed.game->Cars().Cars().front());
     manager.LoadGameScene();
     for (int f = 0; f < 600 && manager.CurrentState() != State::Game; ++f) dressed.world.Tick(1.0f / 60.0f);

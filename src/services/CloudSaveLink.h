@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Quorv::Zindar::Managers {
+
+class DataManager;
+
+// The cloud half of the save data. Installed on the data manager as its
+// writer and reader hooks, it keeps the local save and the games service's
+// saved game "savedata.sav" in step while the user is signed in:
+//   writer  every local save is uploaded as the same text;
+//   reader  the cloud copy is read and merged by the time of the last save
+//           (CloudSaveMerge): a newer cloud copy becomes the save data and
+//           the local file, otherwise the local copy goes up; the data
+//           manager's onCloudLoaded then hears whether the read succeeded.
+// While signed out both do nothing (and a read never answers). A busy ring is
+// on screen while a read or an upload waits on the service. Answers reach
+// the data manager through DataManager::Instance(), so one that arrives after
+// it is gone changes nothing.
+class CloudSaveLink {
+public:
+    static void Install(DataManager &data);
+
+    static void WriteToCloud(const std::string &json);
+    // A newer read replaces an older one still waiting: the older one's answer
+    // is dropped and only the newer one calls onCloudLoaded.
+    static void ReadFromCloud();
+
+private:
+    static void Merge(DataManager &data, int status, const std::string &cloudText);
+
+    static inline std::uint64_t _readGeneration = 0;
+};
+
+} // namespace Quorv::Zindar::Managers

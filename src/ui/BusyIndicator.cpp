@@ -1,0 +1,24 @@
+#include "ui/BusyIndicator.h"
+
+#include "ui/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Quorv::Zindar::UI {
+
+Engine::GameObject *BusyIndicator::Show() {
+    Managers::UIManager *ui = Managers::UIManager::Instance();
+    if (!ui) return nullptr;
+    Engine::GameObject *indicator = ui->BufferingObject();
+    if (indicator) indicator->GetWorld().DontDestroyOnLoad(indicator);
+    return indicator;
+}
+
+void BusyIndicator::Hide(Engine::GameObject *&indicator) {
+    if (!indicator) return;
+    if (!indicator->IsDestroyed()) indicator->GetWorld().Destroy(indicator);
+    indicator = nullptr;
+}
+
+} // namespace Quorv::Zindar::UI
