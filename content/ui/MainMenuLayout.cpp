@@ -1,5 +1,7 @@
 #include "content/ui/MainMenuLayout.h"
 
+#include "content/ui/UserButtonLayout.h"
+
 // Sections: the showroom (turntable, camera spot); the canvas (panels,
 // carousel, stats, shop view).
 
@@ -160,8 +162,9 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     Engine::RectTransform *carArea = Rect(w, menu, "CarSelection", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 0.0f});
     carArea->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     Engine::Transform *cars = carArea->GetTransform();
+    // under the top banner
     Engine::Text *carName =
-        Label(Rect(w, cars, "CarName", {0.5f, 1.0f}, {0.0f, -28.0f}, {480.0f, 64.0f}), 50.0f, true);
+        Label(Rect(w, cars, "CarName", {0.5f, 1.0f}, {0.0f, -76.0f}, {480.0f, 64.0f}), 50.0f, true);
     carName->SetRichText(false);
     UI::DefaultButton *previous =
         MakeButton(w, cars, "PreviousButton", sprites, {0.0f, 0.5f}, {8.0f, 20.0f}, {88.0f, 110.0f}, "<", 56.0f,
@@ -244,6 +247,9 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     auto *mainMenu = menuRect->GetGameObject()->AddComponent<UI::MainMenu>();
     mainMenu->SetParts(nickname, coins, carArea);
     mainMenu->SetSettingsButton(settings->GetGameObject());
+    // signing in and out beside the nickname, sliding with its panel
+    UserButtonLayout::Build(w, &userInfo->GetGameObject()->GetTransform(), sprites, clickSound, mainMenu,
+                            {1.0f, 0.5f}, {96.0f, 0.0f});
 
     UI::MainMenuCompositor::Authored views;
     views.backButtonPositionTweener = Slides(back->GetComponent<Engine::RectTransform>());
