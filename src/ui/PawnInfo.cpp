@@ -133,7 +133,10 @@ void PawnInfo::OnCarAssigned() {
 
 float PawnInfo::ScaleAt(float distance) {
     if (!(distance > 0.0f)) return kLargest;
-    return std::clamp(kFullSizeDistance / distance, kSmallest, kLargest);
+    // in eighths: each drawn size of a label's type is a font atlas of its
+    // own, so a few sizes are made once instead of new ones all match long
+    const float scale = std::clamp(kFullSizeDistance / distance, kSmallest, kLargest);
+    return std::clamp(std::round(scale * 8.0f) / 8.0f, kSmallest, kLargest);
 }
 
 glm::vec3 PawnInfo::Spot(float alpha) const {
