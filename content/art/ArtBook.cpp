@@ -3,6 +3,7 @@
 // and wrecks.
 #include "content/art/ArtBook.h"
 
+#include "combat/MaterialEditor.h"
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "content/PawnTemplates.h"
@@ -437,6 +438,10 @@ void ArtBook::DressCar(Engine::World &world, Engine::GameObject &root, const Gam
     Part(world, t, "Paint", look.paint.get(), paint, true);
     Part(world, t, "Trim", look.trim.get(), _trim, true);
     Part(world, t, "Lamps", look.lamps.get(), _lamp, true)->GetComponent<Engine::MeshRenderer>()->SetCastShadows(false);
+    // the shop greys a locked car out (every car of its type shares the paint)
+    auto *editor = root.AddComponent<Game::MaterialEditor>();
+    editor->SetMaterials({paint, _trim});
+    editor->SetDisabledColor({0.22f, 0.22f, 0.25f, 1.0f});
 
     // the template's own tyre nodes turn and steer the wheels
     const Engine::Transform *firstFront = nullptr;

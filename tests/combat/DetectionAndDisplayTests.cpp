@@ -108,9 +108,10 @@ TEST(MovementIndicator, ReturnsToItsPoolWithTheUsersPawn) {
     EXPECT_FALSE(indicator->GetGameObject()->ActiveSelf());
 }
 
-TEST(MaterialEditor, GreysOutAndRestores) {
+TEST(MaterialEditor, GreysOutAndRestoresTheLookItWasGiven) {
     Engine::World world;
     Engine::Material a("a", {0.2f, 0.3f, 0.4f, 1.0f});
+    a.SetSmoothness(0.35f);
     Engine::Material b("b");
     auto *editor = world.CreateGameObject("car")->AddComponent<Quorv::Zindar::Game::MaterialEditor>();
     editor->SetMaterials({&a, &b});
@@ -122,11 +123,13 @@ TEST(MaterialEditor, GreysOutAndRestores) {
         EXPECT_FLOAT_EQ(m->SmoothnessScale(), 0.0f);
     }
     editor->ResetMaterials();
-    for (const Engine::Material *m : {&a, &b}) {
-        EXPECT_FLOAT_EQ(m->Color().g, 1.0f);
-        EXPECT_FLOAT_EQ(m->Smoothness(), 1.0f);
-        EXPECT_FLOAT_EQ(m->SmoothnessScale(), 1.0f);
-    }
+    EXPECT_EQ(a.Color(), glm::vec4(0.2f, 0.3f, 0.4f, 1.0f)) << "a painted car keeps its paint";
+    EXPECT_FLOAT_EQ(a.Smoothness(), 0.35f);
+    EXPECT_FLOAT_EQ(a.SmoothnessScale(), 1.0f);
+    EXPECT_EQ(b.Color(), glm::vec4(1.0f));
+    EXPECT_FLOAT_EQ(b.Smoothness(), Engine::Material("fresh").Smoothness());
+    editor->ResetMaterials();
+    EXPECT_EQ(a.Color(), glm::vec4(0.2f, 0.3f, 0.4f, 1.0f)) << "restoring twice changes nothing";
 }
 
 TEST(CameraController, SyncsTheInterfaceCameraAndFitsTheBackground) {
