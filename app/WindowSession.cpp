@@ -528,9 +528,10 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         StepFrames(atSeconds ? frames(*atSeconds) : 40); // the panels have slid into place
         break;
     case ScreenState::SignIn: {
-        // the start-up has gone by: a sign-in screen is put up again, its
-        // service held so the sign-in stays under way for the shot
-        StepFrames(2);
+        // the start-up has gone by (and its first save's upload has landed):
+        // a sign-in screen is put up again, its service held so the sign-in
+        // stays under way for the shot
+        StepFrames(90);
         _game->Services().SetAnswerFrames(1 << 20);
         static Content::Ui::SignInLayout fallback; // until the interface manager has the screen's template
         Engine::GameObject *screen = _game->Interface()->SignIn();

@@ -1,5 +1,6 @@
 #include "ui/BusyIndicator.h"
 
+#include "ui/SignIn.h"
 #include "ui/UIManager.h"
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,8 @@ namespace Quorv::Zindar::UI {
 Engine::GameObject *BusyIndicator::Show() {
     Managers::UIManager *ui = Managers::UIManager::Instance();
     if (!ui) return nullptr;
+    // the sign-in screen turns a ring of its own
+    if (ui->GetWorld().FindObjectOfType<SignIn>()) return nullptr;
     Engine::GameObject *indicator = ui->BufferingObject();
     if (indicator) indicator->GetWorld().DontDestroyOnLoad(indicator);
     return indicator;

@@ -11,7 +11,8 @@ namespace Quorv::Zindar::UI {
 // take it down, even when the scene it appeared over has gone meanwhile.
 class BusyIndicator {
 public:
-    // Null without an interface manager or its template (nothing is shown).
+    // Null without an interface manager or its template, or while the
+    // sign-in screen is up with its own ring (nothing is shown).
     static Engine::GameObject *Show();
     // Takes it off screen and clears the pointer; null does nothing.
     static void Hide(Engine::GameObject *&indicator);
