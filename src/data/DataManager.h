@@ -94,6 +94,8 @@ public:
     void SetCloudReader(CloudReader reader) { _cloudReader = std::move(reader); }
     // The bytes of the last upload, kept until a commit succeeds; none before any.
     const std::optional<std::vector<std::uint8_t>> &SaveCache() const { return _saveCache; }
+    // A commit of the cached bytes succeeded: nothing waits any more.
+    void ClearSaveCache() { _saveCache.reset(); }
 
     const std::string &SaveDataPath() const { return _saveDataPath; }
     const std::string &PreferencesPath() const { return _preferencesPath; }

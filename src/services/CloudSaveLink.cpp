@@ -6,6 +6,7 @@
 #include "ui/BusyIndicator.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/SavedGameStatus.h"
 
 #include <functional>
 
@@ -19,9 +20,12 @@ void CloudSaveLink::Install(DataManager &data) {
 void CloudSaveLink::WriteToCloud(const std::string &json) {
     if (!PlayService::IsAuthenticated()) return; // signed out: the local file is the only copy
     Engine::GameObject *busy = UI::BusyIndicator::Show();
-    PlayService::UploadCloudSave(json, [busy](int) mutable {
+    PlayService::UploadCloudSave(json, [busy](int status) mutable {
         // PlayService has logged a failure; the local file stays the reference
-        if (DataManager::Instance()) UI::BusyIndicator::Hide(busy);
+        DataManager *data = DataManager::Instance();
+        if (!data) return;
+        UI::BusyIndicator::Hide(busy);
+        if (status == static_cast<int>(Engine::SavedGameStatus::Success)) data->ClearSaveCache();
     });
 }
 

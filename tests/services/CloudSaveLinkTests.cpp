@@ -213,11 +213,13 @@ TEST_F(CloudRead, AnUploadWhoseCommitsFailGivesUpAndKeepsTheLocalFile) {
     EXPECT_EQ(BusyIndicators(), 0);
     EXPECT_EQ(Text(CloudSave()), "<missing>");
     EXPECT_EQ(Text(LocalSave()), Document("Local", 10, kLocalTime));
+    EXPECT_TRUE(data->SaveCache().has_value()) << "what never reached the cloud still waits";
 
     services->Games().SetCommitStatus(SavedGameStatus::Success);
     data->WriteSaveData();
     Frames(6 * kFrames);
     EXPECT_EQ(Text(CloudSave()), Document("Local", 10, kLocalTime)) << "the next save goes up";
+    EXPECT_FALSE(data->SaveCache().has_value()) << "committed: nothing waits";
 }
 
 TEST_F(CloudRead, AnAnswerAfterTheDataManagerIsGoneChangesNothing) {
