@@ -230,6 +230,8 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string
                           window->SetId(id);
                           window->SetBackground(tree.background);
                           window->SetSettingsButton(settings->GetGameObject());
+                          window->SetNeighbourButtons(resume->GetComponent<Engine::RectTransform>(),
+                                                      quit->GetComponent<Engine::RectTransform>());
                           resume->GetComponent<Engine::Button>()->OnClick().Subscribe(
                               window, &Windows::Pause::OnResumeButtonClicked);
                           settings->GetComponent<Engine::Button>()->OnClick().Subscribe(

@@ -1,15 +1,30 @@
 #include "ui/Pause.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "match/GameManager.h"
 #include "ui/UIManager.h"
 
 namespace Quorv::Zindar::Windows {
 
+void Pause::SetNeighbourButtons(Engine::RectTransform *above, Engine::RectTransform *below) {
+    _above = above;
+    _below = below;
+    if (_above) _aboveAt = _above->AnchoredPosition();
+    if (_below) _belowAt = _below->AnchoredPosition();
+}
+
 void Pause::Show() {
     const Managers::UIManager *ui = Managers::UIManager::Instance();
+    const bool settings = ui && ui->HasSettingsWindow();
     if (_settingsButton)
-        _settingsButton->SetActive(ui && ui->HasSettingsWindow());
+        _settingsButton->SetActive(settings);
+    if (_above && _below) {
+        // without settings the two close up round its place, no gap between them
+        const glm::vec2 middle = (_aboveAt + _belowAt) * 0.5f;
+        _above->SetAnchoredPosition(settings ? _aboveAt : (_aboveAt + middle) * 0.5f);
+        _below->SetAnchoredPosition(settings ? _belowAt : (_belowAt + middle) * 0.5f);
+    }
     Window::Show();
 }
 

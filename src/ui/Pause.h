@@ -2,9 +2,12 @@
 
 #include "ui/Window.h"
 
+#include <glm/vec2.hpp>
+
 namespace Engine {
 class GameObject;
-}
+class RectTransform;
+} // namespace Engine
 
 namespace Quorv::Zindar::Windows {
 
@@ -21,9 +24,15 @@ public:
     void OnSettingsButtonClicked();
 
     void SetSettingsButton(Engine::GameObject *button) { _settingsButton = button; } // authored
+    // The buttons above and below the settings button: they close up over
+    // its place while it is hidden (authored).
+    void SetNeighbourButtons(Engine::RectTransform *above, Engine::RectTransform *below);
 
 private:
     Engine::GameObject *_settingsButton = nullptr;
+    Engine::RectTransform *_above = nullptr;
+    Engine::RectTransform *_below = nullptr;
+    glm::vec2 _aboveAt{0.0f}, _belowAt{0.0f}; // where they stand beside a shown settings button
 };
 
 } // namespace Quorv::Zindar::Windows
