@@ -1,13 +1,12 @@
 #include "content/ui/AdLayout.h"
 
 #include "content/ui/IconAtlas.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/AdBanner.h"
@@ -20,6 +19,9 @@ namespace Zindar::Content::Ui {
 
 using namespace Quorv::Zindar;
 
+using MenuWidgets::Rect;
+using MenuWidgets::Stretched;
+
 namespace {
 
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.82f};
@@ -30,51 +32,19 @@ const glm::vec4 kTagText{0.10f, 0.08f, 0.02f, 1.0f};
 const glm::vec4 kMuted{0.72f, 0.76f, 0.84f, 1.0f};
 const glm::vec4 kCloseFace{0.20f, 0.22f, 0.28f, 1.0f};
 
-Engine::Sprite MakeSprite(const IconAtlas *atlas, Icon icon, const char *name) {
-    if (!atlas) return Engine::Sprite(name, glm::vec2(static_cast<float>(IconAtlas::kIconPixels)));
-    const IconRect r = atlas->Rect(icon);
-    return Engine::Sprite(name, &atlas->GetTexture(), Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)},
-                          atlas->Border(icon));
-}
-
-// Anchored and pivoted at one point of its parent.
-Engine::RectTransform *At(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
-    auto *rect = world.CreateGameObject(name, parent)->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform *Stretched(Engine::World &world, Engine::Transform *parent, const char *name, float inset) {
-    auto *rect = world.CreateGameObject(name, parent)->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return rect;
-}
-
+// Unlike the menus' fills, these take no press unless told to.
 Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color, bool sliced,
                     bool takesPresses = false) {
-    auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(&sprite);
-    image->SetColor(color);
-    if (sliced) image->SetType(Engine::Image::Type::Sliced);
+    Engine::Image *image = MenuWidgets::Fill(rect, sprite, color, sliced);
     image->SetRaycastTarget(takesPresses);
     return image;
 }
 
 Engine::Text *Label(Engine::RectTransform *rect, const char *text, float size, bool bold, glm::vec4 color,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
-    auto *label = rect->GetGameObject()->AddComponent<Engine::Text>();
+    Engine::Text *label = MenuWidgets::Label(rect, size, bold, alignment);
     label->SetText(text);
-    label->SetFontSize(size);
-    label->SetBold(bold);
     label->SetColor(color);
-    label->SetAlignment(alignment);
-    label->SetEffect(Engine::Text::Effect::Shadow);
-    label->SetRaycastTarget(false);
     return label;
 }
 
@@ -82,17 +52,9 @@ Engine::Text *Label(Engine::RectTransform *rect, const char *text, float size, b
 // included, and takes every press.
 Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, const char *name, int order,
                                Engine::Transform *&safeArea, const Engine::Sprite *dim = nullptr) {
-    Engine::GameObject *root = world.CreateGameObject(name, parent);
-    root->AddComponent<Engine::RectTransform>();
-    auto *canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetReferenceResolution({1280.0f, 720.0f});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(order);
+    Engine::GameObject *root = MenuWidgets::MakeCanvasRoot(world, parent, name, order);
     if (dim) Fill(Stretched(world, &root->GetTransform(), "Dim", 0.0f), *dim, kDim, false, true);
-    Engine::GameObject *safe = world.CreateGameObject("SafeArea", &root->GetTransform());
-    safe->AddComponent<Engine::RectTransform>()->Stretch();
-    safe->AddComponent<Engine::SafeArea>();
-    safeArea = &safe->GetTransform();
+    safeArea = MenuWidgets::MakeSafeArea(world, root);
     return root;
 }
 
@@ -100,9 +62,11 @@ Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, 
 
 struct AdLayout::Sprites {
     explicit Sprites(const IconAtlas *atlas)
-        : panel(MakeSprite(atlas, Icon::Panel, "ad_panel")), button(MakeSprite(atlas, Icon::Button, "ad_button")),
-          white(MakeSprite(atlas, Icon::White, "ad_fill")), round(MakeSprite(atlas, Icon::RoundButton, "ad_round")),
-          crown(MakeSprite(atlas, Icon::Crown, "ad_crown")) {}
+        : panel(MenuWidgets::Sprites::Make(atlas, Icon::Panel, "ad_panel")),
+          button(MenuWidgets::Sprites::Make(atlas, Icon::Button, "ad_button")),
+          white(MenuWidgets::Sprites::Make(atlas, Icon::White, "ad_fill")),
+          round(MenuWidgets::Sprites::Make(atlas, Icon::RoundButton, "ad_round")),
+          crown(MenuWidgets::Sprites::Make(atlas, Icon::Crown, "ad_crown")) {}
 
     Engine::Sprite panel;
     Engine::Sprite button;
@@ -128,10 +92,10 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
     Engine::Transform *safe = nullptr;
     Engine::GameObject *bannerCanvas = MakeCanvas(world, root, "AdBanner", kBannerSortingOrder, safe);
     // placed and sized by the banner it shows; a real banner's taps stay on it
-    Engine::RectTransform *strip = At(world, safe, "Banner", {0.5f, 1.0f}, {0.0f, 0.0f}, {400.0f, 62.0f});
+    Engine::RectTransform *strip = Rect(world, safe, "Banner", {0.5f, 1.0f}, {0.0f, 0.0f}, {400.0f, 62.0f});
     Fill(strip, sprites.button, kGold, true, true);
     Fill(Stretched(world, strip->GetTransform(), "Face", 3.0f), sprites.button, kStripColor, true);
-    Engine::RectTransform *tag = At(world, strip->GetTransform(), "Tag", {0.0f, 0.5f}, {12.0f, 0.0f}, {48.0f, 30.0f});
+    Engine::RectTransform *tag = Rect(world, strip->GetTransform(), "Tag", {0.0f, 0.5f}, {12.0f, 0.0f}, {48.0f, 30.0f});
     Fill(tag, sprites.button, kGold, true);
     Label(Stretched(world, tag->GetTransform(), "Text", 0.0f), "AD", 20.0f, true, kTagText)
         ->SetEffect(Engine::Text::Effect::None);
@@ -147,27 +111,27 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
     Engine::GameObject *fullCanvas =
         MakeCanvas(world, root, "AdInterstitial", kInterstitialSortingOrder, safe, &sprites.white);
 
-    Engine::RectTransform *card = At(world, safe, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 480.0f});
+    Engine::RectTransform *card = Rect(world, safe, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 480.0f});
     Fill(card, sprites.button, kGold, true);
     Fill(Stretched(world, card->GetTransform(), "Face", 5.0f), sprites.button, kCardColor, true);
     Engine::RectTransform *cardTag =
-        At(world, card->GetTransform(), "Tag", {0.0f, 1.0f}, {24.0f, -22.0f}, {64.0f, 36.0f});
+        Rect(world, card->GetTransform(), "Tag", {0.0f, 1.0f}, {24.0f, -22.0f}, {64.0f, 36.0f});
     Fill(cardTag, sprites.button, kGold, true);
     Label(Stretched(world, cardTag->GetTransform(), "Text", 0.0f), "AD", 24.0f, true, kTagText)
         ->SetEffect(Engine::Text::Effect::None);
     Engine::Image *crown =
-        Fill(At(world, card->GetTransform(), "Crown", {0.5f, 0.5f}, {0.0f, 120.0f}, {130.0f, 130.0f}), sprites.crown,
+        Fill(Rect(world, card->GetTransform(), "Crown", {0.5f, 0.5f}, {0.0f, 120.0f}, {130.0f, 130.0f}), sprites.crown,
              glm::vec4(1.0f), false);
     crown->SetPreserveAspect(true);
-    Engine::Text *fullHeadline = Label(At(world, card->GetTransform(), "Headline", {0.5f, 0.5f}, {0.0f, -5.0f},
+    Engine::Text *fullHeadline = Label(Rect(world, card->GetTransform(), "Headline", {0.5f, 0.5f}, {0.0f, -5.0f},
                                           {760.0f, 96.0f}),
                                        "Drive in the arena!", 68.0f, true, glm::vec4(1.0f));
-    Label(At(world, card->GetTransform(), "Pitch", {0.5f, 0.5f}, {0.0f, -95.0f}, {740.0f, 44.0f}),
+    Label(Rect(world, card->GetTransform(), "Pitch", {0.5f, 0.5f}, {0.0f, -95.0f}, {740.0f, 44.0f}),
           "Faster, tougher, yours: find it in the car shop.", 30.0f, false, kMuted);
-    Label(At(world, card->GetTransform(), "Note", {0.5f, 0.5f}, {0.0f, -175.0f}, {740.0f, 40.0f}),
+    Label(Rect(world, card->GetTransform(), "Note", {0.5f, 0.5f}, {0.0f, -175.0f}, {740.0f, 40.0f}),
           "ZINDAR  -  CAR COMBAT ARENA", 24.0f, true, kGold);
 
-    Engine::RectTransform *close = At(world, safe, "CloseButton", {1.0f, 1.0f}, {-24.0f, -24.0f}, {84.0f, 84.0f});
+    Engine::RectTransform *close = Rect(world, safe, "CloseButton", {1.0f, 1.0f}, {-24.0f, -24.0f}, {84.0f, 84.0f});
     Fill(close, sprites.round, kGold, false, true);
     Engine::Image *closeFace = Fill(Stretched(world, close->GetTransform(), "Face", 5.0f), sprites.round, kCloseFace,
                                     false);

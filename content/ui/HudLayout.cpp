@@ -1,6 +1,7 @@
 #include "content/ui/HudLayout.h"
 
 #include "content/ui/IconAtlas.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "fx/AudioPlayer.h"
@@ -30,6 +30,7 @@ HudLayout::HudLayout() = default;
 HudLayout::~HudLayout() = default;
 
 using namespace Quorv::Zindar;
+using namespace MenuWidgets;
 using Quorv::GamedevKit::DataStructures::TweenKey;
 using Quorv::GamedevKit::Utils::Easings;
 
@@ -38,38 +39,6 @@ namespace {
 constexpr int kHudOrder = 10;
 constexpr int kRespawnOrder = 20;
 constexpr int kTextOrder = 30;
-
-Engine::RectTransform *Rect(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 anchor,
-                            glm::vec2 position, glm::vec2 size) {
-    Engine::GameObject *object = world.CreateGameObject(name, parent);
-    auto *rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold, Engine::TextAnchor alignment) {
-    auto *text = rect->GetGameObject()->AddComponent<Engine::Text>();
-    text->SetFontSize(size);
-    text->SetBold(bold);
-    text->SetAlignment(alignment);
-    text->SetEffect(Engine::Text::Effect::Shadow);
-    text->SetColor(glm::vec4(1.0f));
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-Engine::GameObject *CanvasRoot(Engine::World &world, Engine::Transform *parent, const char *name, int order) {
-    Engine::GameObject *root = world.CreateGameObject(name, parent);
-    root->AddComponent<Engine::RectTransform>();
-    auto *canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetReferenceResolution({1280.0f, 720.0f});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(order);
-    return root;
-}
 
 } // namespace
 
@@ -135,12 +104,9 @@ HudParts HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
 }
 
 Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *parent, int id) const {
-    Engine::GameObject *hudRoot = CanvasRoot(w, parent, "HUD", kHudOrder);
     // everything sits clear of a notch and rounded corners
-    Engine::GameObject *safe = w.CreateGameObject("SafeArea", &hudRoot->GetTransform());
-    safe->AddComponent<Engine::RectTransform>()->Stretch();
-    safe->AddComponent<Engine::SafeArea>();
-    Engine::Transform *hudT = &safe->GetTransform();
+    Engine::Transform *hudT = nullptr;
+    Engine::GameObject *hudRoot = MakeCanvas(w, parent, "HUD", kHudOrder, hudT);
     auto *killIcon = Rect(w, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
     killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
     Engine::Text *killCount =
@@ -169,13 +135,10 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
 }
 
 Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform *parent, int id) const {
-    Engine::GameObject *respawnRoot = CanvasRoot(w, parent, "Respawn", kRespawnOrder);
+    Engine::GameObject *respawnRoot = MakeCanvasRoot(w, parent, "Respawn", kRespawnOrder);
     Engine::Transform *respawnT = &respawnRoot->GetTransform();
     auto *back = Rect(w, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f});
-    auto *backImage = back->GetGameObject()->AddComponent<Engine::Image>();
-    backImage->SetSprite(_panel);
-    backImage->SetType(Engine::Image::Type::Sliced);
-    backImage->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    Fill(back, *_panel, {0.0f, 0.0f, 0.0f, 0.6f}, true);
     Engine::Text *killer = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
                                       {0.0f, -20.0f}, {520.0f, 60.0f}),
                                  30.0f, false, Engine::TextAnchor::MiddleCenter);
@@ -196,7 +159,7 @@ Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform 
 
 Engine::GameObject *HudLayout::BuildText(Engine::World &w, Engine::Transform *parent, int id) const {
     // count-in and "Time's Up!"
-    Engine::GameObject *textRoot = CanvasRoot(w, parent, "FullscreenText", kTextOrder);
+    Engine::GameObject *textRoot = MakeCanvasRoot(w, parent, "FullscreenText", kTextOrder);
     auto *textRect = Rect(w, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
     Engine::Text *big = Label(textRect, 160.0f, true, Engine::TextAnchor::MiddleCenter);
     big->SetRichText(true);

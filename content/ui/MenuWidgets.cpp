@@ -65,18 +65,28 @@ Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, g
     return image;
 }
 
-Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, const std::string &name,
-                               int sortingOrder, Engine::Transform *&safeArea) {
+Engine::GameObject *MakeCanvasRoot(Engine::World &world, Engine::Transform *parent, const std::string &name,
+                                   int sortingOrder) {
     Engine::GameObject *root = world.CreateGameObject(name, parent);
     root->AddComponent<Engine::RectTransform>();
     auto *canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetReferenceResolution({1280.0f, 720.0f});
     canvas->SetMatchWidthOrHeight(0.5f);
     canvas->SetSortingOrder(sortingOrder);
+    return root;
+}
+
+Engine::Transform *MakeSafeArea(Engine::World &world, Engine::GameObject *root) {
     Engine::GameObject *safe = world.CreateGameObject("SafeArea", &root->GetTransform());
     safe->AddComponent<Engine::RectTransform>()->Stretch();
     safe->AddComponent<Engine::SafeArea>();
-    safeArea = &safe->GetTransform();
+    return &safe->GetTransform();
+}
+
+Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, const std::string &name,
+                               int sortingOrder, Engine::Transform *&safeArea) {
+    Engine::GameObject *root = MakeCanvasRoot(world, parent, name, sortingOrder);
+    safeArea = MakeSafeArea(world, root);
     return root;
 }
 
@@ -84,12 +94,19 @@ UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, c
                               const Sprites &sprites, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                               const char *label, float labelSize, const Engine::AudioClip *clickSound,
                               glm::vec4 face) {
+    return MakeButton(world, parent, name, sprites.button, anchor, position, size, label, labelSize, 6.0f,
+                      clickSound, face);
+}
+
+UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
+                              const Engine::Sprite &sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                              const char *label, float labelSize, float labelInset,
+                              const Engine::AudioClip *clickSound, glm::vec4 face) {
     Engine::RectTransform *rect = Rect(world, parent, name, anchor, position, size);
-    Engine::Image *border = Fill(rect, sprites.button, kBorderColor, true);
-    Engine::Image *faceImage = Fill(Stretched(world, rect->GetTransform(), "Face", kBorderWidth), sprites.button,
-                                    face, true);
+    Engine::Image *border = Fill(rect, sprite, kBorderColor, true);
+    Engine::Image *faceImage = Fill(Stretched(world, rect->GetTransform(), "Face", kBorderWidth), sprite, face, true);
     faceImage->SetRaycastTarget(false);
-    Engine::Text *text = Label(Stretched(world, rect->GetTransform(), "Label", 6.0f), labelSize, true);
+    Engine::Text *text = Label(Stretched(world, rect->GetTransform(), "Label", labelInset), labelSize, true);
     text->SetText(label);
 
     auto *control = rect->GetGameObject()->AddComponent<Engine::Button>();

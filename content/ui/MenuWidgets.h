@@ -58,6 +58,11 @@ Engine::RectTransform *Stretched(Engine::World &world, Engine::Transform *parent
 Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
 Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color, bool sliced);
+// A canvas over the whole window at the reference size.
+Engine::GameObject *MakeCanvasRoot(Engine::World &world, Engine::Transform *parent, const std::string &name,
+                                   int sortingOrder);
+// The child of `root` its elements sit in, clear of a notch and rounded corners.
+Engine::Transform *MakeSafeArea(Engine::World &world, Engine::GameObject *root);
 // A canvas over the whole window, its elements laid out inside `SafeArea`.
 Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, const std::string &name,
                                int sortingOrder, Engine::Transform *&safeArea);
@@ -65,6 +70,11 @@ Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, 
 Quorv::Zindar::UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
                                              const Sprites &sprites, glm::vec2 anchor, glm::vec2 position,
                                              glm::vec2 size, const char *label, float labelSize,
+                                             const Engine::AudioClip *clickSound, glm::vec4 face = kFaceColor);
+// The same on a picture of its own, the label `labelInset` in from the edges.
+Quorv::Zindar::UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
+                                             const Engine::Sprite &sprite, glm::vec2 anchor, glm::vec2 position,
+                                             glm::vec2 size, const char *label, float labelSize, float labelInset,
                                              const Engine::AudioClip *clickSound, glm::vec4 face = kFaceColor);
 
 } // namespace MenuWidgets

@@ -107,13 +107,8 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
                                                                    const Engine::Prefab *entryTemplate) {
     return MakePrefab(name, atlas, [id, clickSound, entryTemplate](Engine::World &w, Engine::Transform *parent,
                                                                    const std::string &n, const Sprites &sprites) {
-        Engine::GameObject *root = w.CreateGameObject(n, parent);
-        root->AddComponent<Engine::RectTransform>();
-        auto *canvas = root->AddComponent<Engine::Canvas>();
-        canvas->SetReferenceResolution({1280.0f, 720.0f});
-        canvas->SetMatchWidthOrHeight(0.5f);
-        canvas->SetSortingOrder(WindowLayouts::kWindowSortingOrder);
-        canvas->SetEnabled(false); // hidden until the standings are shown
+        Engine::GameObject *root = MakeCanvasRoot(w, parent, n, WindowLayouts::kWindowSortingOrder);
+        root->GetComponent<Engine::Canvas>()->SetEnabled(false); // hidden until the standings are shown
 
         // the dimmed screen takes every press, so nothing under the window reacts
         Engine::RectTransform *background = Stretched(w, &root->GetTransform(), "Background");

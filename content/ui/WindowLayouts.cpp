@@ -1,6 +1,7 @@
 #include "content/ui/WindowLayouts.h"
 
 #include "content/ui/IconAtlas.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
@@ -24,35 +25,24 @@
 namespace Zindar::Content::Ui {
 
 using namespace Quorv::Zindar;
+using namespace MenuWidgets;
 
 namespace {
 
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const glm::vec4 kPanelColor{0.10f, 0.12f, 0.18f, 0.96f};
-const glm::vec4 kBorderColor{1.0f, 0.82f, 0.25f, 1.0f};
-const glm::vec4 kBorderDisabledColor{0.45f, 0.45f, 0.48f, 1.0f};
-const glm::vec4 kFaceColor{0.16f, 0.45f, 0.85f, 1.0f};
+const glm::vec4 kWindowPanelColor{0.10f, 0.12f, 0.18f, 0.96f};
 const glm::vec4 kFieldColor{0.95f, 0.95f, 0.97f, 1.0f};
 const glm::vec4 kFieldTextColor{0.08f, 0.08f, 0.12f, 1.0f};
 const glm::vec4 kPlaceholderColor{0.45f, 0.45f, 0.50f, 1.0f};
 constexpr glm::vec2 kButtonSize{280.0f, 96.0f};
-constexpr float kBorderWidth = 5.0f;
 
 // The pictures every copy of a template shares; the template's builder keeps them.
 struct WindowSprites {
     explicit WindowSprites(const IconAtlas *atlas)
-        : panel(Make(atlas, Icon::Panel, "window_panel")), button(Make(atlas, Icon::Button, "window_button")),
-          white(Make(atlas, Icon::White, "window_fill")), ring(Make(atlas, Icon::JoystickRing, "busy_ring")) {
-    }
-
-    static Engine::Sprite Make(const IconAtlas *atlas, Icon icon, const char *name) {
-        if (!atlas)
-            return Engine::Sprite(name, glm::vec2(static_cast<float>(IconAtlas::kIconPixels)));
-        const IconRect r = atlas->Rect(icon);
-        return Engine::Sprite(name, &atlas->GetTexture(),
-                              Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)},
-                              atlas->Border(icon));
-    }
+        : panel(Sprites::Make(atlas, Icon::Panel, "window_panel")),
+          button(Sprites::Make(atlas, Icon::Button, "window_button")),
+          white(Sprites::Make(atlas, Icon::White, "window_fill")),
+          ring(Sprites::Make(atlas, Icon::JoystickRing, "busy_ring")) {}
 
     Engine::Sprite panel;
     Engine::Sprite button;
@@ -61,43 +51,10 @@ struct WindowSprites {
 };
 using SharedSprites = std::shared_ptr<const WindowSprites>;
 
-Engine::RectTransform *Rect(Engine::World &world, Engine::Transform *parent, const char *name,
-                            glm::vec2 position, glm::vec2 size) {
-    Engine::GameObject *object = world.CreateGameObject(name, parent);
-    auto *rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform *StretchedRect(Engine::World &world, Engine::Transform *parent, const char *name,
-                                     float inset = 0.0f) {
-    Engine::GameObject *object = world.CreateGameObject(name, parent);
-    auto *rect = object->AddComponent<Engine::RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return rect;
-}
-
-Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold) {
-    auto *text = rect->GetGameObject()->AddComponent<Engine::Text>();
-    text->SetFontSize(size);
-    text->SetBold(bold);
-    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text->SetEffect(Engine::Text::Effect::Shadow);
-    text->SetColor(glm::vec4(1.0f));
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color, bool sliced) {
-    auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(&sprite);
-    image->SetColor(color);
-    if (sliced)
-        image->SetType(Engine::Image::Type::Sliced);
-    return image;
+// The windows' pieces sit at the middle of their parent.
+Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, const char *name,
+                               glm::vec2 position, glm::vec2 size) {
+    return Rect(world, parent, name, {0.5f, 0.5f}, position, size);
 }
 
 // The window's object: its canvas, the dimmed screen behind it (which takes
@@ -111,23 +68,18 @@ struct WindowTree {
 WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const std::string &name,
                           const WindowSprites &sprites, glm::vec2 panelSize, const char *title) {
     WindowTree tree;
-    tree.root = world.CreateGameObject(name, parent);
-    tree.root->AddComponent<Engine::RectTransform>();
-    auto *canvas = tree.root->AddComponent<Engine::Canvas>();
-    canvas->SetReferenceResolution({1280.0f, 720.0f});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(WindowLayouts::kWindowSortingOrder);
-    canvas->SetEnabled(false); // hidden until its window shows it
+    tree.root = MakeCanvasRoot(world, parent, name, WindowLayouts::kWindowSortingOrder);
+    tree.root->GetComponent<Engine::Canvas>()->SetEnabled(false); // hidden until its window shows it
 
-    tree.background = StretchedRect(world, &tree.root->GetTransform(), "Background");
+    tree.background = Stretched(world, &tree.root->GetTransform(), "Background");
     Fill(tree.background, sprites.white, kDim, false);
 
-    Engine::RectTransform *panel = Rect(world, &tree.root->GetTransform(), "Panel", {0.0f, 0.0f}, panelSize);
-    Fill(panel, sprites.panel, kPanelColor, true);
+    Engine::RectTransform *panel = Centred(world, &tree.root->GetTransform(), "Panel", {0.0f, 0.0f}, panelSize);
+    Fill(panel, sprites.panel, kWindowPanelColor, true);
     tree.panel = panel->GetTransform();
 
     Engine::RectTransform *titleRect =
-        Rect(world, tree.panel, "Title", {0.0f, panelSize.y * 0.5f - 50.0f}, {panelSize.x - 60.0f, 64.0f});
+        Centred(world, tree.panel, "Title", {0.0f, panelSize.y * 0.5f - 50.0f}, {panelSize.x - 60.0f, 64.0f});
     Label(titleRect, 44.0f, true)->SetText(title);
     return tree;
 }
@@ -136,36 +88,23 @@ WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const
 UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
                               const WindowSprites &sprites, glm::vec2 position, glm::vec2 size,
                               const char *label, const Engine::AudioClip *clickSound) {
-    Engine::RectTransform *rect = Rect(world, parent, name, position, size);
-    Engine::Image *border = Fill(rect, sprites.button, kBorderColor, true);
-    Engine::RectTransform *faceRect = StretchedRect(world, rect->GetTransform(), "Face", kBorderWidth);
-    Engine::Image *face = Fill(faceRect, sprites.button, kFaceColor, true);
-    face->SetRaycastTarget(false);
-    Engine::Text *text = Label(StretchedRect(world, rect->GetTransform(), "Label", 8.0f), 34.0f, true);
-    text->SetText(label);
-
-    auto *control = rect->GetGameObject()->AddComponent<Engine::Button>();
-    control->SetTargetGraphic(face);
-    auto *button = rect->GetGameObject()->AddComponent<UI::DefaultButton>();
-    button->SetParts(border, text);
-    button->SetBorderDisabledColor(kBorderDisabledColor);
-    button->SetOnClickSound(clickSound);
-    return button;
+    return MenuWidgets::MakeButton(world, parent, name, sprites.button, {0.5f, 0.5f}, position, size, label, 34.0f,
+                                   8.0f, clickSound);
 }
 
 Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *parent,
                                       const WindowSprites &sprites, glm::vec2 position) {
-    Engine::RectTransform *rect = Rect(world, parent, "NicknameField", position, {520.0f, 88.0f});
+    Engine::RectTransform *rect = Centred(world, parent, "NicknameField", position, {520.0f, 88.0f});
     Fill(rect, sprites.button, kFieldColor, true);
     auto *field = rect->GetGameObject()->AddComponent<Engine::InputField>();
     field->SetCharacterLimit(WindowLayouts::kNicknameCharacterLimit);
 
-    Engine::Text *text = Label(StretchedRect(world, rect->GetTransform(), "Text", 18.0f), 36.0f, false);
+    Engine::Text *text = Label(Stretched(world, rect->GetTransform(), "Text", 18.0f), 36.0f, false);
     text->SetEffect(Engine::Text::Effect::None);
     text->SetColor(kFieldTextColor);
     text->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
     Engine::Text *placeholder =
-        Label(StretchedRect(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
+        Label(Stretched(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
     placeholder->SetEffect(Engine::Text::Effect::None);
     placeholder->SetColor(kPlaceholderColor);
     placeholder->SetText("Nickname");
@@ -196,7 +135,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
             WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "");
             Engine::Text *title = tree.panel->Find("Title")->GetGameObject()->GetComponent<Engine::Text>();
             Engine::Text *message =
-                Label(Rect(w, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);
+                Label(Centred(w, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);
             message->SetRichText(true);
             const float buttonsY = -panelSize.y * 0.5f + 80.0f;
             UI::DefaultButton *left = MakeButton(w, tree.panel, "LeftButton", sprites, {-160.0f, buttonsY},
@@ -296,17 +235,12 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeBusyIndicatorPrefab(const std
     return MakePrefab(
         name, atlas,
         [](Engine::World &w, Engine::Transform *parent, const std::string &n, const WindowSprites &sprites) {
-            Engine::GameObject *root = w.CreateGameObject(n, parent);
-            root->AddComponent<Engine::RectTransform>();
-            auto *canvas = root->AddComponent<Engine::Canvas>();
-            canvas->SetReferenceResolution({1280.0f, 720.0f});
-            canvas->SetMatchWidthOrHeight(0.5f);
-            canvas->SetSortingOrder(kBusySortingOrder);
+            Engine::GameObject *root = MakeCanvasRoot(w, parent, n, kBusySortingOrder);
             // the block takes every press while the game is busy
-            Fill(StretchedRect(w, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f},
+            Fill(Stretched(w, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f},
                  false);
             Engine::RectTransform *ringRect =
-                Rect(w, &root->GetTransform(), "Ring", {0.0f, 0.0f}, {128.0f, 128.0f});
+                Centred(w, &root->GetTransform(), "Ring", {0.0f, 0.0f}, {128.0f, 128.0f});
             Engine::Image *ring = Fill(ringRect, sprites.ring, kBorderColor, false);
             ring->SetRaycastTarget(false);
             // three quarters of the ring, so its turning shows
