@@ -1,6 +1,7 @@
 // The preferences reader: any bytes give preferences in their ranges without
 // a crash, and what it writes back reads as the same preferences.
 #include "FuzzCheck.h"
+#include "FuzzDocument.h"
 
 #include "data/UserPreferencesDocument.h"
 #include "kit/Serializer.h"
@@ -19,24 +20,12 @@ using Quorv::Zindar::Game::DocumentFile;
 using Quorv::Zindar::Game::UserPreferences;
 using Quorv::Zindar::Game::UserPreferencesDocument;
 
-namespace {
-
-std::optional<Serializer::Dictionary> Parse(const std::string &text) {
-    try {
-        return Serializer::ToDictionary(text);
-    } catch (const std::invalid_argument &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const bool quiet = (Engine::Log::SetQuiet(true), true);
     (void)quiet;
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
-    const auto parsed = Parse(text);
+    const auto parsed = ParseDocument(text);
     if (!parsed)
         return 0;
     const UserPreferences read = UserPreferencesDocument::Read(*parsed, DocumentFile::Origin{"fuzz", repaired});
@@ -45,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(read.qualityLevel >= 0 && read.qualityLevel <= 3);
 
     const std::string written = UserPreferencesDocument::ToJson(read);
-    const auto again = Parse(written);
+    const auto again = ParseDocument(written);
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(UserPreferencesDocument::Read(*again, DocumentFile::Origin{"fuzz again", false}) == read);
     return 0;

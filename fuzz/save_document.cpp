@@ -1,6 +1,7 @@
 // The save document reader: any bytes give a save data without a crash, and
 // what it writes back reads as the same save data and the same bytes.
 #include "FuzzCheck.h"
+#include "FuzzDocument.h"
 
 #include "data/UserDataDocument.h"
 #include "kit/Serializer.h"
@@ -21,18 +22,6 @@ using Quorv::Zindar::Game::DocumentFile;
 using Quorv::Zindar::Game::UserData;
 using Quorv::Zindar::Game::UserDataDocument;
 
-namespace {
-
-std::optional<Serializer::Dictionary> Parse(const std::string &text) {
-    try {
-        return Serializer::ToDictionary(text);
-    } catch (const std::invalid_argument &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const bool setUp = [] {
         Engine::Log::SetQuiet(true);
@@ -45,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
     FUZZ_CHECK(Serializer::IsUtf8(text));
-    const auto parsed = Parse(text);
+    const auto parsed = ParseDocument(text);
     if (!parsed)
         return 0;
     const UserData read = UserDataDocument::Read(*parsed, defaults, DocumentFile::Origin{"fuzz", repaired});
 
     const std::string written = UserDataDocument::ToJson(read);
     FUZZ_CHECK(Serializer::IsUtf8(written));
-    const auto again = Parse(written);
+    const auto again = ParseDocument(written);
     FUZZ_CHECK(again.has_value());
     const UserData back = UserDataDocument::Read(*again, defaults, DocumentFile::Origin{"fuzz again", false});
     FUZZ_CHECK(back.nickname == read.nickname);
