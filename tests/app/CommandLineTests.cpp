@@ -400,6 +400,18 @@ TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
         return found;
     };
     const std::set<std::string> kept{"analytics.jsonl", "preferences.sav", "savedata.sav"};
+    // the cloud folder is made and checked the same way, and holds the account's copy
+    const Outcome cloudOnFile = Play(Short({"--cloud-dir", file.string()}));
+    EXPECT_EQ(cloudOnFile.code, 2);
+    EXPECT_NE(cloudOnFile.err.find("--cloud-dir: cannot use " + file.string() + ": it is a file"), std::string::npos)
+        << cloudOnFile.err;
+    EXPECT_EQ(Play(Short({"--cloud-dir", ""})).code, 2);
+    const fs::path cloud = scratch.path / "cloud";
+    EXPECT_EQ(Play(Short({"--cloud-dir", cloud.string(), "--data-dir", (scratch.path / "own").string()})).code, 0);
+    bool saved = false;
+    for (const auto &account : fs::directory_iterator(cloud)) saved |= fs::exists(account.path() / "savedata.sav");
+    EXPECT_TRUE(saved) << "the signed-in account's save went up";
+
     const fs::path fresh = scratch.path / "deep" / "er" / "zindar";
     const Outcome made = Play(Short({"--data-dir", fresh.string()}));
     EXPECT_EQ(made.code, 0) << made.err;
