@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "match/Player.h"
 
+#include "support/ReachMenu.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,8 +21,7 @@ TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplai
     options.nickname = "Player"; // stands in for a signed-up player
     Zindar::Content::GameBootstrap game(world, options);
     Quorv::Zindar::Managers::GameManager &manager = *game.Manager();
-    // past the sign-in screen, into the main menu
-    for (int f = 0; f < 600 && !manager.GetPlayer(0); ++f) world.RunFrames(1);
+    Zindar::Testing::ReachMenu(world, manager);
     ASSERT_NE(manager.GetPlayer(0), nullptr);
     ASSERT_EQ(game.Cars().Cars().size(), 6u);
     std::set<int> types;

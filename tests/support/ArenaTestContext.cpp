@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/ReachMenu.h"
 #include "ui/UIManager.h"
 
 #include <stdexcept>
@@ -21,8 +22,7 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
     boot.art = options.art;
     game = std::make_unique<Content::GameBootstrap>(world, boot);
     game->Interface()->SetUserDrives(options.controlsDrive);
-    // past the sign-in screen, into the main menu
-    for (int f = 0; f < 600 && !Manager().GetPlayer(0); ++f) world.RunFrames(1);
+    ReachMenu(world, Manager());
     Manager().GetPlayer(0)->SetCar(CarTemplate(4));
     Manager().LoadGameScene();
     // the cover lifts and the count-in runs before play

@@ -18,6 +18,7 @@
 #include "match/Player.h"
 
 #include <glm/geometric.hpp>
+#include "support/ReachMenu.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,10 +45,7 @@ struct ShippedGame {
         options.nickname = "Player"; // stands in for a signed-up player
         game = std::make_unique<GameBootstrap>(world, options);
     }
-    // past the sign-in screen, into the main menu
-    void ReachMenu() {
-        for (int f = 0; f < 600 && !game->Manager()->GetPlayer(0); ++f) world.RunFrames(1);
-    }
+    void ReachMenu() { Zindar::Testing::ReachMenu(world, *game->Manager()); }
     Engine::GameObject &Asset(const std::string &name) {
         const Engine::Prefab *prefab = game->PrefabNamed(name);
         EXPECT_NE(prefab, nullptr) << name;
