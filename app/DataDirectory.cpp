@@ -43,7 +43,7 @@ bool DataDirectory::Claim(const std::string &dir, Engine::FolderLock &lock, std:
         Engine::Log::Warn("The data folder {} cannot be locked ({}); a second copy of the game on it would not be "
                           "stopped",
                           dir, reason);
-        return true; // a temporary file there may be another copy's write in progress
+        return true; // unguarded, the temporary files stay: one may be another copy's write in progress
     }
     Engine::WholeFile::RemoveLeftovers(dir, Documents());
     return true;
