@@ -31,8 +31,9 @@ struct NamedPipe {
     }
 
     // Runs `work` and answers whether it ended within `deadline`. Past it a
-    // watcher opens the pipes for writing, again and again, which lets a
-    // reader waiting on one go on, so a failing test still ends.
+    // watcher holds every pipe open for reading and writing, which lets
+    // whoever waits to open one, reader or writer, go on, so a failing test
+    // still ends.
     static bool EndsInTime(const std::vector<std::filesystem::path> &pipes, const std::function<void()> &work,
                            std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
         std::promise<void> done;
@@ -42,10 +43,13 @@ struct NamedPipe {
             if (ended.wait_for(deadline) == std::future_status::ready)
                 return;
             released = true;
-            while (ended.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-                for (const auto &pipe : pipes)
-                    if (const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
-                        close(fd);
+            std::vector<int> held;
+            for (const auto &pipe : pipes)
+                if (const int fd = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                    held.push_back(fd);
+            ended.wait();
+            for (const int fd : held)
+                close(fd);
         });
         work();
         done.set_value();
