@@ -11,6 +11,7 @@
 #include "app/WindowSession.h"
 #include "content/ContentDirectory.h"
 #include "engine/files/DataFolder.h"
+#include "engine/files/FolderLock.h"
 #include "engine/render/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -547,6 +548,11 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
         options.dataFolder = request.options.dataDir;
         options.cloudFolder = request.options.cloudDir;
     }
+    Engine::FolderLock lock; // one game per data folder, for as long as this one plays
+    if (std::string error; !measured && !DataDirectory::Claim(request.options.dataDir, lock, error)) {
+        err << "zindar: " << error << "\n";
+        return 2;
+    }
     options.vsync = !measured; // a benchmark draws as fast as it can
     options.sound = !measured;
     WindowSession session(options);
@@ -580,7 +586,8 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     app.set_help_flag("-h,--help", "print this help and exit");
     app.set_version_flag("--version", std::string("zindar ") + ZINDAR_VERSION, "print the version and exit");
     app.footer("Exit codes: 0 done, 1 no game content, a match that did not end, a failed tournament "
-               "worker or a chart that could not be written, 2 a bad option value.");
+               "worker or a chart that could not be written, 2 a bad option value or a data folder in use "
+               "by another copy of the game.");
     Texts texts;
     const Given given = AddOptions(app, texts, request);
     // help wins over everything else on the line, even a word CLI11 would take as a value

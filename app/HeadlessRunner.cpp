@@ -1,11 +1,13 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/DataDirectory.h"
 #include "app/FixedDecimals.h"
 #include "app/HeadlessSession.h"
 #include "app/ProgressLine.h"
 #include "app/StandingsTable.h"
 #include "app/Tournament.h"
 #include "engine/core/Log.h"
+#include "engine/files/FolderLock.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +23,11 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
         return Tournament::Run(options, out, err, progress);
     const auto wallStart = std::chrono::steady_clock::now(); // reported only, never read by the game
     Engine::Log::SetQuiet(true);
+    Engine::FolderLock lock; // one game per data folder, for as long as this one plays
+    if (std::string error; !DataDirectory::Claim(options.dataDir, lock, error)) {
+        err << "zindar: " << error << "\n";
+        return 2;
+    }
     HeadlessSession::Options sessionOptions;
     sessionOptions.seed = options.seed;
     sessionOptions.players = options.players;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -22,17 +23,38 @@ public:
 
     enum class ByteOrderMark { Keep, Skip }; // what to do with a leading UTF-8 byte-order mark
 
-    // The file's bytes. False with `reason` when nothing is there, it is not a
-    // plain file, it cannot be read, or it holds more than `limit` bytes (it is
-    // then not read at all).
+    // Why a read gave nothing.
+    enum class Refusal {
+        None,     // it was read
+        Missing,  // nothing is there
+        NotPlain, // a folder, a named pipe, a device, a socket
+        TooLarge, // more than the limit
+        System    // the system refused (rights, input/output)
+    };
+
+    // The file's bytes. False with `reason` (and `refusal`, when given) when
+    // nothing is there, it is not a plain file, it cannot be read, or it holds
+    // more than `limit` bytes (it is then not read at all). Nothing is waited
+    // on: a named pipe is refused at once, whether or not anyone writes to it.
     static bool Read(const std::string &path, std::string &bytes, std::string &reason, std::size_t limit = kNoLimit,
-                     ByteOrderMark mark = ByteOrderMark::Skip);
+                     ByteOrderMark mark = ByteOrderMark::Skip, Refusal *refusal = nullptr);
 
     // Whether anything (a file, a folder) is at `path`.
     static bool Exists(const std::string &path);
 
     // Creates or replaces the file with `bytes`, atomically.
     static bool Write(const std::string &path, std::string_view bytes, std::string &reason);
+
+    // Whether `name` is what Write names its temporary file for a target
+    // file named `target` (no folder): ".<target>." and six letters or digits.
+    static bool IsTemporaryName(std::string_view name, std::string_view target);
+
+    // Removes from `folder` the temporary files that writes of the `targets`
+    // (file names, no folders) left when their process died before the
+    // rename: plain files of those names only, never a link or a folder, nor
+    // anything else. Call it only while no other process can be writing
+    // there. Each removal is logged; answers the names removed, sorted.
+    static std::vector<std::string> RemoveLeftovers(const std::string &folder, const std::vector<std::string> &targets);
 
     // Renames `from` to `to`, replacing whatever `to` was.
     static bool Move(const std::string &from, const std::string &to, std::string &reason);

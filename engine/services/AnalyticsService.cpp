@@ -7,12 +7,46 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Engine {
+
+namespace {
+
+// Appends in one write. Opened without waiting and judged by what was opened:
+// a named pipe in the file's place would hold the game until a reader came.
+bool AppendLine(const std::string &path, const std::string &line, std::string &reason) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat info {};
+    if (fd < 0) {
+        const int error = errno;
+        // a pipe with no reader refuses the open as "no such device"; say what is there instead
+        const bool pipe = stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+        reason = pipe ? "it is not a plain file" : std::strerror(error);
+        return false;
+    }
+    bool written = false;
+    if (fstat(fd, &info) != 0)
+        reason = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        reason = "it is not a plain file";
+    else if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        reason = std::strerror(errno);
+    else
+        written = true;
+    if (close(fd) != 0 && written) {
+        reason = std::strerror(errno);
+        written = false;
+    }
+    return written;
+}
+
+} // namespace
 
 AnalyticsService::AnalyticsService(std::string eventsFile)
     : _eventsFile(eventsFile.empty() ? DefaultEventsFile(DataFolder::Current()) : std::move(eventsFile)) {}
@@ -61,22 +95,13 @@ void AnalyticsService::LogEvent(std::string_view name, const std::vector<Paramet
 }
 
 void AnalyticsService::Append(const std::string &line) {
-    std::FILE *file = nullptr;
+    std::string reason = "no data folder is known";
+    bool written = false;
     if (!_eventsFile.empty()) {
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::path(_eventsFile).parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder, error);
-        file = std::fopen(_eventsFile.c_str(), "a");
-    }
-    bool written = file != nullptr;
-    int failure = errno;
-    if (file) {
-        written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-        if (!written) failure = errno;
-        if (std::fclose(file) != 0 && written) {
-            failure = errno;
-            written = false;
-        }
+        written = AppendLine(_eventsFile, line, reason);
     }
     if (written) {
         _failing = false;
@@ -84,7 +109,7 @@ void AnalyticsService::Append(const std::string &line) {
     }
     if (!_failing)
         Log::Warn("Analytics events cannot be written to '{}' ({}); they are dropped until it works again.",
-                  _eventsFile, _eventsFile.empty() ? "no data folder is known" : std::strerror(failure));
+                  _eventsFile, reason);
     _failing = true;
 }
 

@@ -298,9 +298,22 @@ void GamesService::ReadBinaryData(const SavedGameMetadata &game, ReadCallback do
         const std::string path = (fs::path(AccountFolder()) / open->filename).string();
         if (!WholeFile::Exists(path)) return Answer(done, SavedGameStatus::Success, kNone); // nothing committed yet
         std::string bytes, reason;
-        if (!WholeFile::Read(path, bytes, reason, kMaximumSaveBytes, WholeFile::ByteOrderMark::Keep)) {
-            Log::Error("The saved game '{}' cannot be read: {}", path, reason);
-            return Answer(done, SavedGameStatus::InternalError, kNone);
+        WholeFile::Refusal refusal = WholeFile::Refusal::None;
+        if (!WholeFile::Read(path, bytes, reason, kMaximumSaveBytes, WholeFile::ByteOrderMark::Keep, &refusal)) {
+            if (refusal != WholeFile::Refusal::NotPlain && refusal != WholeFile::Refusal::TooLarge) {
+                Log::Error("The saved game '{}' cannot be read: {}", path, reason);
+                return Answer(done, SavedGameStatus::InternalError, kNone);
+            }
+            // damaged, not unreachable: kept aside, it reads as no copy yet and the next commit repairs it
+            const std::string aside = path + ".bad";
+            std::string moveReason;
+            if (!WholeFile::Move(path, aside, moveReason)) {
+                Log::Error("The saved game '{}' cannot be used ({}) nor set aside ({})", path, reason, moveReason);
+                return Answer(done, SavedGameStatus::InternalError, kNone);
+            }
+            Log::Warn("The saved game '{}' cannot be used ({}); it is kept as '{}' and reads as no copy yet", path,
+                      reason, aside);
+            return Answer(done, SavedGameStatus::Success, kNone);
         }
         Answer(done, SavedGameStatus::Success, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     });

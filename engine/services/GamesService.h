@@ -104,7 +104,10 @@ public:
     // ---- saved games
     void OpenWithAutomaticConflictResolution(const std::string &name, DataSource source,
                                              ConflictResolutionStrategy strategy, OpenCallback done);
-    // The bytes of an opened game; empty when nothing was committed yet.
+    // The bytes of an opened game; empty when nothing was committed yet. A
+    // copy that is not a plain file (a named pipe, a folder) or is larger
+    // than a saved game may be is kept aside as "<name>.bad", logged, and
+    // reads as empty too, so the next commit puts a good copy in its place.
     void ReadBinaryData(const SavedGameMetadata &game, ReadCallback done);
     void CommitUpdate(const SavedGameMetadata &game, const SavedGameMetadataUpdate &update,
                       std::vector<std::uint8_t> data, OpenCallback done);

@@ -15,9 +15,10 @@ namespace Quorv::Zindar::Game {
 // How the player's documents are read and written, and what happens when one
 // is damaged.
 //
-// A document that cannot be taken as a JSON object at all (unreadable, larger
-// than Serializer::kDocumentLimit, not JSON, cut short, nested too deep, not
-// an object) is renamed to its name plus ".bad", replacing an older one, before
+// A document that cannot be taken as a JSON object at all (unreadable, not a
+// plain file such as a named pipe, which is never waited on, larger than
+// Serializer::kDocumentLimit, not JSON, cut short, nested too deep, not an
+// object) is renamed to its name plus ".bad", replacing an older one, before
 // anything can write over it, and logged once; the read then answers none, as
 // for a first start, so the caller's defaults stand. A document that parses is
 // read member by member (UserDataDocument, UserPreferencesDocument): a member

@@ -399,7 +399,8 @@ TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
         for (const auto &entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
         return found;
     };
-    const std::set<std::string> kept{"analytics.jsonl", "preferences.sav", "savedata.sav"};
+    // (and the lock file that keeps a second copy of the game off the folder)
+    const std::set<std::string> kept{".zindar.lock", "analytics.jsonl", "preferences.sav", "savedata.sav"};
     // the cloud folder is made and checked the same way, and holds the account's copy
     const Outcome cloudOnFile = Play(Short({"--cloud-dir", file.string()}));
     EXPECT_EQ(cloudOnFile.code, 2);

@@ -1,8 +1,10 @@
 #include "app/HeadlessSession.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/services/GamesService.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "support/NamedPipe.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -81,4 +84,31 @@ TEST(PlayerFiles, CoinsEarnedInOneSessionAreThereInTheNext) {
     ASSERT_GT(earned, 0) << "the seed's matches pay the user something";
     HeadlessSession again(In(scratch.path));
     EXPECT_EQ(Quorv::Zindar::Managers::DataManager::Instance()->Coins(), earned);
+}
+
+// Named pipes in place of the save, the preferences and the cloud copy do
+// not hold the game up: it reaches the menu at once, keeps each pipe aside
+// and saves the match's coins to a plain file.
+TEST(PlayerFiles, NamedPipesInPlaceOfThePlayersFilesDoNotHoldTheGameUp) {
+    using Zindar::Testing::NamedPipe;
+    Engine::Log::SetQuiet(true);
+    Zindar::Testing::ScratchFolder scratch;
+    const fs::path account = scratch.path / "cloud" / Engine::GamesService::DefaultAccount();
+    fs::create_directories(account);
+    const fs::path pipes[] = {scratch.path / "savedata.sav", scratch.path / "preferences.sav",
+                              account / "savedata.sav"};
+    ASSERT_TRUE(NamedPipe::Make({pipes[0], pipes[1], pipes[2]}));
+    std::unique_ptr<HeadlessSession> session;
+    EXPECT_TRUE(NamedPipe::EndsInTime({pipes[0], pipes[1], pipes[2]}, [&] {
+        session = std::make_unique<HeadlessSession>(In(scratch.path));
+        for (int frame = 0; frame < 120; ++frame) session->World().Tick(Engine::World::kHeadlessFrameTime);
+    })) << "the start waited on a pipe";
+    EXPECT_EQ(session->Game().Manager()->CurrentState(), Quorv::Zindar::Managers::GameManager::State::MainMenu);
+    for (const fs::path &pipe : pipes) EXPECT_TRUE(NamedPipe::IsPipe(pipe.string() + ".bad")) << pipe;
+    HeadlessSession::MatchResult result;
+    ASSERT_TRUE(session->PlayMatch(result));
+    ASSERT_TRUE(session->Quit());
+    const auto save = nlohmann::json::parse(Read(scratch.path / "savedata.sav"));
+    EXPECT_TRUE(save["Coins"].is_number()) << save.dump();
+    EXPECT_FALSE(NamedPipe::IsPipe(scratch.path / "preferences.sav"));
 }

@@ -1,13 +1,19 @@
 #include "engine/files/WholeFile.h"
+#include "support/NamedPipe.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using Engine::WholeFile;
@@ -89,6 +95,25 @@ TEST(WholeFileRead, RefusesWhatIsMissingNotAFileOrOverTheLimit) {
     EXPECT_EQ(reason, "it is not a plain file");
 }
 
+// A named pipe where a document should be is refused at once: nothing waits
+// for a writer that never comes, whether the pipe is named or linked to.
+TEST(WholeFileRead, ANamedPipeIsRefusedAtOnceAndNotWaitedOn) {
+    Zindar::Testing::ScratchFolder scratch;
+    const fs::path pipe = scratch.path / "savedata.sav";
+    ASSERT_TRUE(Zindar::Testing::NamedPipe::Make({pipe}));
+    fs::create_symlink(pipe, scratch.path / "linked.sav");
+    for (const fs::path &path : {pipe, scratch.path / "linked.sav"}) {
+        std::string bytes = "untouched", reason;
+        bool read = true;
+        EXPECT_TRUE(Zindar::Testing::NamedPipe::EndsInTime(
+            {pipe}, [&] { read = WholeFile::Read(path.string(), bytes, reason, 1024); }))
+            << path << ": the read waited on the pipe";
+        EXPECT_FALSE(read) << path;
+        EXPECT_EQ(reason, "it is not a plain file") << path;
+        EXPECT_EQ(bytes, "untouched") << path;
+    }
+}
+
 TEST(WholeFileWrite, CreatesAndReplacesLeavingNothingElseBehind) {
     Zindar::Testing::ScratchFolder scratch;
     const fs::path file = scratch.path / "savedata.sav";
@@ -139,6 +164,78 @@ TEST(WholeFileWrite, RealRefusalsAnswerFalseWithTheSystemsReason) {
     EXPECT_FALSE(WholeFile::Write((scratch.path / "no" / "such" / "file").string(), "x", reason));
     EXPECT_EQ(reason, "cannot create a temporary file in " + (scratch.path / "no" / "such").string() +
                           ": No such file or directory");
+}
+
+// Only what a write of one of the targets names its temporary file, and only
+// plain files of that name, are taken for leftovers of a write cut short.
+TEST(WholeFile, RemoveLeftoversTakesOnlyTemporaryFilesOfTheTargets) {
+    Zindar::Testing::ScratchFolder scratch;
+    const std::vector<std::string> targets{"savedata.sav", "preferences.sav"};
+    const struct {
+        const char *name;
+        bool removed;
+    } cases[] = {
+        {".savedata.sav.Ab12Cd", true},
+        {".preferences.sav.zzzzzz", true},
+        {".savedata.sav.000000", true},
+        {"savedata.sav", false},
+        {"savedata.sav.bad", false},
+        {".savedata.sav.Ab12C", false},   // five, not six
+        {".savedata.sav.Ab12Cd7", false}, // seven
+        {".savedata.sav.Ab-2Cd", false},  // not a letter or digit
+        {"savedata.sav.Ab12Cd", false},   // not hidden
+        {".savedata.sav.Ab12Cd.bad", false},
+        {".analytics.jsonl.Ab12Cd", false}, // not a target
+        {".bashrc.Ab12Cd", false},
+    };
+    for (const auto &c : cases)
+        Put(scratch.path / c.name, "bytes");
+    fs::create_directories(scratch.path / ".savedata.sav.Folder");
+    Put(scratch.path.parent_path() / "zindar-leftover-target", "outside");
+    fs::create_symlink(scratch.path.parent_path() / "zindar-leftover-target", scratch.path / ".savedata.sav.Linked");
+
+    const std::vector<std::string> removed = WholeFile::RemoveLeftovers(scratch.path.string(), targets);
+    std::vector<std::string> expected;
+    for (const auto &c : cases) {
+        EXPECT_EQ(fs::exists(scratch.path / c.name), !c.removed) << c.name;
+        if (c.removed)
+            expected.push_back(c.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    EXPECT_TRUE(fs::is_directory(scratch.path / ".savedata.sav.Folder"));
+    EXPECT_TRUE(fs::is_symlink(scratch.path / ".savedata.sav.Linked"));
+    EXPECT_EQ(Get(scratch.path.parent_path() / "zindar-leftover-target"), "outside");
+    fs::remove(scratch.path.parent_path() / "zindar-leftover-target");
+    EXPECT_TRUE(WholeFile::RemoveLeftovers((scratch.path / "missing").string(), targets).empty());
+}
+
+// Writers killed in the middle of their writes leave temporary files, and
+// those are exactly what RemoveLeftovers clears: the document stays alone.
+TEST(WholeFile, TheTemporaryFilesOfKilledWritersAreAllLeftoversAndNothingElse) {
+    Zindar::Testing::ScratchFolder scratch;
+    const fs::path file = scratch.path / "savedata.sav";
+    std::string reason;
+    ASSERT_TRUE(WholeFile::Write(file.string(), "first", reason)) << reason;
+    std::size_t left = 0;
+    for (int kill = 0; kill < 500 && left < 3; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string ignored;
+            const std::string bytes(64 * 1024, 'x');
+            for (;;)
+                WholeFile::Write(file.string(), bytes, ignored);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200 + 37 * (kill % 50)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        left = Names(scratch.path).size() - 1;
+    }
+    ASSERT_GT(left, 0u) << "no kill landed inside a write";
+    const std::vector<std::string> removed = WholeFile::RemoveLeftovers(scratch.path.string(), {"savedata.sav"});
+    EXPECT_EQ(removed.size(), left);
+    EXPECT_EQ(Names(scratch.path), std::vector<std::string>{"savedata.sav"});
 }
 
 TEST(WholeFile, MoveReplacesTheTargetAndExistsSeesFilesAndFolders) {

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/WholeFile.h"
 #include "engine/services/AnalyticsService.h"
+#include "support/NamedPipe.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,29 @@ TEST_F(AnalyticsFixture, AFailedCheckStillAnswersAndAFailingFileIsLoggedOnce) {
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 1u) << "writing resumes once the file can be made";
     EXPECT_EQ(lines[0]["seq"], 3) << "dropped events still took their number";
+}
+
+// A named pipe where the events file belongs is not waited on: the event is
+// dropped with one line, and appending resumes once a plain file can be made.
+TEST_F(AnalyticsFixture, ANamedPipeForTheEventsFileIsNotWaitedOn) {
+    using Zindar::Testing::NamedPipe;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ASSERT_TRUE(NamedPipe::Make({file}));
+    analytics.SetAnalyticsCollectionEnabled(true);
+    Log::SetCapture(true);
+    Log::SetQuiet(true);
+    Log::ClearCaptured();
+    EXPECT_TRUE(NamedPipe::EndsInTime({file}, [&] {
+        analytics.LogEvent(AnalyticsService::kEventLevelStart);
+        analytics.LogEvent(AnalyticsService::kEventLevelEnd);
+    })) << "an append waited on the pipe";
+    const std::string logged = Log::Captured();
+    Log::SetCapture(false);
+    Log::SetQuiet(false);
+    EXPECT_NE(logged.find("'" + file + "' (it is not a plain file)"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("cannot be written"), logged.rfind("cannot be written")) << "logged more than once";
+
+    std::filesystem::remove(file);
+    analytics.LogEvent(AnalyticsService::kEventSignUp);
+    ASSERT_EQ(Lines(file).size(), 1u);
 }

@@ -1,6 +1,8 @@
+#include "engine/core/Log.h"
 #include "engine/files/LocalClock.h"
 #include "engine/files/WholeFile.h"
 #include "engine/services/GamesService.h"
+#include "support/NamedPipe.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +257,44 @@ TEST_F(GamesFixture, AccountNamesThatWouldLeaveTheCloudFolderAreRefused) {
     GamesService defaulted(cloud, "../../etc");
     EXPECT_EQ(defaulted.Account(), GamesService::DefaultAccount()) << "a refused name at start falls back";
     EXPECT_TRUE(GamesService::IsValidAccountName(GamesService::DefaultAccount()));
+}
+
+// Named pipes where the cloud's files belong never hold the game up: the
+// saved game reads as not there yet and is kept aside as "<name>.bad" with a
+// line naming it, and the next commit puts a plain copy in its place.
+TEST_F(GamesFixture, NamedPipesInTheCloudFolderAreNotWaitedOnAndTheSaveIsKeptAside) {
+    using Zindar::Testing::NamedPipe;
+    auto games = Make("alex");
+    ASSERT_TRUE(SignIn(*games));
+    const auto folder = scratch.path / "cloud" / "alex";
+    const auto save = folder / "savedata.sav";
+    const auto description = folder / "savedata.sav.meta.json";
+    const auto record = folder / "account.json";
+    std::filesystem::remove(record);
+    ASSERT_TRUE(NamedPipe::Make({save, description, record}));
+    Log::SetCapture(true);
+    Log::SetQuiet(true);
+    Log::ClearCaptured();
+    bool silently = true;
+    std::pair<SavedGameStatus, std::string> read{SavedGameStatus::TimeoutError, "unanswered"};
+    EXPECT_TRUE(NamedPipe::EndsInTime({save, description, record}, [&] {
+        silently = SignIn(*Make("alex"), true);
+        read = Read(*games, Open(*games).second);
+    })) << "a read waited on a pipe";
+    const std::string lines = Log::Captured();
+    Log::SetCapture(false);
+    Log::SetQuiet(false);
+    Log::ClearCaptured();
+    EXPECT_FALSE(silently) << "an account record that is a pipe is no record";
+    EXPECT_EQ(read, std::make_pair(SavedGameStatus::Success, std::string())) << lines;
+    EXPECT_TRUE(NamedPipe::IsPipe(save.string() + ".bad")) << lines;
+    EXPECT_NE(lines.find("'" + save.string() + "'"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("'" + save.string() + ".bad'"), std::string::npos) << lines;
+
+    const std::string text = R"({"Nickname":"Racer"})";
+    ASSERT_EQ(Commit(*games, Open(*games).second, text).first, SavedGameStatus::Success);
+    EXPECT_EQ(FileText(save), text);
+    EXPECT_EQ(Read(*games, Open(*games).second), std::make_pair(SavedGameStatus::Success, text));
 }
 
 TEST(GamesServiceFolders, TheDefaultCloudFolderSitsBesideTheDataFolder) {
