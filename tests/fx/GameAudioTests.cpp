@@ -38,6 +38,7 @@ protected:
             GTEST_SKIP() << "OpenAL offers no loopback device (ALC_SOFT_loopback); nothing to measure";
         ArenaTestContext::Options options;
         options.players = 2;
+        options.music = true;
         arena = std::make_unique<ArenaTestContext>(options);
     }
 
