@@ -27,7 +27,8 @@ const glm::vec4 kMid{1.0f, 0.80f, 0.20f, 1.0f};
 const glm::vec4 kHigh{0.30f, 0.85f, 0.35f, 1.0f};
 
 constexpr float kPad = 10.0f;
-constexpr float kGraphWidth = FpsCounter::kBarWidth * static_cast<float>(FpsCounter::kReadings);
+constexpr float kBarPitch = FpsCounter::kBarWidth + 1.0f; // a gap between bars, so they read as bars
+constexpr float kGraphWidth = kBarPitch * static_cast<float>(FpsCounter::kReadings) - 1.0f;
 
 // A caption and its value side by side, the value right-aligned and bold.
 Engine::Text *Stat(Engine::World &world, Engine::Transform *parent, const char *caption, float y) {
@@ -80,7 +81,7 @@ FpsCounter *FpsCounterLayout::Build(Engine::World &world, Engine::Transform *par
     for (std::size_t i = 0; i < FpsCounter::kReadings; ++i) {
         // bars stand on the graph's floor and grow upwards
         Engine::RectTransform *bar = Rect(world, graphT, "Bar", {0.0f, 0.0f},
-                                          {FpsCounter::kBarWidth * static_cast<float>(i), 0.0f},
+                                          {kBarPitch * static_cast<float>(i), 0.0f},
                                           {FpsCounter::kBarWidth, 0.0f});
         Engine::Image *image = MenuWidgets::Fill(bar, _sprites.white, kHigh, false);
         image->SetRaycastTarget(false);

@@ -74,6 +74,7 @@ public:
     void AttachListenerTo(Engine::Transform *destination);
 
     const Engine::AudioMixerGroup *EffectsGroup() const { return _authored.effectsGroup; } // null when unrouted
+    const Engine::AudioSource *MusicSource() const { return _authored.musicSource; }
 
     static float LinearToDecibels(float linear);
 

@@ -17,6 +17,7 @@ namespace Quorv::Zindar::UI {
 namespace {
 // A frame time of zero would be an endless rate; a reading this high already says "no limit".
 constexpr std::int32_t kRateCap = 100000;
+constexpr float kRateTolerance = 0.001f; // frames per second
 } // namespace
 
 glm::vec4 FpsCounter::ColorGradient::Evaluate(float time) const {
@@ -41,7 +42,8 @@ void FpsCounter::Update() {
     if (_frameCount < _updateInterval) {
         ++_frameCount;
         const float seconds = Engine::Time::UnscaledDeltaTime();
-        const float rate = seconds > 0.0f ? 1.0f / seconds : static_cast<float>(kRateCap);
+        // frame times are single precision: a steady 1/60 s reads 59.99999, which is 60
+        const float rate = seconds > 0.0f ? 1.0f / seconds + kRateTolerance : static_cast<float>(kRateCap);
         _accumulatedFrames += rate < static_cast<float>(kRateCap) ? static_cast<std::int32_t>(rate) : kRateCap;
         return;
     }
