@@ -81,11 +81,14 @@ public:
         const int count = static_cast<int>(beats * _beat * kRate);
         const float release = 0.02f * kRate;
         const float step = frequency * static_cast<float>(kTable) / kRate;
+        const float fall = std::exp(-decay / kRate); // the decay, one sample at a time
+        const int attackSamples = static_cast<int>(attack * kRate);
+        float decayed = amplitude;
         float phase = 0.0f;
         for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            float envelope = amplitude * std::exp(-decay * t);
-            if (t < attack) envelope *= t / attack;
+            float envelope = decayed;
+            decayed *= fall;
+            if (i < attackSamples) envelope *= static_cast<float>(i) / static_cast<float>(attackSamples);
             if (static_cast<float>(count - i) < release) envelope *= static_cast<float>(count - i) / release;
             float wave = 0.0f;
             float partial = 1.0f;
@@ -103,13 +106,17 @@ public:
     void Drum(float startBeat, float seconds, float from, float to, float amplitude, float decay, float noiseMix) {
         const std::size_t start = static_cast<std::size_t>(startBeat * _beat * kRate);
         const int count = static_cast<int>(seconds * kRate);
+        const float fall = std::exp(-decay / kRate);
+        const float sweepFall = std::exp(-30.0f / kRate);
+        float envelope = amplitude;
+        float sweep = from - to;
         float phase = 0.0f;
         for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float frequency = to + (from - to) * std::exp(-t * 30.0f);
-            phase += frequency * static_cast<float>(kTable) / kRate;
+            phase += (to + sweep) * static_cast<float>(kTable) / kRate;
             const float wave = Sine(phase) * (1.0f - noiseMix) + _noise.Next() * noiseMix;
-            At(start + static_cast<std::size_t>(i)) += amplitude * wave * std::exp(-decay * t);
+            At(start + static_cast<std::size_t>(i)) += envelope * wave;
+            envelope *= fall;
+            sweep *= sweepFall;
         }
     }
 
@@ -121,7 +128,8 @@ private:
     float Sine(float phase) const {
         return _sine[static_cast<std::size_t>(phase) & (kTable - 1)];
     }
-    float &At(std::size_t i) { return _samples[i % _samples.size()]; }
+    // notes are shorter than the loop, so one wrap is enough
+    float &At(std::size_t i) { return _samples[i < _samples.size() ? i : i - _samples.size()]; }
 
     float _beat; // seconds
     std::vector<float> _samples;
