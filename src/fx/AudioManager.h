@@ -75,6 +75,7 @@ public:
 
     const Engine::AudioMixerGroup *EffectsGroup() const { return _authored.effectsGroup; } // null when unrouted
     const Engine::AudioSource *MusicSource() const { return _authored.musicSource; }
+    const Engine::AudioSource *AmbienceSource() const { return _authored.ambienceSource; }
 
     static float LinearToDecibels(float linear);
 

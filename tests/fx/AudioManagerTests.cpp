@@ -1,11 +1,15 @@
 #include "fx/AudioManager.h"
 
+#include "app/MainMenuEntry.h"
 #include "content/AudioTemplates.h"
+#include "content/GameBootstrap.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "match/GameManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include <vector>
 
 using Quorv::Zindar::Managers::AudioManager;
+namespace Managers = Quorv::Zindar::Managers;
 using Zindar::Content::AudioTemplates;
 
 namespace {
@@ -157,4 +162,74 @@ TEST_F(AudioManagerTest, GlobalEffectsInARowOverlap) {
     EXPECT_EQ(effects->OneShotsPlaying(), 0u);
     audio->PlayGlobalEffect(nullptr);
     EXPECT_EQ(effects->OneShotsPlaying(), 0u);
+}
+
+namespace {
+
+// The real game from its start-up, headless but with its music made.
+struct MusicThroughTheMatchFlow : ::testing::Test {
+    MusicThroughTheMatchFlow() {
+        Zindar::Content::GameBootstrap::Options options;
+        options.nickname = "Tester";
+        options.durationSeconds = 3.0f;
+        options.playerCount = 2;
+        options.music = true;
+        game = std::make_unique<Zindar::Content::GameBootstrap>(world, options);
+    }
+
+    // Frames until `done`, at most a minute of them; false when it never came.
+    template <typename F> bool Until(F done) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (done()) return true;
+            world.Tick(Engine::World::kHeadlessFrameTime);
+        }
+        return done();
+    }
+    Managers::GameManager &Flow() const { return *game->Manager(); }
+    const Engine::AudioSource &Music() const { return *AudioManager::Instance()->MusicSource(); }
+    const Engine::AudioSource &Ambience() const { return *AudioManager::Instance()->AmbienceSource(); }
+    bool In(Managers::GameManager::State state) const { return Flow().CurrentState() == state; }
+
+    Engine::World world;
+    std::unique_ptr<Zindar::Content::GameBootstrap> game;
+};
+
+} // namespace
+
+TEST_F(MusicThroughTheMatchFlow, MenuMatchAndEndEachHaveTheirMusic) {
+    using State = Managers::GameManager::State;
+    const Zindar::Content::Sounds &sounds = game->GetSounds();
+    ASSERT_TRUE(Zindar::App::EnterMainMenu(world, *game)) << "up to the menu, a car chosen";
+    EXPECT_EQ(Music().Clip(), sounds.mainMenuMusic);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_FALSE(Ambience().IsPlaying()) << "no arena, no crowd";
+
+    Flow().LoadGameScene();
+    ASSERT_TRUE(Until([&] { return In(State::Game); }));
+    EXPECT_EQ(Music().Clip(), sounds.gameplayMusic);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Ambience().Clip(), sounds.ambience);
+    EXPECT_TRUE(Ambience().IsPlaying());
+
+    Flow().Pause();
+    EXPECT_TRUE(Music().IsPaused()) << "the pause holds the music with the other channels";
+    EXPECT_TRUE(Ambience().IsPaused());
+    Flow().Resume();
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_TRUE(Ambience().IsPlaying());
+
+    ASSERT_TRUE(Until([&] { return In(State::PostGame); }));
+    EXPECT_TRUE(Music().IsPaused()) << "time's up: the music stops for the end sounds";
+    const std::size_t starts = Music().PlayCount();
+    Flow().ReloadGame();
+    ASSERT_TRUE(Until([&] { return In(State::Game); }));
+    EXPECT_EQ(Music().Clip(), sounds.gameplayMusic);
+    EXPECT_EQ(Music().PlayCount(), starts + 1) << "a retry starts the match music again";
+    EXPECT_TRUE(Music().IsPlaying());
+
+    Flow().LoadMainMenuScene();
+    ASSERT_TRUE(Until([&] { return In(State::MainMenu) && world.Scenes().IsSceneLoaded("MainMenu"); }));
+    EXPECT_EQ(Music().Clip(), sounds.mainMenuMusic);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_FALSE(Ambience().IsPlaying()) << "the crowd stays in the arena";
 }
