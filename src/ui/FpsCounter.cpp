@@ -67,7 +67,7 @@ void FpsCounter::DetailedLog() {
     if (_reading < lowest) lowest = _reading;
     if (_reading > highest) highest = _reading;
 
-    const float frameSeconds = Engine::Time::UnscaledDeltaTime();
+    const float frameSeconds = Engine::Time::UnscaledDeltaTime(); // so a peak also sinks while paused
     for (std::size_t i = 0; i < frameRate.size(); ++i) {
         const float q = highest > 0 ? static_cast<float>(frameRate[i]) / static_cast<float>(highest) : 0.0f;
         SetBar(i, glm::clamp(q * kBarHeight, 0.0f, kBarHeight), colorGradient.Evaluate(q));

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
+#include "uikit/HeapCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -147,4 +148,13 @@ TEST_F(FpsCounterTest, APeakSinksOnceItHasStoodOutButNeverBelowSixty) {
     EXPECT_FLOAT_EQ(BarHeight(59), FpsCounter::kBarHeight * 40.0f / 60.0f);
     Reading(61.0f);
     EXPECT_EQ(counter->highest, 61) << "a new peak is taken at once";
+}
+
+TEST_F(FpsCounterTest, ReadingAndTheDetailedViewAllocateNothingOnceWarm) {
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "no heap counter in this binary";
+    counter->detailedLog = true;
+    for (int i = 0; i < 3; ++i) Reading(50.0f + static_cast<float>(i));
+    const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
+    for (int i = 0; i < 70; ++i) Reading(30.0f + static_cast<float>(i % 40)); // the list fills and rolls over
+    EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations(), before);
 }
