@@ -75,8 +75,8 @@ private:
     Engine::Text *_max = nullptr;
     Engine::Text *_min = nullptr;
     std::int32_t _frameCount = 0;
-    std::int32_t _accumulatedFrames = 0; // sum of per-frame rates in the current reading
-    std::int32_t _reading = 0;           // the reading of this frame step
+    std::int32_t _accumulatedFrames = 0;            // sum of per-frame rates in the current reading
+    std::int32_t _reading = 0;                      // the reading of this frame step
     std::vector<Engine::RectTransform *> _barRects; // of frameGraph, index for index
 };
 

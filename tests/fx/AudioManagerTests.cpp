@@ -1,5 +1,3 @@
-#include "fx/AudioManager.h"
-
 #include "app/MainMenuEntry.h"
 #include "content/AudioTemplates.h"
 #include "content/GameBootstrap.h"
@@ -9,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "fx/AudioManager.h"
 #include "match/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,8 @@ using Zindar::Content::AudioTemplates;
 namespace {
 
 Engine::AudioClip Silence(const char *name, float seconds) {
-    return Engine::AudioClip(name, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), 0.0f), 1000);
+    return Engine::AudioClip(name, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), 0.0f),
+                             1000);
 }
 
 // The manager with the game's mixer and its three sources, no sound device:
@@ -37,9 +37,12 @@ struct AudioManagerTest : ::testing::Test {
         Engine::GameObject *object = world.CreateGameObject("AudioManager");
         AudioManager::Authored authored;
         authored.audioMixer = mixer.get();
-        authored.effectsSource = world.CreateGameObject("Effects", &object->GetTransform())->AddComponent<Engine::AudioSource>();
-        authored.musicSource = world.CreateGameObject("Music", &object->GetTransform())->AddComponent<Engine::AudioSource>();
-        authored.ambienceSource = world.CreateGameObject("Ambience", &object->GetTransform())->AddComponent<Engine::AudioSource>();
+        authored.effectsSource =
+            world.CreateGameObject("Effects", &object->GetTransform())->AddComponent<Engine::AudioSource>();
+        authored.musicSource =
+            world.CreateGameObject("Music", &object->GetTransform())->AddComponent<Engine::AudioSource>();
+        authored.ambienceSource =
+            world.CreateGameObject("Ambience", &object->GetTransform())->AddComponent<Engine::AudioSource>();
         authored.effectsSource->SetOutputGroup(mixer->FindGroup(AudioTemplates::EffectsGroup));
         authored.musicSource->SetOutputGroup(mixer->FindGroup(AudioTemplates::MusicGroup));
         authored.savedVolumes = [this] { return saved; };
@@ -75,10 +78,10 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
         {1.0f, 0.0f, 1.0f},
         {0.5f, 20.0f * std::log10(0.5f), 0.5f}, // about -6 dB
         {0.1f, -20.0f, 0.1f},
-        {0.0f, kSilence, 0.0f},                                   // silence, not a number the mixer chokes on
-        {-0.25f, kSilence, 0.0f},                                 // below the slider's range
+        {0.0f, kSilence, 0.0f},   // silence, not a number the mixer chokes on
+        {-0.25f, kSilence, 0.0f}, // below the slider's range
         {std::numeric_limits<float>::quiet_NaN(), kSilence, 0.0f}, // no volume at all
-        {2.0f, 20.0f * std::log10(2.0f), 2.0f},                   // above it: louder, as asked
+        {2.0f, 20.0f * std::log10(2.0f), 2.0f},                    // above it: louder, as asked
     };
     struct Channel {
         const char *name;
@@ -101,7 +104,8 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
                 EXPECT_NEAR(decibels, c.decibels, 1e-5f) << channel.name << " at " << c.linear;
             const Engine::AudioMixerGroup *group = mixer->FindGroup(channel.group);
             // effects and music sit under master, which the other rows leave at its last value
-            audio->SetMaster(std::string_view(channel.group) == AudioTemplates::MasterGroup ? c.linear : 1.0f);
+            audio->SetMaster(std::string_view(channel.group) == AudioTemplates::MasterGroup ? c.linear
+                                                                                            : 1.0f);
             EXPECT_NEAR(group->Gain(), c.gain, 1e-5f) << channel.name << " at " << c.linear;
         }
     EXPECT_EQ(AudioManager::LinearToDecibels(1.0f), 0.0f);
@@ -180,7 +184,8 @@ struct MusicThroughTheMatchFlow : ::testing::Test {
     // Frames until `done`, at most a minute of them; false when it never came.
     template <typename F> bool Until(F done) {
         for (int frame = 0; frame < 3600; ++frame) {
-            if (done()) return true;
+            if (done())
+                return true;
             world.Tick(Engine::World::kHeadlessFrameTime);
         }
         return done();

@@ -1,7 +1,6 @@
-#include "fx/SfxObject.h"
-
 #include "engine/core/Prefab.h"
 #include "fx/AudioManager.h"
+#include "fx/SfxObject.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
 #include "pooling/PoolManager.h"
@@ -28,7 +27,8 @@ struct SfxLevelUnloadTest : ::testing::Test {
 
 TEST_F(SfxLevelUnloadTest, APositionalEffectStillSoundingGoesBackToItsPoolWhenTheLevelUnloads) {
     const Engine::AudioClip *longClip = arena.game->GetSounds().countdown; // eight seconds
-    const auto *sfx = arena.game->PrefabNamed("SfxObject")->Asset(arena.world)->GetComponent<Audio::SfxObject>();
+    const auto *sfx =
+        arena.game->PrefabNamed("SfxObject")->Asset(arena.world)->GetComponent<Audio::SfxObject>();
     const Pooling::Pool &pool = PoolOf(*sfx);
     const std::size_t before = pool.Taken();
     Managers::AudioManager::Instance()->PlayEffect(longClip, glm::vec3(3.0f, 0.0f, 4.0f));

@@ -1,9 +1,8 @@
-#include "ui/FullscreenText.h"
-
 #include "match/GameManager.h"
 #include "match/LevelController.h"
 #include "pooling/PoolManager.h"
 #include "support/ArenaTestContext.h"
+#include "ui/FullscreenText.h"
 #include "ui/FullscreenTextCompositor.h"
 #include "ui/UIManager.h"
 #include "uikit/tween/Ease.h"
