@@ -55,7 +55,7 @@ FpsCounter *FpsCounterLayout::Build(Engine::World &world, Engine::Transform *par
 
     // the reading, on a small panel that is also the detailed view's switch
     Engine::RectTransform *badge =
-        Rect(world, safe, "Reading", {0.0f, 1.0f}, {24.0f, -300.0f}, {132.0f, 40.0f});
+        Rect(world, safe, "Reading", {0.0f, 1.0f}, {240.0f, -84.0f}, {132.0f, 40.0f});
     MenuWidgets::Fill(badge, _sprites.panel, kPanel, true);
     auto *toggle = badge->GetGameObject()->AddComponent<Engine::Button>();
     Engine::Transform *badgeT = &badge->GetGameObject()->GetTransform();
@@ -73,7 +73,7 @@ FpsCounter *FpsCounterLayout::Build(Engine::World &world, Engine::Transform *par
     const float panelWidth = kGraphWidth + 3.0f * kPad + 100.0f;
     const float panelHeight = FpsCounter::kBarHeight + 2.0f * kPad;
     Engine::RectTransform *detail =
-        Rect(world, safe, "Detailed", {0.0f, 1.0f}, {24.0f, -348.0f}, {panelWidth, panelHeight});
+        Rect(world, safe, "Detailed", {0.0f, 1.0f}, {240.0f, -132.0f}, {panelWidth, panelHeight});
     MenuWidgets::Fill(detail, _sprites.panel, kPanel, true)->SetRaycastTarget(false);
     Engine::Transform *detailT = &detail->GetGameObject()->GetTransform();
     Engine::RectTransform *graph =

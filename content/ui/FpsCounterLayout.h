@@ -16,8 +16,8 @@ namespace Zindar::Content::Ui {
 
 class IconAtlas;
 
-// The frame-rate overlay: the reading at the left edge below the minimap,
-// and under it, while the detailed view is on, a dark panel with the last
+// The frame-rate overlay: the reading beside the minimap, clear of the
+// stick, and under it, while the detailed view is on, a dark panel with the last
 // 60 readings as bars (red low, green high) and their average, highest and
 // lowest. Clicking the reading switches the detailed view. Keeps the
 // sprites it made, so it must outlive the overlay.
