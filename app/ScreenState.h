@@ -17,6 +17,7 @@ enum class ScreenState {
     BuyConfirm,  // the purchase question over the shop view
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
+    Fps,         // the frame-rate counter's detailed view over a match
 };
 
 struct ScreenStates {

@@ -12,6 +12,7 @@
 #include "content/GameBootstrap.h"
 #include "content/Layers.h"
 #include "content/art/ArtBook.h"
+#include "content/ui/FpsCounterLayout.h"
 #include "content/ui/SignInLayout.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
+#include "ui/FpsCounter.h"
 #include "ui/FullscreenText.h"
 #include "ui/Killfeed.h"
 #include "ui/PawnInfo.h"
@@ -149,6 +151,7 @@ void WindowSession::BuildGame() {
     boot.durationSeconds = _options.duration;
     boot.arenaLayout = _options.arena;
     boot.art = _art.get();
+    boot.music = _options.sound;
     _game = std::make_unique<Content::GameBootstrap>(_world, boot);
     {
         Engine::World::ConstructionScope scope(_world);
@@ -163,6 +166,8 @@ void WindowSession::BuildGame() {
         cameraObject->GetTransform().SetPosition(kOverviewPosition);
         cameraObject->GetTransform().LookAt(glm::vec3(0.0f));
         _world.DontDestroyOnLoad(cameraObject);
+        _fpsLayout = std::make_unique<Content::Ui::FpsCounterLayout>(_game->Atlas());
+        _fpsCounter = _fpsLayout->Build(_world);
         if (_options.autopilot) {
             _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
             _autopilot->SetBotData(&_game->Bots());
@@ -295,6 +300,10 @@ void WindowSession::Draw(float frameSeconds) {
 void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
     if (state.KeyPressed(Engine::Key::F11)) _window.ToggleFullscreen();
     if (state.KeyPressed(Engine::Key::F3)) _overlay.Toggle();
+    if (state.KeyPressed(Engine::Key::F2)) {
+        Engine::GameObject *counter = _fpsCounter->GetGameObject();
+        counter->SetActive(!counter->ActiveSelf());
+    }
     Managers::GameManager &manager = *_game->Manager();
     const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
     // Escape is the interface's back key (the HUD pauses and resumes on it);
@@ -544,6 +553,12 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         reached = _world.FindObjectOfType<UI::SignIn>() != nullptr;
         break;
     }
+    case ScreenState::Fps:
+        // a full graph: sixty readings of eleven frames each
+        _fpsCounter->detailedLog = true;
+        _fpsCounter->GetGameObject()->SetActive(true);
+        reached = StepToPlaySeconds(atSeconds ? *atSeconds : 12.0f);
+        break;
     case ScreenState::Standings: {
         // the whole match (--duration shortens it), then the table once it has settled
         const float length = _game->GameMode().ModeDuration().Minute() * 60.0f + _game->GameMode().ModeDuration().Second();

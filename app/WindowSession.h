@@ -32,10 +32,16 @@ class Pawn;
 namespace Quorv::Zindar::Players {
 class Autopilot;
 }
+namespace Quorv::Zindar::UI {
+class FpsCounter;
+}
 namespace Zindar::Content {
 class GameBootstrap;
 namespace Art {
 class ArtBook;
+}
+namespace Ui {
+class FpsCounterLayout;
 }
 } // namespace Zindar::Content
 
@@ -135,6 +141,8 @@ public:
     // Draws the current state into the back buffer.
     void Draw(float frameSeconds);
     DebugOverlay &Overlay() { return _overlay; }
+    // The frame-rate counter, switched on and off with F2; off at first.
+    Quorv::Zindar::UI::FpsCounter &FrameRateCounter() const { return *_fpsCounter; }
     Engine::UiSystem &Interface() { return *_ui; }
     bool Paused() const;
     bool StandingsShown() const { return _standingsShown; }
@@ -159,6 +167,7 @@ private:
     Engine::SdlInputBackend _input;
     std::unique_ptr<Engine::AudioDevice> _audio;
     std::unique_ptr<Content::Art::ArtBook> _art;
+    std::unique_ptr<Content::Ui::FpsCounterLayout> _fpsLayout; // its sprites outlive the counter's objects
     Engine::World _world;
     std::unique_ptr<Content::GameBootstrap> _game;
     std::unique_ptr<Engine::UiSystem> _ui; // its fonts' textures go before the renderer
@@ -167,6 +176,7 @@ private:
     Quorv::Zindar::Game::FollowCamera *_follow = nullptr;
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
     DebugOverlay _overlay;
+    Quorv::Zindar::UI::FpsCounter *_fpsCounter = nullptr;
     DebugOverlay::FrameTimes _times;
     bool _titlePaused = false; // what the title says
     bool _standingsShown = false;

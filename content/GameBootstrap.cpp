@@ -63,7 +63,7 @@ const char *kCarFiles[GameBootstrap::kCarCount] = {"angkot", "bus", "foodtruck",
 } // namespace
 
 GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
-    : _world(world), _options(options), _nickname(options.nickname) {
+    : _world(world), _options(options), _sounds(options.music), _nickname(options.nickname) {
     // the player's files: where asked, else a folder of this game's own
     _previousDataFolder = Engine::DataFolder::Current();
     _dataFolder = options.dataFolder;
@@ -229,6 +229,8 @@ void GameBootstrap::MakeInterfaceTemplates() {
     _interfaceIds.postGame = NextId();
     AddTemplate(Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", NextId(), atlas, _sounds.click, entry));
     _busyIndicator = Ui::WindowLayouts::MakeBusyIndicatorPrefab("BusyIndicator", atlas);
+    _interfaceIds.transition = NextId();
+    AddTemplate(_transitionLayout.Template(atlas, NextId()));
 }
 
 void GameBootstrap::MakeDataAndServices() {
@@ -270,7 +272,7 @@ void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &item
     authored.inputNicknameWindow = at(_interfaceIds.inputNickname);
     authored.pauseWindow = at(_interfaceIds.pause);
     authored.respawn = at(_interfaceIds.respawn);
-    authored.transition = _transitionLayout.Template(_atlas.get());
+    authored.transition = at(_interfaceIds.transition);
     authored.editNicknameWindow = at(_interfaceIds.editNickname);
     authored.genericWindow = at(_interfaceIds.generic);
     authored.postGameWindow = at(_interfaceIds.postGame);
@@ -369,6 +371,15 @@ void GameBootstrap::MakeManagers() {
     audio.ambienceSource->SetOutputGroup(effects);
     audio.effectsGroup = effects;
     audio.sfxObject = sfx->Asset(_world)->GetComponent<Audio::SfxObject>();
+    // read when the match flow loads the preferences, after the data manager has them
+    audio.savedVolumes = [this] {
+        Managers::AudioManager::SavedVolumes saved;
+        if (!_data) return saved;
+        const Game::UserPreferences preferences = _data->Preferences();
+        saved.effectsVolume = preferences.effectsVolume;
+        saved.musicVolume = preferences.musicVolume;
+        return saved;
+    };
     // the device listener goes wherever the match flow attaches this node
     Engine::GameObject *listener = _world.CreateGameObject("Listener", &audioObject->GetTransform());
     listener->AddComponent<Engine::AudioListener>();
@@ -450,6 +461,7 @@ void GameBootstrap::MakeManagers() {
     seams.playAmbience = [am] { am->PlayAmbience(); };
     seams.pauseAmbience = [am] { am->PauseAmbience(); };
     seams.pauseMusic = [am] { am->PauseMusic(); };
+    seams.loadAudioPreferences = [am] { am->LoadPreferences(); };
     seams.pauseChannels = [am] {
         am->PauseGlobalEffects();
         am->PauseMusic();

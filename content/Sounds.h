@@ -8,10 +8,12 @@
 
 namespace Zindar::Content {
 
-// The game's sounds, generated in code: no sound files are shipped.
+// The game's sounds, generated in code: no sound files are shipped. The
+// music and the arena ambience are long loops, made only for a game that is
+// heard (`withMusic`); without them those three clips are null.
 class Sounds {
 public:
-    Sounds();
+    explicit Sounds(bool withMusic = false);
 
     const Engine::AudioClip *Get(const std::string &name) const; // null for an unknown name
 
@@ -22,9 +24,9 @@ public:
     const Engine::AudioClip *kill;
     const Engine::AudioClip *endGame;
     const Engine::AudioClip *win;
-    const Engine::AudioClip *mainMenuMusic;
-    const Engine::AudioClip *gameplayMusic;
-    const Engine::AudioClip *ambience;
+    const Engine::AudioClip *mainMenuMusic = nullptr; // loops seamlessly, like the two below
+    const Engine::AudioClip *gameplayMusic = nullptr;
+    const Engine::AudioClip *ambience = nullptr; // the arena's crowd and wind bed
     const Engine::AudioClip *shot;
     const Engine::AudioClip *ram;
     const Engine::AudioClip *pickup;

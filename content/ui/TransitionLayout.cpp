@@ -30,8 +30,9 @@ Quorv::Zindar::UI::Transition *TransitionLayout::Build(Engine::World &world, con
     return root->GetComponent<Quorv::Zindar::UI::Transition>();
 }
 
-const Engine::Prefab *TransitionLayout::Template(const IconAtlas *atlas) {
+const Engine::Prefab *TransitionLayout::Template(const IconAtlas *atlas, int poolId) {
     if (_template) return _template.get();
+    _poolId = poolId;
     if (atlas) {
         const IconRect r = atlas->Rect(Icon::Crown);
         _logoSprite = std::make_unique<Engine::Sprite>(
@@ -96,6 +97,7 @@ Engine::GameObject *TransitionLayout::BuildTree(Engine::World &world, Engine::Tr
 
     auto *transition = root->AddComponent<Quorv::Zindar::UI::Transition>();
     transition->SetBackgroundRect(backgroundRect);
+    transition->SetId(_poolId);
     canvas->SetEnabled(false); // hidden until the first Show
     return root;
 }

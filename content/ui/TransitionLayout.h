@@ -34,14 +34,15 @@ public:
     // survives scene loads and starts hidden.
     Quorv::Zindar::UI::Transition *Build(Engine::World &world, const IconAtlas *atlas,
                                          Engine::Transform *parent = nullptr);
-    // The cover as a template (the atlas of the first call is kept).
-    const Engine::Prefab *Template(const IconAtlas *atlas);
+    // The cover as a template (the atlas and pool identifier of the first call are kept).
+    const Engine::Prefab *Template(const IconAtlas *atlas, int poolId = -1);
 
 private:
     Engine::GameObject *BuildTree(Engine::World &world, Engine::Transform *parent) const;
 
     std::unique_ptr<Engine::Sprite> _logoSprite;
     std::unique_ptr<Engine::Prefab> _template;
+    int _poolId = -1;
 };
 
 } // namespace Zindar::Content::Ui

@@ -32,6 +32,13 @@ void AudioManager::Write(const char *name, float linear) {
     if (_authored.audioMixer) _authored.audioMixer->SetFloat(name, LinearToDecibels(linear));
 }
 
+void AudioManager::LoadPreferences() {
+    if (!_authored.savedVolumes) return;
+    const SavedVolumes saved = _authored.savedVolumes();
+    SetEffects(saved.effectsVolume);
+    SetMusic(saved.musicVolume);
+}
+
 void AudioManager::PlayGlobalEffect(const Engine::AudioClip *clip) {
     if (_authored.effectsSource) _authored.effectsSource->PlayOneShot(clip);
 }

@@ -4,6 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
+
 namespace Engine {
 class AudioClip;
 class AudioMixer;
@@ -25,6 +27,12 @@ public:
     static constexpr const char *MasterParameterName = "MasterVolume";
     static constexpr const char *MusicParameterName = "MusicVolume";
 
+    // Linear 0 … 1, as the settings sliders give them.
+    struct SavedVolumes {
+        float effectsVolume = 1.0f;
+        float musicVolume = 1.0f;
+    };
+
     struct Authored {
         Engine::AudioMixer *audioMixer = nullptr;
         Engine::AudioSource *effectsSource = nullptr;
@@ -34,6 +42,8 @@ public:
         Audio::SfxObject *sfxObject = nullptr; // pool template
         // the channel of every per-object player whose template routed its source nowhere
         const Engine::AudioMixerGroup *effectsGroup = nullptr;
+        // the saved volumes, read by LoadPreferences; the data lives above this layer
+        std::function<SavedVolumes()> savedVolumes;
     };
     void SetAuthored(const Authored &authored) { _authored = authored; }
 
@@ -48,6 +58,9 @@ public:
     float Music() const { return Read(MusicParameterName); }
     void SetMusic(float linear) { Write(MusicParameterName, linear); }
 
+    // Effects, then music, from the saved volumes; master is never written by the game.
+    void LoadPreferences();
+
     void PlayGlobalEffect(const Engine::AudioClip *clip);
     void PlayEffect(const Engine::AudioClip *clip, glm::vec3 position);
     void PlayMusic(const Engine::AudioClip *clip, bool restart);
@@ -61,6 +74,8 @@ public:
     void AttachListenerTo(Engine::Transform *destination);
 
     const Engine::AudioMixerGroup *EffectsGroup() const { return _authored.effectsGroup; } // null when unrouted
+    const Engine::AudioSource *MusicSource() const { return _authored.musicSource; }
+    const Engine::AudioSource *AmbienceSource() const { return _authored.ambienceSource; }
 
     static float LinearToDecibels(float linear);
 

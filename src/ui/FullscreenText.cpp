@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "match/GameManager.h"
+#include "match/LevelController.h"
 #include "ui/FullscreenTextCompositor.h"
 
 #include <string>
@@ -16,6 +18,17 @@ void FullscreenText::Awake() {
         Engine::Log::Error("FullscreenText '{}' has no FullscreenTextCompositor on its object; the texts will not move",
                            GetGameObject()->Name());
     SetOnSpawn([this] { ShowText(false); });
+}
+
+void FullscreenText::OnEnable() {
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &FullscreenText::OnLevelUnload);
+}
+
+void FullscreenText::OnDisable() {
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &FullscreenText::OnLevelUnload);
+    _subscribedLevel = nullptr;
 }
 
 void FullscreenText::ShowText(bool visible) {

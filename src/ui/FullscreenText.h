@@ -8,6 +8,9 @@
 namespace Engine {
 class Text;
 }
+namespace Quorv::Zindar::Game {
+class LevelController;
+}
 
 namespace Quorv::Zindar::UI {
 
@@ -21,6 +24,8 @@ public:
     static constexpr const char *EndGamePhrase = "Time's Up!";
 
     void Awake() override; // finds the compositor; a spawned text starts hidden
+    void OnEnable() override;  // a level being left takes its texts back to the pool
+    void OnDisable() override;
 
     void SetOnComplete(std::function<void()> callback) { _onComplete = std::move(callback); }
     void ResetCount();
@@ -37,12 +42,14 @@ public:
 private:
     void Finish();
     void ShowText(bool visible);
+    void OnLevelUnload() { Despawn(); }
 
     Engine::Text *_text = nullptr;
     std::int32_t _duration = 3; // count steps
     FullscreenTextCompositor *_compositor = nullptr;
     std::int32_t _currentCount = 0;
     std::function<void()> _onComplete;
+    Game::LevelController *_subscribedLevel = nullptr; // the level whose unload we hear
 };
 
 } // namespace Quorv::Zindar::UI

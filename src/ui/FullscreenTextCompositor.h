@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Easings.h"
 #include "uikit/Compositor.h"
 #include "uikit/TweenKey.h"
+#include "uikit/tween/Ease.h"
 
 #include <glm/vec3.hpp>
 
@@ -32,7 +32,8 @@ public:
 
     // authored
     void SetTextTweener(UIKit::Tweeners::ScaleTweener *tweener) { _textTweener = tweener; }
-    void SetEase(GamedevKit::Utils::Easings::Type ease) { _ease = ease; }
+    void SetEase(UIKit::Tweening::Ease ease) { _ease = ease; }
+    UIKit::Tweening::Ease GetEase() const { return _ease; }
     void SetStartGameTweenKey(GamedevKit::DataStructures::TweenKey key) { _startGameTweenKey = key; }
     void SetEndGameTweenKey(GamedevKit::DataStructures::TweenKey key) { _endGameTweenKey = key; }
     void SetScales(glm::vec3 fromScale, glm::vec3 toScale, glm::vec3 endGameScale) {
@@ -45,8 +46,7 @@ public:
 
 private:
     UIKit::Tweeners::ScaleTweener *_textTweener = nullptr;
-    // the easing kit has no linear curve; this is the nearest gentle one
-    GamedevKit::Utils::Easings::Type _ease = GamedevKit::Utils::Easings::Type::OutQuad;
+    UIKit::Tweening::Ease _ease = UIKit::Tweening::Ease::Linear; // of the count steps
     GamedevKit::DataStructures::TweenKey _startGameTweenKey{1.0f, GamedevKit::Utils::Easings::Type::OutBack};
     GamedevKit::DataStructures::TweenKey _endGameTweenKey{1.0f, GamedevKit::Utils::Easings::Type::OutBack};
     glm::vec3 _fromScale{1.0f};

@@ -50,12 +50,8 @@ void UIManager::Awake() {
     if (!Register())
         return;
     GetWorld().DontDestroyOnLoad(GetGameObject());
-    if (Engine::GameObject *cover = CopyOf(_authored.transition, kTransition, "transition")) {
-        _transitionInstance = cover->GetComponent<UI::Transition>();
-        if (!_transitionInstance)
-            Engine::Log::Error(
-                "UIManager: the transition template has no Transition; scene loads stay uncovered");
-    }
+    // from its pool, so its spawn step hides it until the first Show
+    _transitionInstance = SpawnFrom<UI::Transition>(_authored.transition, kTransition, "transition");
 }
 
 void UIManager::OnDestroy() {
@@ -85,7 +81,7 @@ T *UIManager::SpawnFrom(const Pooling::PoolObject *poolTemplate, Template which,
 Engine::GameObject *UIManager::CopyOf(const Engine::Prefab *prefab, Template which, const char *name) {
     if (!Present(prefab, which, name))
         return nullptr;
-    return prefab->Instantiate(GetWorld(), which == kTransition ? GetTransform() : nullptr);
+    return prefab->Instantiate(GetWorld(), nullptr);
 }
 
 // ---------------------------------------------------------------- accessors

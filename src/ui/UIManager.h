@@ -58,7 +58,7 @@ public:
         const Pooling::PoolObject *postGameWindow = nullptr;      // Windows::PostGame
         const Pooling::PoolObject *respawn = nullptr;             // UI::Respawn
         const Pooling::PoolObject *settingsWindow = nullptr;      // a Windows::Window
-        const Engine::Prefab *transition = nullptr;               // UI::Transition; one copy for the run
+        const Pooling::PoolObject *transition = nullptr;          // UI::Transition; spawned once for the run
         const Pooling::PoolObject *editNicknameWindow = nullptr;  // Windows::EditNickname
         const Pooling::PoolObject *genericWindow = nullptr;       // Windows::Generic
         const Engine::Prefab *signInWindow = nullptr;             // not pooled

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "kit/Easings.h"
+#include "uikit/tween/Ease.h"
 
 namespace Quorv::GamedevKit::DataStructures {
 
 // Duration and easing of one interface animation.
 struct TweenKey {
     float duration = 0.0f; // seconds
-    Utils::Easings::Type ease = Utils::Easings::Type::OutQuad;
+    UIKit::Tweening::Ease ease = Utils::Easings::Type::OutQuad; // Linear or a kit curve
 
     TweenKey() = default;
-    TweenKey(float duration, Utils::Easings::Type ease) : duration(duration), ease(ease) {}
+    TweenKey(float duration, UIKit::Tweening::Ease ease) : duration(duration), ease(ease) {}
 };
 
 } // namespace Quorv::GamedevKit::DataStructures

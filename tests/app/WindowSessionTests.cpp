@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "ui/FpsCounter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -157,6 +158,50 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     EXPECT_TRUE(pausedSeen) << "Escape pauses";
     EXPECT_TRUE(resumedSeen) << "P resumes";
     EXPECT_NE(out.str().find("Final standings"), std::string::npos) << out.str();
+}
+
+TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
+    Engine::Log::SetQuiet(true);
+    WindowSession::Options options = ShotOptions(3);
+    options.autopilot = false;
+    options.startInMatch = true;
+    WindowSession session(options);
+    std::ostringstream out, err;
+    if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+    Quorv::Zindar::UI::FpsCounter &counter = session.FrameRateCounter();
+    bool offAtFirst = false, onAfterF2 = false, pausedAt10 = false, offAgain = false;
+    std::size_t readingsAt10 = 0, readingsAt60 = 0;
+    const int code = session.Play(out, err, [&](int frame) {
+        switch (frame) {
+        case 0: offAtFirst = !counter.GetGameObject()->ActiveSelf(); break;
+        case 1: PushKey(SDL_SCANCODE_F2, true); PushKey(SDL_SCANCODE_F2, false); break;
+        case 3:
+            onAfterF2 = counter.GetGameObject()->ActiveSelf();
+            counter.detailedLog = true; // as its button does
+            break;
+        case 4: PushKey(SDL_SCANCODE_ESCAPE, true); PushKey(SDL_SCANCODE_ESCAPE, false); break;
+        case 10:
+            pausedAt10 = session.Paused();
+            readingsAt10 = counter.frameRate.size();
+            break;
+        case 60: readingsAt60 = counter.frameRate.size(); break;
+        case 61: PushKey(SDL_SCANCODE_F2, true); PushKey(SDL_SCANCODE_F2, false); break;
+        case 63: {
+            offAgain = !counter.GetGameObject()->ActiveSelf();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            break;
+        }
+        default: break;
+        }
+    });
+    EXPECT_EQ(code, 0) << err.str();
+    EXPECT_TRUE(offAtFirst) << "off by default";
+    EXPECT_TRUE(onAfterF2);
+    EXPECT_TRUE(pausedAt10);
+    EXPECT_GE(readingsAt60, readingsAt10 + 4) << "a reading every eleven frames, paused or not";
+    EXPECT_TRUE(offAgain) << "F2 switches it off again";
 }
 
 // Sets or removes environment variables for a scope and puts them back.

@@ -2,10 +2,13 @@
 #include "combat/Car.h"
 #include "combat/Damage.h"
 #include "combat/Pawn.h"
+#include "content/GameBootstrap.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "fx/AudioManager.h"
+#include "match/GameManager.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObject.h"
 #include "support/ArenaTestContext.h"
@@ -14,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Zindar::Testing;
@@ -38,6 +44,7 @@ protected:
             GTEST_SKIP() << "OpenAL offers no loopback device (ALC_SOFT_loopback); nothing to measure";
         ArenaTestContext::Options options;
         options.players = 2;
+        options.music = true;
         arena = std::make_unique<ArenaTestContext>(options);
     }
 
@@ -207,4 +214,148 @@ TEST_F(GameAudio, TheEarsRideTheUsersPawnAndLeaveItWhenItDies) {
     ASSERT_EQ(arena->Participant(0).CurrentState(), Quorv::Zindar::Players::Player::State::Dead);
     EXPECT_EQ(Engine::AudioListener::Active(), ears) << "still heard, not asleep in the pawn's pool";
     EXPECT_NE(ears->GetTransform()->Parent(), user.GetTransform()) << "a bot may be handed that pawn next";
+}
+
+TEST_F(GameAudio, EveryEngineLoopPausesAndResumesWithTheMatchWhereItWas) {
+    const int players = arena->Manager().PlayerCount();
+    std::vector<std::size_t> starts;
+    for (int id = 0; id < players; ++id) {
+        ASSERT_TRUE(EngineOf(id).IsPlaying()) << "participant " << id;
+        starts.push_back(EngineOf(id).PlayCount());
+    }
+    arena->Manager().Pause();
+    arena->Frames(10);
+    for (int id = 0; id < players; ++id) EXPECT_TRUE(EngineOf(id).IsPaused()) << "participant " << id;
+    arena->Manager().Resume();
+    for (int id = 0; id < players; ++id) {
+        EXPECT_TRUE(EngineOf(id).IsPlaying()) << "participant " << id;
+        EXPECT_EQ(EngineOf(id).PlayCount(), starts[static_cast<std::size_t>(id)]) << "resumed, not restarted";
+    }
+}
+
+TEST_F(GameAudio, ThePauseOfThePlayersSilencesTheEnginesAndLeavesTheMusicToTheMatchFlow) {
+    PlaceUser();
+    QuietAllBut(0);
+    Audio().UnPauseMusic();
+    const float both = Settled().Both();
+    ASSERT_GT(both, kSounding);
+    // every player on a car listens to the match's pause event; the music is no player
+    arena->Manager().onPauseGameEvent.Raise();
+    const float musicAlone = Settled().Both();
+    EXPECT_GT(musicAlone, kSounding) << "the music plays on";
+    EXPECT_LT(musicAlone, both) << "without the engine";
+    Audio().PauseMusic();
+    EXPECT_LT(Settled().Both(), kSilent) << "the engine is paused, not just quiet";
+    arena->Manager().onResumeGameEvent.Raise();
+    EXPECT_GT(Settled().Both(), kSounding) << "and comes back with the resume";
+}
+
+namespace {
+
+// The game from its start-up, heard through a loopback device, with a
+// preferences document saved before it starts.
+struct MenuMusic : ::testing::Test {
+    static constexpr int kRate = 48000;
+    static constexpr int kFramesPerTick = kRate / 60;
+
+    void SetUp() override {
+        device = Engine::AudioDevice::OpenLoopback(kRate);
+        if (!device) GTEST_SKIP() << "OpenAL offers no loopback device (ALC_SOFT_loopback); nothing to measure";
+    }
+
+    struct Heard {
+        int menuFrame = -1;  // the first frame with the menu scene loaded
+        int musicFrame = -1; // the first frame the menu music sounds in
+        float gainAtFirstSound = -1.0f; // of the device voice playing the menu music
+        float musicDecibels = 0.0f;
+        std::vector<float> mix; // the menu's first second, interleaved left, right
+    };
+
+    Heard StartWithMusicVolume(float musicVolume) {
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                             ("zindar-menu-music-" + std::to_string(musicVolume));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "preferences.sav")
+            << R"({"MusicVolume":)" << musicVolume
+            << R"(,"EffectsVolume":1,"PostProcessEnabled":true,"QualityLevel":2})";
+        Heard heard;
+        {
+            Engine::Random::Seed(5); // every start plays the same menu, so the mixes can be subtracted
+            Engine::World world;
+            Zindar::Content::GameBootstrap::Options options;
+            options.nickname = "Tester";
+            options.dataFolder = folder.string();
+            options.music = true;
+            Zindar::Content::GameBootstrap game(world, options);
+            std::vector<float> mix(static_cast<std::size_t>(kFramesPerTick * 2));
+            int menuFrames = 0;
+            for (int frame = 0; frame < 600 && menuFrames < 60; ++frame) {
+                world.Tick(Engine::World::kHeadlessFrameTime);
+                device->Render(mix.data(), kFramesPerTick);
+                const float gain = GainOfVoicePlaying(*game.GetSounds().mainMenuMusic);
+                if (heard.musicFrame < 0 && gain >= 0.0f) {
+                    heard.musicFrame = frame;
+                    heard.gainAtFirstSound = gain;
+                    heard.musicDecibels = AudioManager::Instance()->Music();
+                }
+                if (!world.Scenes().IsSceneLoaded("MainMenu")) continue;
+                if (menuFrames++ == 0) heard.menuFrame = frame;
+                heard.mix.insert(heard.mix.end(), mix.begin(), mix.end());
+            }
+        } // the game's sources hand their voices back before the next start
+        std::filesystem::remove_all(folder);
+        return heard;
+    }
+
+    // The gain OpenAL was given for the voice that plays `clip`; -1 when none does.
+    float GainOfVoicePlaying(const Engine::AudioClip &clip) {
+        const ALint buffer = static_cast<ALint>(device->BufferInternal(clip));
+        for (int voice = 0; voice < device->VoiceCount(); ++voice) {
+            const ALuint source = device->VoiceSourceInternal(voice);
+            ALint state = 0;
+            ALint bound = 0;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            alGetSourcei(source, AL_BUFFER, &bound);
+            if (state != AL_PLAYING || bound != buffer) continue;
+            ALfloat gain = -1.0f;
+            alGetSourcef(source, AL_GAIN, &gain);
+            return gain;
+        }
+        return -1.0f;
+    }
+
+    void TearDown() override { device.reset(); }
+
+    std::unique_ptr<Engine::AudioDevice> device;
+};
+
+} // namespace
+
+TEST_F(MenuMusic, AStoredMusicVolumeIsHeardFromTheMenusFirstFrame) {
+    const Heard silent = StartWithMusicVolume(0.0f);
+    const Heard full = StartWithMusicVolume(1.0f);
+    const Heard quarter = StartWithMusicVolume(0.25f);
+    ASSERT_GE(quarter.menuFrame, 0) << "the menu loaded";
+    ASSERT_GE(quarter.musicFrame, 0) << "its music played";
+    EXPECT_LE(quarter.musicFrame, quarter.menuFrame) << "the music is there when the menu is";
+    EXPECT_NEAR(quarter.gainAtFirstSound, 0.25f, 1e-4f) << "a quarter from its first sample";
+    EXPECT_NEAR(quarter.musicDecibels, 20.0f * std::log10(0.25f), 1e-4f);
+    EXPECT_NEAR(full.gainAtFirstSound, 1.0f, 1e-4f);
+    EXPECT_EQ(silent.gainAtFirstSound, 0.0f) << "a stored 0 is silence";
+
+    // the menu sounds the same but for its music, so a mix less the silent one is the music alone
+    ASSERT_EQ(full.menuFrame, silent.menuFrame);
+    ASSERT_EQ(quarter.menuFrame, silent.menuFrame);
+    ASSERT_EQ(full.mix.size(), silent.mix.size());
+    ASSERT_EQ(quarter.mix.size(), silent.mix.size());
+    double fullMusic = 0.0;
+    double quarterMusic = 0.0;
+    for (std::size_t i = 0; i < silent.mix.size(); ++i) {
+        fullMusic += std::pow(full.mix[i] - silent.mix[i], 2.0);
+        quarterMusic += std::pow(quarter.mix[i] - silent.mix[i], 2.0);
+    }
+    const double frames = static_cast<double>(silent.mix.size());
+    ASSERT_GT(std::sqrt(fullMusic / frames), kSounding) << "the menu has music";
+    EXPECT_NEAR(std::sqrt(quarterMusic / fullMusic), 0.25, 0.005) << "heard at a quarter over the whole first second";
 }

@@ -20,6 +20,7 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
     boot.durationSeconds = options.duration;
     boot.arenaLayout = options.arena;
     boot.art = options.art;
+    boot.music = options.music;
     game = std::make_unique<Content::GameBootstrap>(world, boot);
     game->Interface()->SetUserDrives(options.controlsDrive);
     ReachMenu(world, Manager());

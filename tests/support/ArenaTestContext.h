@@ -27,6 +27,7 @@ public:
         const Content::Art::ArtBook *art = nullptr; // dresses the copies as a window would; outlives the context
         // the game's touch controls take the user's pawn; off, tests steer it themselves
         bool controlsDrive = false;
+        bool music = false; // the music and ambience loops, for tests that listen to them
     };
 
     ArenaTestContext() : ArenaTestContext(Options{}) {}

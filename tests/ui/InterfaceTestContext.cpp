@@ -78,6 +78,8 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
             prefab = _hudLayout.RespawnTemplate();
         if (id == kFullscreenText)
             prefab = _hudLayout.FullscreenTextTemplate();
+        if (id == kTransition)
+            prefab = _transitionLayout.Template(nullptr, kTransition);
         items[static_cast<std::size_t>(id)] = prefab->Asset(world)->GetComponent<Pooling::PoolObject>();
     }
     _carLibrary =
@@ -104,7 +106,7 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
         templates.inputNicknameWindow = items[kInputNickname];
         templates.pauseWindow = items[kPause];
         templates.respawn = items[kRespawn];
-        templates.transition = _transitionLayout.Template(nullptr);
+        templates.transition = items[kTransition];
         templates.editNicknameWindow = items[kEditNickname];
         templates.genericWindow = items[kGeneric];
         interface->SetAuthored(templates);

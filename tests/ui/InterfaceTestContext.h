@@ -60,6 +60,7 @@ public:
         kPause,
         kInputNickname,
         kEditNickname,
+        kTransition,
         kPoolCount
     };
 

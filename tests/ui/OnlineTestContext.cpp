@@ -52,14 +52,15 @@ OnlineTest::OnlineTest() {
         world.CreateGameObject("TweenRunner")->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
         world.CreateGameObject("OnlineServices")->AddComponent<Engine::OnlineServicesUpdater>();
         auto *generic = _genericWindow->Asset(world)->GetComponent<Pooling::PoolObject>();
+        auto *cover = _transitionLayout.Template(nullptr, 1)->Asset(world)->GetComponent<Pooling::PoolObject>();
         pools = world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
-        pools->SetPoolItems({generic});
+        pools->SetPoolItems({generic, cover});
         interface = world.CreateGameObject("UIManager")->AddComponent<Managers::UIManager>();
         Managers::UIManager::Authored templates;
         templates.genericWindow = generic;
         templates.bufferingObject = _busyIndicator.get();
         templates.signInWindow = _signInLayout.Template(nullptr);
-        templates.transition = _transitionLayout.Template(nullptr);
+        templates.transition = cover;
         interface->SetAuthored(templates);
         data = world.CreateGameObject("DataManager")->AddComponent<Managers::DataManager>();
     }

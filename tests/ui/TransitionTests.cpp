@@ -160,18 +160,10 @@ TEST(TransitionMatchTest, MatchesReachPlayThroughTheCoverAndStayDeterministic) {
         options.players = 4;
         options.duration = 4.0f;
         Zindar::App::HeadlessSession session(options);
-        Zindar::Content::Ui::TransitionLayout layout;
         Quorv::Zindar::Managers::MatchSeams &seams = session.Game().Manager()->Seams();
-        // the interface manager, with nothing but the cover, unless the game made one
-        if (!Quorv::Zindar::Managers::UIManager::Instance()) {
-            Engine::World::ConstructionScope scope(session.World());
-            using Quorv::Zindar::Managers::UIManager;
-            auto *ui = session.World().CreateGameObject("UIManager")->AddComponent<UIManager>();
-            UIManager::Authored templates;
-            templates.transition = layout.Template(nullptr);
-            ui->SetAuthored(templates);
-            ui->WireSeams(seams);
-        }
+        // the game's interface manager covers its scene loads
+        ASSERT_NE(Quorv::Zindar::Managers::UIManager::Instance(), nullptr);
+        ASSERT_NE(Quorv::Zindar::Managers::UIManager::Instance()->Transition(), nullptr);
         // time each cover movement as the flow sees it
         for (auto *seam : {&seams.showTransition, &seams.hideTransition}) {
             auto wired = *seam;

@@ -369,3 +369,20 @@ TEST(MatchInterface, TheWiredHudShowsTheClockAndTheBackKeyPausesIntoThePauseWind
     EXPECT_FALSE(game.interface->Controls()->Shown());
     game.manager->Resume();
 }
+
+// ---------------------------------------------------------------- screen transition
+
+TEST(TransitionCover, TheManagerTakesTheOneCoverFromItsPoolHiddenAndKeepsItThroughSceneLoads) {
+    InterfaceTestContext game;
+    UI::Transition *cover = game.interface->Transition();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->Id(), InterfaceTestContext::kTransition);
+    EXPECT_EQ(game.pools->GetPool(InterfaceTestContext::kTransition)->Taken(), 1u) << "spawned, not copied";
+    EXPECT_FALSE(CanvasOn(*cover)) << "its spawn step hides it until the first Show";
+    EXPECT_EQ(cover->GetTransform()->Parent(), game.interface->GetTransform()) << "it goes where the manager goes";
+    int shown = 0;
+    cover->Show([&shown] { ++shown; });
+    EXPECT_TRUE(CanvasOn(*cover));
+    game.world.RunSeconds(2.0f);
+    EXPECT_EQ(shown, 1);
+}

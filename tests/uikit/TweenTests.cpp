@@ -32,6 +32,20 @@ struct TweenTest : ::testing::Test, TweenTestContext {
 
 } // namespace
 
+TEST_F(TweenTest, TheLinearEaseMovesEvenlyAndIsNoKitCurve) {
+    value = 0.0f;
+    TweenHandle tween = Tween::To(&value, 10.0f, 1.0f);
+    tween->SetEase(Quorv::UIKit::Tweening::Ease::Linear).Restart();
+    for (float expected : {2.5f, 5.0f, 7.5f}) {
+        Seconds(0.25f);
+        EXPECT_FLOAT_EQ(value, expected);
+    }
+    EXPECT_TRUE(Quorv::UIKit::Tweening::Ease::Linear.IsLinear());
+    for (int curve = 0; curve < 30; ++curve)
+        EXPECT_FALSE(Quorv::UIKit::Tweening::Ease::Linear == static_cast<Easings::Type>(curve)) << curve;
+    EXPECT_TRUE(Quorv::UIKit::Tweening::Ease(Easings::Type::InQuad) == Easings::Type::InQuad);
+}
+
 TEST_F(TweenTest, EasingShapesTheValueBetweenTheEnds) {
     struct Case {
         Easings::Type ease;

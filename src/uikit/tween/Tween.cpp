@@ -271,10 +271,10 @@ void Tween::AdvanceInternal(float deltaTime, float unscaledDeltaTime, std::uint6
 void Tween::Apply(float progress) {
     switch (_kind) {
     case Kind::Value:
-        _setValue(_start + (_end - _start) * Easings::Ease(progress, _ease));
+        _setValue(_start + (_end - _start) * _ease.Evaluate(progress));
         break;
     case Kind::Rotation:
-        _setRotation(RotationAt(Easings::Ease(progress, _ease)));
+        _setRotation(RotationAt(_ease.Evaluate(progress)));
         break;
     case Kind::Punch:
         _setValue(_start + _end * PunchWave(progress, _vibrato, _elasticity));

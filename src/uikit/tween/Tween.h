@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Easings.h"
+#include "uikit/tween/Ease.h"
 #include "uikit/tween/TweenHandle.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -26,7 +26,7 @@ namespace Quorv::UIKit::Tweening {
 // (SetKeepOnComplete), which is what a tween meant for replay wants.
 class Tween {
 public:
-    using Ease = GamedevKit::Utils::Easings::Type;
+    using Ease = Tweening::Ease;
     using Action = std::function<void()>;
 
     // How a rotation tween reads its angles (Euler degrees, see Transform).
@@ -35,7 +35,7 @@ public:
         LocalAxisAdd, // the end angles are a turn added to the start about its own axes
     };
 
-    static constexpr Ease kDefaultEase = Ease::OutQuad;
+    static constexpr Ease kDefaultEase{Ease::Curve::OutQuad};
 
     // ---- making (duration in seconds; a negative one is logged and taken as 0)
     static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end,
