@@ -43,8 +43,11 @@ void DataManager::Awake() {
 void DataManager::OnDestroy() { Singleton<DataManager>::OnDestroy(); }
 
 void DataManager::SetCoins(std::int32_t coins) {
-    _userData.coins = coins;
-    onCoinsChangedEvent.Raise(coins);
+    const std::int32_t kept = Game::UserData::ClampCoins(coins);
+    if (kept != coins)
+        Engine::Log::Warn("A balance of {} coins is outside 0 to {}; {} is kept", coins, Game::UserData::MaxCoins, kept);
+    _userData.coins = kept;
+    onCoinsChangedEvent.Raise(kept);
 }
 
 void DataManager::SetNickname(std::optional<std::string> nickname) {

@@ -55,7 +55,9 @@ public:
 
     // ---- properties
     std::int32_t Coins() const { return _userData.coins; }
-    // Stores the balance, then raises onCoinsChangedEvent with it, changed or not.
+    // Stores the balance, then raises onCoinsChangedEvent with it, changed or
+    // not. A balance outside 0 … UserData::MaxCoins is brought to the nearer
+    // end, with a log line.
     void SetCoins(std::int32_t coins);
     const std::optional<std::string> &Nickname() const { return _userData.nickname; }
     // Stores the nickname, then raises onNicknameChangedEvent with it (none is raised as empty text).

@@ -41,7 +41,12 @@ std::int32_t ReadCoins(const DocumentFile::Dictionary &data, const DocumentFile:
     if (!data.TryGet(UserData::CoinsKey, value))
         return 0;
     try {
-        return value.ToInt();
+        const std::int32_t coins = value.ToInt();
+        if (coins >= 0 && coins <= UserData::MaxCoins)
+            return coins;
+        DocumentFile::Complain(origin, UserData::CoinsKey,
+                               fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins),
+                               "0");
     } catch (const std::overflow_error &) {
         DocumentFile::Complain(origin, UserData::CoinsKey,
                                fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");

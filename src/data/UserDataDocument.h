@@ -16,10 +16,9 @@ namespace Quorv::Zindar::Game {
 // no nickname, 0 coins, the default cars, the never-saved time. A member that
 // cannot be used takes the same default with one log line (see DocumentFile):
 // a nickname that is not text; coins that are not a number, not a whole one,
-// or beyond the 32-bit range; unlocks that are not a list (entries that are not
-// identifiers are left out, the rest kept); a time that is not text the clock
-// reads. A negative balance is a 32-bit integer like any other and is kept:
-// prices are compared with it, nothing else.
+// or outside 0 … UserData::MaxCoins; unlocks that are not a list (entries that
+// are not identifiers are left out, the rest kept); a time that is not text
+// the clock reads.
 class UserDataDocument {
 public:
     static std::string ToJson(const UserData &data);
