@@ -112,7 +112,8 @@ bool DataManager::ApplyCloudDocument(const std::string &text) {
     Game::DocumentFile::Origin origin{Game::DocumentFile::Label(kCloudSave, SaveDataFileName), false};
     GamedevKit::IO::Serializer::Dictionary document;
     try {
-        document = GamedevKit::IO::Serializer::ToDictionary(GamedevKit::IO::Serializer::ToJson(text, origin.repaired));
+        document = GamedevKit::IO::Serializer::ToDictionary(GamedevKit::IO::Serializer::ToJson(text, origin.repaired),
+                                                            origin.repaired);
     } catch (const std::invalid_argument &error) {
         Engine::Log::Error("{} cannot be read ({}); the local save stays as it is.", origin.label, error.what());
         return false;

@@ -33,6 +33,10 @@ std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data, co
         DocumentFile::Complain(origin, UserData::NicknameKey, "is not UTF-8 text", "none");
         return std::nullopt;
     }
+    if (nickname.find('\0') != std::string::npos) { // it would cut the name short wherever it is shown
+        DocumentFile::Complain(origin, UserData::NicknameKey, "holds a NUL character", "none");
+        return std::nullopt;
+    }
     return nickname;
 }
 

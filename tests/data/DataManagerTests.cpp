@@ -265,6 +265,13 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         {false, R"({"Nickname":"A","TimeSaved":"31/31/2024 10:00:00"})", "\"TimeSaved\" is not a date and time", "A", 0, {FreeCar}, {}},
         {false, R"({"Nickname":"A","TimeSaved":17})", "\"TimeSaved\" is not a date and time (it is 17)", "A", 0, {FreeCar}, {}},
         {false, "{\"Nickname\":\"Rac\xFFr\",\"Coins\":5}", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5, {FreeCar}, {}},
+        // a nickname that is no text costs the nickname only, never the coins and cars
+        {false, R"({"Nickname":"Ra\ud800cer","Coins":5000,"CarUnlocks":[")" + example + R"("]})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {ExampleCar}, {}},
+        {false, R"({"Nickname":"\udfff","Coins":5000})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"\uD83D\u0041","Coins":5000})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"Racer\u0000","Coins":5000})", "\"Nickname\" holds a NUL character; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","Coins":5000,"TimeSaved":"03/14/2024 17:05:0\ud800"})", "\"TimeSaved\" is not a date", "A", 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","CarUnlocks":["\ud800",")" + example + R"("]})", "\"CarUnlocks\" has entries that are not car identifiers: [0] the text", "A", 0, {ExampleCar}, {}},
         {false, "{\"Coins\":5,\"TimeSaved\":\"03/14/2024 17:05:0\xC0\"}", "\"TimeSaved\" is not a date", std::nullopt, 5, {FreeCar}, {}},
         // the preferences, member by member
         {true, R"({"MusicVolume":1.5,"QualityLevel":1})", "\"MusicVolume\" is 1.5, outside 0 to 1; using 1", {}, 0, {}, prefs(1, 1, true, 1)},
