@@ -86,9 +86,10 @@ public:
     void ReadFromCloud();
     // The save document as it stands in memory (what a save would write, time unchanged).
     std::string GetSaveDataAsJson() const;
-    // The cloud copy won a merge: its document fills the save data (no
-    // events) and its text, unchanged, becomes the save file. False, with a
-    // log line and nothing changed, for a text that is no JSON object.
+    // The cloud copy won a merge, or both copies became a merged document:
+    // the document fills the save data (no events) and its text, unchanged,
+    // becomes the save file. False, with a log line and nothing changed, for
+    // a text that is no JSON object.
     bool ApplyCloudDocument(const std::string &text);
     // The service behind the cloud path: it uploads what WriteToCloud hands it
     // and reads on ReadFromCloud; both may be left empty (no cloud).
