@@ -214,7 +214,8 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     Engine::Text *coins = Label(Rect(w, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f},
                                      {230.0f, 64.0f}),
                                 40.0f, true, TextAnchor::MiddleRight);
-    coins->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow); // a balance is never cut onto a second line
+    // a balance is never cut onto a second line
+    coins->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
 
     // the shown car's stats, left
     Engine::RectTransform *stats = Rect(w, menu, "StatusPanel", {0.0f, 0.5f}, {kMargin, -10.0f}, {256.0f, 230.0f});

@@ -35,14 +35,14 @@ struct Report {
     }
 };
 
-std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin,
-                                        const Report &complain) {
+std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data,
+                                        const DocumentFile::Origin &origin, const Report &complain) {
     DynamicValue value;
     if (!data.TryGet(UserData::NicknameKey, value) || value.IsNone())
         return std::nullopt;
     if (value.KindName() != "text") {
         complain(UserData::NicknameKey,
-                               fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
+                 fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
         return std::nullopt;
     }
     std::string nickname = value.As<std::string>();
@@ -66,20 +66,20 @@ std::int32_t ReadCoins(const DocumentFile::Dictionary &data, const Report &compl
         if (coins >= 0 && coins <= UserData::MaxCoins)
             return coins;
         complain(UserData::CoinsKey,
-                               fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins),
-                               "0");
+                 fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins),
+                 "0");
     } catch (const std::overflow_error &) {
         complain(UserData::CoinsKey,
-                               fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
+                 fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
     } catch (const std::invalid_argument &) {
         complain(UserData::CoinsKey,
-                               fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)), "0");
+                 fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)), "0");
     }
     return 0;
 }
 
-void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars, const Report &complain,
-                    UserData::CarList &cars) {
+void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
+                    const Report &complain, UserData::CarList &cars) {
     DynamicValue value;
     if (!data.TryGet(UserData::CarUnlocksKey, value)) {
         cars = defaultCars;
@@ -87,8 +87,7 @@ void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarLis
     }
     if (value.KindName() != "sequence") {
         complain(UserData::CarUnlocksKey,
-                               fmt::format("is not a list (it is {})", DocumentFile::Describe(value)),
-                               "the default cars");
+                 fmt::format("is not a list (it is {})", DocumentFile::Describe(value)), "the default cars");
         cars = defaultCars;
         return;
     }
@@ -110,9 +109,8 @@ void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarLis
         return;
     if (skippedCount > kShownEntries)
         skipped += fmt::format(" and {} more", skippedCount - kShownEntries);
-    complain(UserData::CarUnlocksKey,
-                           fmt::format("has entries that are not car identifiers: {}", skipped),
-                           "the other entries");
+    complain(UserData::CarUnlocksKey, fmt::format("has entries that are not car identifiers: {}", skipped),
+             "the other entries");
 }
 
 std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin,
@@ -127,8 +125,8 @@ std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFi
             return text;
     }
     complain(UserData::TimeSavedKey,
-                           fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
-                           "the never-saved time");
+             fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
+             "the never-saved time");
     return Engine::LocalClock::NeverSaved();
 }
 
@@ -162,8 +160,10 @@ UserData UserDataDocument::Read(const DocumentFile::Dictionary &data, const User
 std::vector<const char *> UserDataDocument::MissingMembers(const DocumentFile::Dictionary &data) {
     std::vector<const char *> missing;
     DynamicValue ignored;
-    for (const char *key : {UserData::NicknameKey, UserData::CoinsKey, UserData::CarUnlocksKey, UserData::TimeSavedKey})
-        if (!data.TryGet(key, ignored)) missing.push_back(key);
+    for (const char *key :
+         {UserData::NicknameKey, UserData::CoinsKey, UserData::CarUnlocksKey, UserData::TimeSavedKey})
+        if (!data.TryGet(key, ignored))
+            missing.push_back(key);
     return missing;
 }
 

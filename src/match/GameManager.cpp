@@ -414,14 +414,15 @@ void GameManager::SwitchCrown() {
 // wrap a balance: a match never takes coins away, and never pays more than a
 // balance can hold.
 int GameManager::GetBaseEarnedCoins(const Players::Player &player) const {
-    return Game::UserData::ClampCoins(std::int64_t{player.KillCount()} * _authored.gameModeData->CoinRewardPerKill());
+    return Game::UserData::ClampCoins(std::int64_t{player.KillCount()} *
+                                      _authored.gameModeData->CoinRewardPerKill());
 }
 
 void GameManager::CalculateCoinRewards() {
     for (const auto &player : _players)
         if (player)
-            player->SetCoinsEarned(
-                Game::UserData::ClampCoins(std::int64_t{player->CoinsEarned()} + GetBaseEarnedCoins(*player)));
+            player->SetCoinsEarned(Game::UserData::ClampCoins(std::int64_t{player->CoinsEarned()} +
+                                                              GetBaseEarnedCoins(*player)));
     const std::vector<int> &rewards = _authored.gameModeData->CoinRewards();
     for (std::size_t i = 0; i < rewards.size() && i < _players.size() && i < _sortedPlayers.size(); ++i)
         _sortedPlayers[i]->SetCoinsEarned(

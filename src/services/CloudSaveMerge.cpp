@@ -51,8 +51,9 @@ LocalClock::DateTime LocalTimeOf(const std::string &text, const LocalClock::Date
         return LocalClock::DateTime{};
     }
     if (TooFarAhead(time, now)) {
-        Engine::Log::Warn("The local save time '{}' is more than a day ahead of the clock; it counts as never saved.",
-                          readable);
+        Engine::Log::Warn(
+            "The local save time '{}' is more than a day ahead of the clock; it counts as never saved.",
+            readable);
         return LocalClock::DateTime{};
     }
     return time;
@@ -66,7 +67,8 @@ std::string Joined(const std::vector<const char *> &keys) {
 
 // The cloud copy as save data, or none with one log line when it is damaged.
 std::optional<Game::UserData> ReadCloud(const std::string &cloudText, const LocalClock::DateTime &now) {
-    Game::DocumentFile::Origin origin{Game::DocumentFile::Label("Cloud save", DataManager::SaveDataFileName), false};
+    Game::DocumentFile::Origin origin{Game::DocumentFile::Label("Cloud save", DataManager::SaveDataFileName),
+                                      false};
     Serializer::Dictionary document;
     try {
         document = Serializer::ToDictionary(Serializer::ToJson(cloudText, origin.repaired), origin.repaired);
@@ -74,7 +76,8 @@ std::optional<Game::UserData> ReadCloud(const std::string &cloudText, const Loca
         Engine::Log::Warn("{} is not a JSON object ({}); {}.", origin.label, error.what(), kRepairs);
         return std::nullopt;
     }
-    if (const std::vector<const char *> missing = Game::UserDataDocument::MissingMembers(document); !missing.empty()) {
+    if (const std::vector<const char *> missing = Game::UserDataDocument::MissingMembers(document);
+        !missing.empty()) {
         Engine::Log::Warn("{} lacks {}; {}.", origin.label, Joined(missing), kRepairs);
         return std::nullopt;
     }
@@ -109,8 +112,9 @@ Game::UserData ReadLocal(const std::string &localJson) {
 
 } // namespace
 
-CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson, const std::string &localTimeSaved,
-                                                int status, const std::string &cloudText,
+CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson,
+                                                const std::string &localTimeSaved, int status,
+                                                const std::string &cloudText,
                                                 const LocalClock::DateTime &now) {
     Decision decision;
     decision.statusText = PlayService::ToString(status);

@@ -27,7 +27,8 @@ public:
         ReadFailed,  // the read did not succeed: local data untouched
         UploadLocal, // no cloud copy yet: the local document goes up as it is
         KeepLocal,   // the local copy is as new or newer and owns every car: it goes up as it is
-        TakeCloud,   // the cloud copy is newer and owns every car: it fills the save data and replaces the local file unchanged
+        TakeCloud,   // the cloud copy is newer and owns every car: it fills the save data and replaces
+                     // the local file unchanged
         RepairCloud, // the cloud copy is damaged: the local copy goes up over it
         Merge,       // one copy owns cars the other lacks: both become the merged document
     };

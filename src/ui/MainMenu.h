@@ -36,7 +36,8 @@ public:
     void OnSettingsButtonClicked();
 
     // authored; the coins label's font size is the largest it is drawn at
-    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText, Engine::RectTransform *carSelectionRect);
+    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText,
+                  Engine::RectTransform *carSelectionRect);
     // Shown only while the game has a settings window.
     void SetSettingsButton(Engine::GameObject *button) { _settingsButton = button; }
 
@@ -54,8 +55,8 @@ private:
 
     Engine::Text *_nicknameText = nullptr;
     Engine::Text *_coinsText = nullptr;
-    float _coinsFontSize = 0.0f;        // authored
-    Engine::TextLayout _coinsMeasure;   // kept, so measuring a balance again allocates nothing
+    float _coinsFontSize = 0.0f;      // authored
+    Engine::TextLayout _coinsMeasure; // kept, so measuring a balance again allocates nothing
     Engine::RectTransform *_carSelectionRect = nullptr;
     CarSelection *_carSelection = nullptr;
     Engine::RectTransform *_rectTransform = nullptr;

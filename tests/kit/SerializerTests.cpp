@@ -170,20 +170,21 @@ TEST(SerializerDictionary, TextThatIsNotAJsonObjectIsAFormatErrorSayingWhy) {
 }
 
 TEST(SerializerDictionary, AnEscapedHalfOfASurrogatePairIsReplacedNotARefusal) {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
     const struct {
         const char *json;
-        const char *text; // the member "a" as read
+        std::string text; // the member "a" as read
         bool repaired;
     } cases[] = {
-        {R"({"a":"Ra\ud800cer"})", "Ra\xEF\xBF\xBD" "cer", true},
-        {R"({"a":"\udc00"})", "\xEF\xBF\xBD", true},                         // a low half alone
-        {R"({"a":"\uD800\u0041"})", "\xEF\xBF\xBD" "A", true},               // a high half before no low one
-        {R"({"a":"\ud800\ud800\udc00"})", "\xEF\xBF\xBD\xF0\x90\x80\x80", true}, // the second pair is whole
-        {R"({"a":"x\ud800"})", "x\xEF\xBF\xBD", true},                       // at the end of the text
-        {R"({"a":"\ud83d\ude00"})", "\xF0\x9F\x98\x80", false},               // a whole pair is one character
-        {R"({"a":"\\ud800"})", "\\ud800", false},                            // an escaped reverse solidus, then letters
-        {R"({"a":"\"\\\ud800"})", "\"\\\xEF\xBF\xBD", true},
-        {R"({"a\udfff":1,"a":"b"})", "b", true},                             // in a name as well
+        {R"({"a":"Ra\ud800cer"})", "Ra" + r + "cer", true},
+        {R"({"a":"\udc00"})", r, true},                                  // a low half alone
+        {R"({"a":"\uD800\u0041"})", r + "A", true},                      // a high half before no low one
+        {R"({"a":"\ud800\ud800\udc00"})", r + "\xF0\x90\x80\x80", true}, // the second pair is whole
+        {R"({"a":"x\ud800"})", "x" + r, true},                           // at the end of the text
+        {R"({"a":"\ud83d\ude00"})", "\xF0\x9F\x98\x80", false},          // a whole pair is one character
+        {R"({"a":"\\ud800"})", "\\ud800", false}, // an escaped reverse solidus, then letters
+        {R"({"a":"\"\\\ud800"})", "\"\\" + r, true},
+        {R"({"a\udfff":1,"a":"b"})", "b", true}, // in a name as well
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);

@@ -240,16 +240,19 @@ constexpr const char *kCarA = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
 constexpr const char *kCarB = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a004";
 constexpr const char *kCarC = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
 
-std::string Owning(const char *nickname, int coins, const std::vector<const char *> &cars, const char *timeSaved) {
+std::string Owning(const char *nickname, int coins, const std::vector<const char *> &cars,
+                   const char *timeSaved) {
     std::string text = std::string(R"({"Nickname":")") + nickname + R"(","Coins":)" + std::to_string(coins) +
                        R"(,"CarUnlocks":[)";
-    for (std::size_t i = 0; i < cars.size(); ++i) text += std::string(i ? ",\"" : "\"") + cars[i] + "\"";
+    for (std::size_t i = 0; i < cars.size(); ++i)
+        text += std::string(i ? ",\"" : "\"") + cars[i] + "\"";
     return text + R"(],"TimeSaved":")" + timeSaved + "\"}";
 }
 
 std::vector<std::string> CarTexts(const Managers::DataManager &data) {
     std::vector<std::string> texts;
-    for (const auto &car : *data.UserData().carUnlocks) texts.push_back(car.ToString());
+    for (const auto &car : *data.UserData().carUnlocks)
+        texts.push_back(car.ToString());
     return texts;
 }
 
@@ -267,8 +270,8 @@ TEST_F(CloudRead, NoPurchaseIsLostAndADamagedCloudCopyIsReplaced) {
     };
     const std::string local = Owning("Local", 5000, {kCarA, kCarB}, kOlder);
     const Case cases[] = {
-        {"a newer cloud copy holding only its time", local, std::string(R"({"TimeSaved":")") + kNewer + "\"}", local,
-         false},
+        {"a newer cloud copy holding only its time", local, std::string(R"({"TimeSaved":")") + kNewer + "\"}",
+         local, false},
         {"a newer cloud copy lacking a car the local one owns", local, Owning("Cloud", 99, {kCarA}, kNewer),
          Owning("Cloud", 99, {kCarA, kCarB}, kNewer), true},
         {"an older cloud copy owning a car the local one lacks", Owning("Local", 5000, {kCarA}, kNewer),
@@ -277,8 +280,8 @@ TEST_F(CloudRead, NoPurchaseIsLostAndADamagedCloudCopyIsReplaced) {
          Owning("Cloud", 99, {kCarA, kCarB}, "03/15/2024 17:05:10"), local, false},
         {"a newer cloud copy whose nickname escapes half a surrogate pair", local,
          Owning("Ra\\ud800cer", 99, {kCarA, kCarB}, kNewer), local, false},
-        {"a newer cloud copy with negative coins", local, Owning("Cloud", -2147483571, {kCarA, kCarB}, kNewer), local,
-         false},
+        {"a newer cloud copy with negative coins", local,
+         Owning("Cloud", -2147483571, {kCarA, kCarB}, kNewer), local, false},
     };
     SignInNow();
     for (const Case &c : cases) {

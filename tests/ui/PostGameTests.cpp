@@ -231,8 +231,11 @@ TEST(PostGameButtons, CoinsSaturateAtTheMaximumBalanceWhateverTheTuningPays) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.meaning);
-        MenuTestContext game(
-            {.coins = c.saved, .playerCount = 3, .modeSeconds = 2.0f, .coinRewards = c.rewards, .coinRewardPerKill = c.perKill});
+        MenuTestContext game({.coins = c.saved,
+                              .playerCount = 3,
+                              .modeSeconds = 2.0f,
+                              .coinRewards = c.rewards,
+                              .coinRewardPerKill = c.perKill});
         ASSERT_TRUE(game.StartMatch());
         game.manager->RegisterKill(0);
         game.manager->RegisterKill(0);
