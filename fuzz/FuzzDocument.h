@@ -8,10 +8,17 @@
 #include <stdexcept>
 #include <string>
 
-inline std::optional<Quorv::GamedevKit::IO::Serializer::Dictionary> ParseDocument(const std::string &text) {
+// `repaired` as the game's reader sets it (see Serializer::ToDictionary).
+inline std::optional<Quorv::GamedevKit::IO::Serializer::Dictionary> ParseDocument(const std::string &text,
+                                                                                  bool &repaired) {
     try {
-        return Quorv::GamedevKit::IO::Serializer::ToDictionary(text);
+        return Quorv::GamedevKit::IO::Serializer::ToDictionary(text, repaired);
     } catch (const std::invalid_argument &) {
         return std::nullopt;
     }
+}
+
+inline std::optional<Quorv::GamedevKit::IO::Serializer::Dictionary> ParseDocument(const std::string &text) {
+    bool repaired = false;
+    return ParseDocument(text, repaired);
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     (void)quiet;
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
-    const auto parsed = ParseDocument(text);
+    const auto parsed = ParseDocument(text, repaired);
     if (!parsed)
         return 0;
     const UserPreferences read = UserPreferencesDocument::Read(*parsed, DocumentFile::Origin{"fuzz", repaired});

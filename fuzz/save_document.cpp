@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
     FUZZ_CHECK(Serializer::IsUtf8(text));
-    const auto parsed = ParseDocument(text);
+    const auto parsed = ParseDocument(text, repaired);
     if (!parsed)
         return 0;
     const UserData read = UserDataDocument::Read(*parsed, defaults, DocumentFile::Origin{"fuzz", repaired});

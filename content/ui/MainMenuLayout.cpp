@@ -202,8 +202,9 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     UI::DefaultButton *settings = MakeButton(w, menu, "SettingsButton", sprites, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                              {150.0f, 84.0f}, "Settings", 26.0f, clickSound);
     const float coinsRight = hasSettings ? -kMargin - 150.0f - 16.0f : -kMargin;
+    // wide enough for the largest balance at a size that still reads well (MainMenu shrinks it to fit)
     Engine::RectTransform *coinsPanel =
-        Rect(w, menu, "CoinsPanel", {1.0f, 1.0f}, {coinsRight, -kMargin}, {230.0f, 84.0f});
+        Rect(w, menu, "CoinsPanel", {1.0f, 1.0f}, {coinsRight, -kMargin}, {320.0f, 84.0f});
     Fill(coinsPanel, sprites.panel, kPanelColor, true);
     Engine::Image *coinsIcon = Fill(Rect(w, coinsPanel->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {16.0f, 0.0f},
                                          {56.0f, 56.0f}),
@@ -211,8 +212,10 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     coinsIcon->SetPreserveAspect(true);
     coinsIcon->SetRaycastTarget(false);
     Engine::Text *coins = Label(Rect(w, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f},
-                                     {140.0f, 64.0f}),
+                                     {230.0f, 64.0f}),
                                 40.0f, true, TextAnchor::MiddleRight);
+    // a balance is never cut onto a second line
+    coins->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
 
     // the shown car's stats, left
     Engine::RectTransform *stats = Rect(w, menu, "StatusPanel", {0.0f, 0.5f}, {kMargin, -10.0f}, {256.0f, 230.0f});

@@ -43,8 +43,12 @@ void DataManager::Awake() {
 void DataManager::OnDestroy() { Singleton<DataManager>::OnDestroy(); }
 
 void DataManager::SetCoins(std::int32_t coins) {
-    _userData.coins = coins;
-    onCoinsChangedEvent.Raise(coins);
+    const std::int32_t kept = Game::UserData::ClampCoins(coins);
+    if (kept != coins)
+        Engine::Log::Warn("A balance of {} coins is outside 0 to {}; {} is kept", coins,
+                          Game::UserData::MaxCoins, kept);
+    _userData.coins = kept;
+    onCoinsChangedEvent.Raise(kept);
 }
 
 void DataManager::SetNickname(std::optional<std::string> nickname) {
@@ -109,7 +113,8 @@ bool DataManager::ApplyCloudDocument(const std::string &text) {
     Game::DocumentFile::Origin origin{Game::DocumentFile::Label(kCloudSave, SaveDataFileName), false};
     GamedevKit::IO::Serializer::Dictionary document;
     try {
-        document = GamedevKit::IO::Serializer::ToDictionary(GamedevKit::IO::Serializer::ToJson(text, origin.repaired));
+        document = GamedevKit::IO::Serializer::ToDictionary(
+            GamedevKit::IO::Serializer::ToJson(text, origin.repaired), origin.repaired);
     } catch (const std::invalid_argument &error) {
         Engine::Log::Error("{} cannot be read ({}); the local save stays as it is.", origin.label, error.what());
         return false;

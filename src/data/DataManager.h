@@ -55,7 +55,9 @@ public:
 
     // ---- properties
     std::int32_t Coins() const { return _userData.coins; }
-    // Stores the balance, then raises onCoinsChangedEvent with it, changed or not.
+    // Stores the balance, then raises onCoinsChangedEvent with it, changed or
+    // not. A balance outside 0 … UserData::MaxCoins is brought to the nearer
+    // end, with a log line.
     void SetCoins(std::int32_t coins);
     const std::optional<std::string> &Nickname() const { return _userData.nickname; }
     // Stores the nickname, then raises onNicknameChangedEvent with it (none is raised as empty text).
@@ -84,9 +86,10 @@ public:
     void ReadFromCloud();
     // The save document as it stands in memory (what a save would write, time unchanged).
     std::string GetSaveDataAsJson() const;
-    // The cloud copy won a merge: its document fills the save data (no
-    // events) and its text, unchanged, becomes the save file. False, with a
-    // log line and nothing changed, for a text that is no JSON object.
+    // The cloud copy won a merge, or both copies became a merged document:
+    // the document fills the save data (no events) and its text, unchanged,
+    // becomes the save file. False, with a log line and nothing changed, for
+    // a text that is no JSON object.
     bool ApplyCloudDocument(const std::string &text);
     // The service behind the cloud path: it uploads what WriteToCloud hands it
     // and reads on ReadFromCloud; both may be left empty (no cloud).

@@ -47,7 +47,8 @@ std::optional<DocumentFile::Loaded> DocumentFile::Read(const std::string &path, 
         return std::nullopt;
     }
     try {
-        return Loaded{Serializer::ToDictionary(text), std::move(origin)};
+        Dictionary data = Serializer::ToDictionary(text, origin.repaired);
+        return Loaded{std::move(data), std::move(origin)};
     } catch (const std::invalid_argument &error) {
         SetAside(path, origin.label, error.what());
         return std::nullopt;

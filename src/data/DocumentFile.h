@@ -23,8 +23,9 @@ namespace Quorv::Zindar::Game {
 // for a first start, so the caller's defaults stand. A document that parses is
 // read member by member (UserDataDocument, UserPreferencesDocument): a member
 // that cannot be used takes its default with one log line naming the file and
-// the member, and the others are still read. Bytes that are not UTF-8 are
-// replaced while reading; a text member that held some counts as unusable.
+// the member, and the others are still read. Bytes that are not UTF-8, and
+// escapes of half a surrogate pair, are replaced while reading; a text member
+// that held some counts as unusable.
 class DocumentFile {
 public:
     using Dictionary = GamedevKit::IO::Serializer::Dictionary;
@@ -32,7 +33,7 @@ public:
     // Where a parsed document came from, for log lines.
     struct Origin {
         std::string label;     // "Save data '/home/a/.local/share/zindar/savedata.sav'"
-        bool repaired = false; // bytes that were not UTF-8 were replaced
+        bool repaired = false; // bytes that were not UTF-8 (or lone surrogate escapes) were replaced
     };
 
     struct Loaded {

@@ -2,6 +2,7 @@
 
 #include "kit/SerializableGuid.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +21,13 @@ struct UserData {
     static constexpr const char *TimeSavedKey = "TimeSaved";
 
     using CarList = std::vector<GamedevKit::Core::SerializableGuid>;
+
+    // A balance runs from 0 to this; sums beyond it stop there. Sums of coins
+    // are made in 64 bits and brought back into 0 … MaxCoins with this.
+    static constexpr std::int32_t MaxCoins = 999'999'999;
+    static constexpr std::int32_t ClampCoins(std::int64_t coins) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(coins, 0, MaxCoins));
+    }
 
     // Empty: no nickname chosen yet (the nickname prompt shows); none: the
     // document had none, which is not the same.

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace Quorv::Zindar::Game {
 
@@ -19,50 +21,73 @@ using GamedevKit::IO::Serializer;
 
 constexpr std::size_t kShownEntries = 5;
 
-std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin) {
+// Where the problems of a member go: the log, each with the default taken, or
+// the caller's list.
+struct Report {
+    const DocumentFile::Origin &origin;
+    std::vector<std::string> *problems;
+
+    void operator()(const char *key, std::string_view problem, std::string_view fallback) const {
+        if (problems)
+            problems->push_back(fmt::format("\"{}\" {}", key, problem));
+        else
+            DocumentFile::Complain(origin, key, problem, fallback);
+    }
+};
+
+std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data,
+                                        const DocumentFile::Origin &origin, const Report &complain) {
     DynamicValue value;
     if (!data.TryGet(UserData::NicknameKey, value) || value.IsNone())
         return std::nullopt;
     if (value.KindName() != "text") {
-        DocumentFile::Complain(origin, UserData::NicknameKey,
-                               fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
+        complain(UserData::NicknameKey,
+                 fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
         return std::nullopt;
     }
     std::string nickname = value.As<std::string>();
     if (DocumentFile::WasRepaired(origin, nickname)) {
-        DocumentFile::Complain(origin, UserData::NicknameKey, "is not UTF-8 text", "none");
+        complain(UserData::NicknameKey, "is not UTF-8 text", "none");
+        return std::nullopt;
+    }
+    if (nickname.find('\0') != std::string::npos) { // it would cut the name short wherever it is shown
+        complain(UserData::NicknameKey, "holds a NUL character", "none");
         return std::nullopt;
     }
     return nickname;
 }
 
-std::int32_t ReadCoins(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin) {
+std::int32_t ReadCoins(const DocumentFile::Dictionary &data, const Report &complain) {
     DynamicValue value;
     if (!data.TryGet(UserData::CoinsKey, value))
         return 0;
     try {
-        return value.ToInt();
+        const std::int32_t coins = value.ToInt();
+        if (coins >= 0 && coins <= UserData::MaxCoins)
+            return coins;
+        complain(UserData::CoinsKey,
+                 fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins),
+                 "0");
     } catch (const std::overflow_error &) {
-        DocumentFile::Complain(origin, UserData::CoinsKey,
-                               fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
+        complain(UserData::CoinsKey,
+                 fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
     } catch (const std::invalid_argument &) {
-        DocumentFile::Complain(origin, UserData::CoinsKey,
-                               fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)), "0");
+        complain(UserData::CoinsKey,
+                 fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)), "0");
     }
     return 0;
 }
 
 void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
-                    const DocumentFile::Origin &origin, UserData::CarList &cars) {
+                    const Report &complain, UserData::CarList &cars) {
     DynamicValue value;
     if (!data.TryGet(UserData::CarUnlocksKey, value)) {
         cars = defaultCars;
         return;
     }
     if (value.KindName() != "sequence") {
-        DocumentFile::Complain(origin, UserData::CarUnlocksKey,
-                               fmt::format("is not a list (it is {})", DocumentFile::Describe(value)),
-                               "the default cars");
+        complain(UserData::CarUnlocksKey,
+                 fmt::format("is not a list (it is {})", DocumentFile::Describe(value)), "the default cars");
         cars = defaultCars;
         return;
     }
@@ -84,12 +109,12 @@ void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarLis
         return;
     if (skippedCount > kShownEntries)
         skipped += fmt::format(" and {} more", skippedCount - kShownEntries);
-    DocumentFile::Complain(origin, UserData::CarUnlocksKey,
-                           fmt::format("has entries that are not car identifiers: {}", skipped),
-                           "the other entries");
+    complain(UserData::CarUnlocksKey, fmt::format("has entries that are not car identifiers: {}", skipped),
+             "the other entries");
 }
 
-std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin) {
+std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin,
+                          const Report &complain) {
     DynamicValue value;
     if (!data.TryGet(UserData::TimeSavedKey, value))
         return Engine::LocalClock::NeverSaved();
@@ -99,9 +124,9 @@ std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFi
         if (!DocumentFile::WasRepaired(origin, text) && Engine::LocalClock::TryParse(text, ignored))
             return text;
     }
-    DocumentFile::Complain(origin, UserData::TimeSavedKey,
-                           fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
-                           "the never-saved time");
+    complain(UserData::TimeSavedKey,
+             fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
+             "the never-saved time");
     return Engine::LocalClock::NeverSaved();
 }
 
@@ -122,13 +147,24 @@ std::string UserDataDocument::ToJson(const UserData &data) {
 }
 
 UserData UserDataDocument::Read(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
-                                const DocumentFile::Origin &origin) {
+                                const DocumentFile::Origin &origin, std::vector<std::string> *problems) {
+    const Report complain{origin, problems};
     UserData user;
-    user.nickname = ReadNickname(data, origin);
-    user.coins = ReadCoins(data, origin);
-    ReadCarUnlocks(data, defaultCars, origin, *user.carUnlocks);
-    user.timeSaved = ReadTimeSaved(data, origin);
+    user.nickname = ReadNickname(data, origin, complain);
+    user.coins = ReadCoins(data, complain);
+    ReadCarUnlocks(data, defaultCars, complain, *user.carUnlocks);
+    user.timeSaved = ReadTimeSaved(data, origin, complain);
     return user;
+}
+
+std::vector<const char *> UserDataDocument::MissingMembers(const DocumentFile::Dictionary &data) {
+    std::vector<const char *> missing;
+    DynamicValue ignored;
+    for (const char *key :
+         {UserData::NicknameKey, UserData::CoinsKey, UserData::CarUnlocksKey, UserData::TimeSavedKey})
+        if (!data.TryGet(key, ignored))
+            missing.push_back(key);
+    return missing;
 }
 
 } // namespace Quorv::Zindar::Game

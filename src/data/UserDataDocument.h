@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 
 #include <string>
+#include <vector>
 
 namespace Quorv::Zindar::Game {
 
@@ -16,15 +17,20 @@ namespace Quorv::Zindar::Game {
 // no nickname, 0 coins, the default cars, the never-saved time. A member that
 // cannot be used takes the same default with one log line (see DocumentFile):
 // a nickname that is not text; coins that are not a number, not a whole one,
-// or beyond the 32-bit range; unlocks that are not a list (entries that are not
-// identifiers are left out, the rest kept); a time that is not text the clock
-// reads. A negative balance is a 32-bit integer like any other and is kept:
-// prices are compared with it, nothing else.
+// or outside 0 … UserData::MaxCoins; unlocks that are not a list (entries that
+// are not identifiers are left out, the rest kept); a time that is not text
+// the clock reads.
+//
+// Given a list, Read puts each member's problem there ("\"Coins\" is -5,
+// outside 0 to 999999999") instead of logging it, for a caller that judges
+// the document as a whole (a cloud copy).
 class UserDataDocument {
 public:
     static std::string ToJson(const UserData &data);
     static UserData Read(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
-                         const DocumentFile::Origin &origin);
+                         const DocumentFile::Origin &origin, std::vector<std::string> *problems = nullptr);
+    // The members the game always writes that the document lacks, in document order.
+    static std::vector<const char *> MissingMembers(const DocumentFile::Dictionary &data);
 };
 
 } // namespace Quorv::Zindar::Game

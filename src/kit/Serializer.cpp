@@ -211,6 +211,67 @@ DynamicValue Convert(const Json &value) {
     }
 }
 
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The code unit of a "\uXXXX" escape at `at`, or -1 when there is none.
+int EscapedUnit(std::string_view json, std::size_t at) {
+    if (at + 6 > json.size() || json[at] != '\\' || json[at + 1] != 'u')
+        return -1;
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        if (!IsHex(json[i]))
+            return -1;
+        unit = unit * 16 + (json[i] <= '9' ? json[i] - '0' : (json[i] | 0x20) - 'a' + 10);
+    }
+    return unit;
+}
+
+// The JSON reader refuses a "\uXXXX" escape of half a surrogate pair on its
+// own, which would cost a whole document for one bad string; such escapes
+// become "\ufffd" first, as bytes that are not UTF-8 become U+FFFD. Answers
+// the text unchanged (and copies nothing) when there is none.
+std::string_view ReplaceLoneSurrogates(std::string_view json, std::string &copy, bool &replaced) {
+    replaced = false;
+    bool inString = false;
+    std::size_t copied = 0; // of `json`, into `copy`
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\')
+            continue;
+        const int unit = EscapedUnit(json, i);
+        if (unit < 0xD800 || unit > 0xDFFF) {
+            ++i; // the escaped character, a quotation mark or a reverse solidus among them
+            continue;
+        }
+        if (unit <= 0xDBFF) {
+            const int low = EscapedUnit(json, i + 6);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                i += 11; // a whole pair
+                continue;
+            }
+        }
+        if (!replaced)
+            copy.reserve(json.size());
+        replaced = true;
+        copy.append(json.substr(copied, i - copied));
+        copy += "\\ufffd";
+        copied = i + 6;
+        i += 5;
+    }
+    if (!replaced)
+        return json;
+    copy.append(json.substr(copied));
+    return copy;
+}
+
 } // namespace
 
 bool Serializer::CreateDirectory(const std::string &path, std::string &reason) {
@@ -234,6 +295,15 @@ bool Serializer::Read(const std::string &path, std::string &text, bool &repaired
 }
 
 Serializer::Dictionary Serializer::ToDictionary(std::string_view json) {
+    bool repaired = false;
+    return ToDictionary(json, repaired);
+}
+
+Serializer::Dictionary Serializer::ToDictionary(std::string_view text, bool &repaired) {
+    std::string copy;
+    bool replaced = false;
+    const std::string_view json = ReplaceLoneSurrogates(text, copy, replaced);
+    repaired = repaired || replaced;
     DepthCheck check;
     if (!Json::sax_parse(json, &check))
         throw std::invalid_argument(check.Error().empty() ? std::string("it is not JSON") : check.Error());

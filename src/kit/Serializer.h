@@ -50,7 +50,11 @@ public:
     // the same, nested objects as the parsed JSON (nlohmann::json). Throws
     // std::invalid_argument, saying where, for text that is not JSON, JSON
     // that is not an object, or arrays nested deeper than kDeepestNesting.
+    // An escape of half a surrogate pair on its own ("\ud800") is read as
+    // U+FFFD, as a byte that is not UTF-8 is (ToJson(bytes)); the overload
+    // sets `repaired` when there was one and leaves it as it is otherwise.
     static Dictionary ToDictionary(std::string_view json);
+    static Dictionary ToDictionary(std::string_view json, bool &repaired);
     static constexpr int kDeepestNesting = 64;
 
     // UTF-8 bytes of the text, without a byte-order mark.

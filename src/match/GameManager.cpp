@@ -8,6 +8,7 @@
 #include "combat/CarLibrary.h"
 #include "combat/Movement.h"
 #include "combat/Pawn.h"
+#include "data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -408,23 +410,33 @@ void GameManager::SwitchCrown() {
 
 // ---------------------------------------------------------------- coins
 
+// Coins are summed in 64 bits and kept within 0 … MaxCoins, so no tuning can
+// wrap a balance: a match never takes coins away, and never pays more than a
+// balance can hold.
 int GameManager::GetBaseEarnedCoins(const Players::Player &player) const {
-    return player.KillCount() * _authored.gameModeData->CoinRewardPerKill();
+    return Game::UserData::ClampCoins(std::int64_t{player.KillCount()} *
+                                      _authored.gameModeData->CoinRewardPerKill());
 }
 
 void GameManager::CalculateCoinRewards() {
     for (const auto &player : _players)
-        if (player) player->SetCoinsEarned(player->CoinsEarned() + GetBaseEarnedCoins(*player));
+        if (player)
+            player->SetCoinsEarned(Game::UserData::ClampCoins(std::int64_t{player->CoinsEarned()} +
+                                                              GetBaseEarnedCoins(*player)));
     const std::vector<int> &rewards = _authored.gameModeData->CoinRewards();
     for (std::size_t i = 0; i < rewards.size() && i < _players.size() && i < _sortedPlayers.size(); ++i)
-        _sortedPlayers[i]->SetCoinsEarned(_sortedPlayers[i]->CoinsEarned() + rewards[i]);
+        _sortedPlayers[i]->SetCoinsEarned(
+            Game::UserData::ClampCoins(std::int64_t{_sortedPlayers[i]->CoinsEarned()} + rewards[i]));
 }
 
 void GameManager::EarnCoins() {
     if (_players.empty() || !_players[0]) return;
     const int earned = _players[0]->CoinsEarned();
     const int coins = _seams.savedCoins ? _seams.savedCoins() : 0;
-    Call(_seams.setSavedCoins, coins + earned);
+    const std::int64_t sum = std::int64_t{coins} + earned;
+    if (sum > Game::UserData::MaxCoins)
+        Engine::Log::Info("The balance stops at its maximum of {} coins", Game::UserData::MaxCoins);
+    Call(_seams.setSavedCoins, Game::UserData::ClampCoins(sum));
     Call(_seams.logCoinsEarned, earned);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/BusyIndicator.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/LocalClock.h"
 #include "engine/services/SavedGameStatus.h"
 
 #include <functional>
@@ -43,8 +44,8 @@ void CloudSaveLink::ReadFromCloud() {
 }
 
 void CloudSaveLink::Merge(DataManager &data, int status, const std::string &cloudText) {
-    const CloudSaveMerge::Decision decision =
-        CloudSaveMerge::Decide(data.GetSaveDataAsJson(), data.UserData().timeSaved, status, cloudText);
+    const CloudSaveMerge::Decision decision = CloudSaveMerge::Decide(
+        data.GetSaveDataAsJson(), data.UserData().timeSaved, status, cloudText, Engine::LocalClock::Now());
     switch (decision.outcome) {
     case CloudSaveMerge::Outcome::ReadFailed:
         Engine::Log::Warn("The cloud save could not be read ({}); the game goes on with the local save.",
@@ -52,7 +53,14 @@ void CloudSaveLink::Merge(DataManager &data, int status, const std::string &clou
         break;
     case CloudSaveMerge::Outcome::TakeCloud:
         // a copy the game cannot take in is replaced by the local one
-        if (!data.ApplyCloudDocument(decision.cloudText)) WriteToCloud(data.GetSaveDataAsJson());
+        if (!data.ApplyCloudDocument(decision.localText)) WriteToCloud(data.GetSaveDataAsJson());
+        break;
+    case CloudSaveMerge::Outcome::Merge:
+        // both copies become the merged document
+        if (data.ApplyCloudDocument(decision.localText))
+            WriteToCloud(decision.upload);
+        else
+            WriteToCloud(data.GetSaveDataAsJson());
         break;
     case CloudSaveMerge::Outcome::UploadLocal:
     case CloudSaveMerge::Outcome::KeepLocal:

@@ -11,10 +11,12 @@ class DataManager;
 // writer and reader hooks, it keeps the local save and the games service's
 // saved game "savedata.sav" in step while the user is signed in:
 //   writer  every local save is uploaded as the same text;
-//   reader  the cloud copy is read and merged by the time of the last save
-//           (CloudSaveMerge): a newer cloud copy becomes the save data and
-//           the local file, otherwise the local copy goes up; the data
-//           manager's onCloudLoaded then hears whether the read succeeded.
+//   reader  the cloud copy is read and merged (CloudSaveMerge): a newer
+//           whole cloud copy becomes the save data and the local file,
+//           otherwise the local copy goes up (over a damaged cloud copy too);
+//           when one copy owns cars the other lacks, both become the merged
+//           document; the data manager's onCloudLoaded then hears whether the
+//           read succeeded.
 // While signed out both do nothing (and a read never answers). A busy ring is
 // on screen while a read or an upload waits on the service. Answers reach
 // the data manager through DataManager::Instance(), so one that arrives after

@@ -1,33 +1,121 @@
 #include "services/CloudSaveMerge.h"
 
-#include "engine/core/Log.h"
-#include "engine/files/LocalClock.h"
-#include "engine/services/SavedGameStatus.h"
+#include "data/DataManager.h"
+#include "data/DocumentFile.h"
+#include "data/UserData.h"
+#include "data/UserDataDocument.h"
+#include "kit/Serializer.h"
 #include "services/PlayService.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/Log.h"
+#include "engine/services/SavedGameStatus.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unordered_set>
+#include <vector>
 
 namespace Quorv::Zindar::Managers {
 
 namespace {
 
 using Engine::LocalClock;
+using GamedevKit::Core::SerializableGuid;
+using GamedevKit::IO::Serializer;
 
-// An unreadable time is taken as never saved, so it never beats a dated copy.
-LocalClock::DateTime TimeOf(const std::string &text, const char *whose) {
+constexpr const char *kRepairs = "the local save stays and replaces it";
+
+std::int64_t SecondsOf(const LocalClock::DateTime &time) {
+    const std::chrono::year_month_day date{std::chrono::year(time.year),
+                                           std::chrono::month(static_cast<unsigned>(time.month)),
+                                           std::chrono::day(static_cast<unsigned>(time.day))};
+    const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
+    return days * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+bool TooFarAhead(const LocalClock::DateTime &time, const LocalClock::DateTime &now) {
+    return SecondsOf(time) > SecondsOf(now) + CloudSaveMerge::kFutureSeconds;
+}
+
+// An unreadable time, or one too far ahead, is taken as never saved, so it never beats a dated copy.
+LocalClock::DateTime LocalTimeOf(const std::string &text, const LocalClock::DateTime &now) {
     const std::string &readable = text.empty() ? LocalClock::NeverSaved() : text;
     LocalClock::DateTime time{};
     if (!LocalClock::TryParse(readable, time)) {
-        Engine::Log::Warn("The {} save time '{}' cannot be read; it counts as never saved.", whose, readable);
+        Engine::Log::Warn("The local save time '{}' cannot be read; it counts as never saved.", readable);
+        return LocalClock::DateTime{};
+    }
+    if (TooFarAhead(time, now)) {
+        Engine::Log::Warn(
+            "The local save time '{}' is more than a day ahead of the clock; it counts as never saved.",
+            readable);
         return LocalClock::DateTime{};
     }
     return time;
 }
 
+std::string Joined(const std::vector<const char *> &keys) {
+    std::string text;
+    for (const char *key : keys) text += fmt::format("{}\"{}\"", text.empty() ? "" : ", ", key);
+    return text;
+}
+
+// The cloud copy as save data, or none with one log line when it is damaged.
+std::optional<Game::UserData> ReadCloud(const std::string &cloudText, const LocalClock::DateTime &now) {
+    Game::DocumentFile::Origin origin{Game::DocumentFile::Label("Cloud save", DataManager::SaveDataFileName),
+                                      false};
+    Serializer::Dictionary document;
+    try {
+        document = Serializer::ToDictionary(Serializer::ToJson(cloudText, origin.repaired), origin.repaired);
+    } catch (const std::invalid_argument &error) {
+        Engine::Log::Warn("{} is not a JSON object ({}); {}.", origin.label, error.what(), kRepairs);
+        return std::nullopt;
+    }
+    if (const std::vector<const char *> missing = Game::UserDataDocument::MissingMembers(document);
+        !missing.empty()) {
+        Engine::Log::Warn("{} lacks {}; {}.", origin.label, Joined(missing), kRepairs);
+        return std::nullopt;
+    }
+    std::vector<std::string> problems;
+    Game::UserData cloud = Game::UserDataDocument::Read(document, {}, origin, &problems);
+    if (!problems.empty()) {
+        std::string all;
+        for (const std::string &problem : problems) all += (all.empty() ? "" : "; ") + problem;
+        Engine::Log::Warn("{} is damaged: {}; {}.", origin.label, all, kRepairs);
+        return std::nullopt;
+    }
+    LocalClock::DateTime saved{};
+    LocalClock::TryParse(cloud.timeSaved, saved); // the reader has checked that it reads
+    if (TooFarAhead(saved, now)) {
+        Engine::Log::Warn("{} is dated {}, more than a day in the future; {}.", origin.label, cloud.timeSaved,
+                          kRepairs);
+        return std::nullopt;
+    }
+    return cloud;
+}
+
+// The local document as save data; it is the game's own text, so nothing is expected to be wrong with it.
+Game::UserData ReadLocal(const std::string &localJson) {
+    const Game::DocumentFile::Origin origin{"Local save", false};
+    std::vector<std::string> ignored;
+    try {
+        return Game::UserDataDocument::Read(Serializer::ToDictionary(localJson), {}, origin, &ignored);
+    } catch (const std::invalid_argument &) {
+        return Game::UserData{};
+    }
+}
+
 } // namespace
 
-CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson, const std::string &localTimeSaved,
-                                                int status, const std::string &cloudText) {
+CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson,
+                                                const std::string &localTimeSaved, int status,
+                                                const std::string &cloudText,
+                                                const LocalClock::DateTime &now) {
     Decision decision;
     decision.statusText = PlayService::ToString(status);
     if (status != static_cast<int>(Engine::SavedGameStatus::Success)) {
@@ -39,28 +127,43 @@ CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson, co
         decision.outcome = Outcome::UploadLocal;
         return decision;
     }
-
-    const nlohmann::json cloud = nlohmann::json::parse(cloudText, nullptr, false);
-    if (!cloud.is_object()) {
-        Engine::Log::Warn("The cloud save is not a JSON object; the local save replaces it.");
+    const std::optional<Game::UserData> cloud = ReadCloud(cloudText, now);
+    if (!cloud) {
         decision.outcome = Outcome::RepairCloud;
         return decision;
     }
-    std::string cloudTimeSaved = LocalClock::NeverSaved();
-    if (const auto found = cloud.find("TimeSaved"); found != cloud.end()) {
-        if (found->is_string())
-            cloudTimeSaved = found->get<std::string>();
-        else
-            Engine::Log::Warn("The cloud save's \"TimeSaved\" is not a text; it counts as never saved.");
-    }
 
-    if (TimeOf(localTimeSaved, "local") >= TimeOf(cloudTimeSaved, "cloud")) {
-        decision.outcome = Outcome::KeepLocal;
+    LocalClock::DateTime cloudTime{};
+    LocalClock::TryParse(cloud->timeSaved, cloudTime);
+    const bool cloudWins = LocalTimeOf(localTimeSaved, now) < cloudTime;
+    const Game::UserData local = ReadLocal(localJson);
+    const Game::UserData &newer = cloudWins ? *cloud : local;
+    const Game::UserData &other = cloudWins ? local : *cloud;
+
+    auto cars = std::make_shared<Game::UserData::CarList>(*newer.carUnlocks);
+    std::unordered_set<SerializableGuid> owned(cars->begin(), cars->end());
+    for (const SerializableGuid &car : *other.carUnlocks)
+        if (owned.insert(car).second) cars->push_back(car);
+    if (cars->size() == newer.carUnlocks->size()) {
+        decision.outcome = cloudWins ? Outcome::TakeCloud : Outcome::KeepLocal;
+        if (cloudWins) {
+            decision.upload.clear();
+            decision.localText = cloudText;
+        }
         return decision;
     }
-    decision.outcome = Outcome::TakeCloud;
-    decision.upload.clear();
-    decision.cloudText = cloudText;
+
+    Game::UserData merged;
+    merged.nickname = newer.nickname;
+    merged.coins = newer.coins;
+    merged.carUnlocks = cars;
+    merged.timeSaved = newer.timeSaved;
+    Engine::Log::Info("The {} save is newer; {} car(s) only the {} save owned are kept in both.",
+                      cloudWins ? "cloud" : "local", cars->size() - newer.carUnlocks->size(),
+                      cloudWins ? "local" : "cloud");
+    decision.outcome = Outcome::Merge;
+    decision.localText = Game::UserDataDocument::ToJson(merged);
+    decision.upload = decision.localText;
     return decision;
 }
 
@@ -71,6 +174,7 @@ const char *CloudSaveMerge::ToString(Outcome outcome) {
     case Outcome::KeepLocal: return "KeepLocal";
     case Outcome::TakeCloud: return "TakeCloud";
     case Outcome::RepairCloud: return "RepairCloud";
+    case Outcome::Merge: return "Merge";
     }
     return "ReadFailed";
 }

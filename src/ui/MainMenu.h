@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/TextLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -34,12 +35,9 @@ public:
     void OnPlayButtonClicked();
     void OnSettingsButtonClicked();
 
-    // authored
-    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText, Engine::RectTransform *carSelectionRect) {
-        _nicknameText = nicknameText;
-        _coinsText = coinsText;
-        _carSelectionRect = carSelectionRect;
-    }
+    // authored; the coins label's font size is the largest it is drawn at
+    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText,
+                  Engine::RectTransform *carSelectionRect);
     // Shown only while the game has a settings window.
     void SetSettingsButton(Engine::GameObject *button) { _settingsButton = button; }
 
@@ -51,9 +49,14 @@ public:
 private:
     void UpdateNicknamePanel(const std::string &nickname);
     void UpdateCoinsPanel(std::int32_t coins);
+    // A balance wider than its box at the authored size is drawn smaller, so
+    // every allowed balance shows whole on one line.
+    void FitCoinsText();
 
     Engine::Text *_nicknameText = nullptr;
     Engine::Text *_coinsText = nullptr;
+    float _coinsFontSize = 0.0f;      // authored
+    Engine::TextLayout _coinsMeasure; // kept, so measuring a balance again allocates nothing
     Engine::RectTransform *_carSelectionRect = nullptr;
     CarSelection *_carSelection = nullptr;
     Engine::RectTransform *_rectTransform = nullptr;

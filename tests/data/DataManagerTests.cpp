@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -162,7 +163,7 @@ TEST_F(DataManagerTest, SavingWritesTheDocumentByteForByteAndHandsTheSameTextToT
 TEST_F(DataManagerTest, EveryFieldSurvivesAWriteAndARead) {
     const std::string nickname = "\"Zoë\" \\ 日本 \t\x01\x7f 😀";
     manager->SetNickname(nickname);
-    manager->SetCoins(-12); // kept as it is
+    manager->SetCoins(UserData::MaxCoins);
     manager->UnlockCar(GuidValue::Parse(FreeCar));
     manager->UnlockCar(GuidValue::Parse(ExampleCar));
     manager->UnlockCar(GuidValue::Parse(ExampleCar));
@@ -184,7 +185,7 @@ TEST_F(DataManagerTest, EveryFieldSurvivesAWriteAndARead) {
     ASSERT_TRUE(manager->TryReadPreferences());
     const UserData read = manager->UserData();
     EXPECT_EQ(read.nickname, nickname);
-    EXPECT_EQ(read.coins, -12);
+    EXPECT_EQ(read.coins, UserData::MaxCoins);
     EXPECT_EQ(Texts(read), (std::vector<std::string>{FreeCar, ExampleCar, ExampleCar}));
     EXPECT_EQ(read.timeSaved, "03/14/2024 17:05:09");
     EXPECT_EQ(manager->Preferences(), preferences);
@@ -253,6 +254,9 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         {false, R"({"Nickname":"A","Coins":"abc"})", "\"Coins\" is not a whole number (it is the text \"abc\"); using 0", "A", 0, {FreeCar}, {}},
         {false, R"({"Nickname":"A","Coins":5000000000})", "\"Coins\" is 5000000000, beyond the 32-bit range; using 0", "A", 0, {FreeCar}, {}},
         {false, R"({"Nickname":"A","Coins":[1]})", "\"Coins\" is not a whole number (it is a list)", "A", 0, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","Coins":-1})", "\"Coins\" is -1, outside 0 to 999999999; using 0", "A", 0, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","Coins":-2147483571})", "\"Coins\" is -2147483571, outside 0 to 999999999; using 0", "A", 0, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","Coins":1000000000})", "\"Coins\" is 1000000000, outside 0 to 999999999; using 0", "A", 0, {FreeCar}, {}},
         {false, R"({"Coins":3,"CarUnlocks":")" + example + R"("})", "\"CarUnlocks\" is not a list", std::nullopt, 3, {FreeCar}, {}},
         {false, R"({"Coins":3,"CarUnlocks":null})", "\"CarUnlocks\" is not a list (it is null)", std::nullopt, 3, {FreeCar}, {}},
         {false, R"({"CarUnlocks":["zzz",")" + example + R"(",12,null,{}]})",
@@ -261,6 +265,13 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         {false, R"({"Nickname":"A","TimeSaved":"31/31/2024 10:00:00"})", "\"TimeSaved\" is not a date and time", "A", 0, {FreeCar}, {}},
         {false, R"({"Nickname":"A","TimeSaved":17})", "\"TimeSaved\" is not a date and time (it is 17)", "A", 0, {FreeCar}, {}},
         {false, "{\"Nickname\":\"Rac\xFFr\",\"Coins\":5}", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5, {FreeCar}, {}},
+        // a nickname that is no text costs the nickname only, never the coins and cars
+        {false, R"({"Nickname":"Ra\ud800cer","Coins":5000,"CarUnlocks":[")" + example + R"("]})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {ExampleCar}, {}},
+        {false, R"({"Nickname":"\udfff","Coins":5000})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"\uD83D\u0041","Coins":5000})", "\"Nickname\" is not UTF-8 text; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"Racer\u0000","Coins":5000})", "\"Nickname\" holds a NUL character; using none", std::nullopt, 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","Coins":5000,"TimeSaved":"03/14/2024 17:05:0\ud800"})", "\"TimeSaved\" is not a date", "A", 5000, {FreeCar}, {}},
+        {false, R"({"Nickname":"A","CarUnlocks":["\ud800",")" + example + R"("]})", "\"CarUnlocks\" has entries that are not car identifiers: [0] the text", "A", 0, {ExampleCar}, {}},
         {false, "{\"Coins\":5,\"TimeSaved\":\"03/14/2024 17:05:0\xC0\"}", "\"TimeSaved\" is not a date", std::nullopt, 5, {FreeCar}, {}},
         // the preferences, member by member
         {true, R"({"MusicVolume":1.5,"QualityLevel":1})", "\"MusicVolume\" is 1.5, outside 0 to 1; using 1", {}, 0, {}, prefs(1, 1, true, 1)},
@@ -392,6 +403,35 @@ TEST_F(DataManagerTest, PropertyWritesRaiseTheirEventsEvenWithoutAChange) {
     manager->SetUserData(replaced);
     EXPECT_EQ(second.heard.size(), 3u) << "replacing the save data raises nothing";
     EXPECT_EQ(manager->Coins(), 77);
+}
+
+TEST_F(DataManagerTest, TheBalanceStaysBetweenNoCoinsAndTheMaximumAndIsSavedSo) {
+    const struct {
+        std::int32_t given;
+        std::int32_t kept;
+    } cases[] = {
+        {0, 0},
+        {UserData::MaxCoins, UserData::MaxCoins},
+        {UserData::MaxCoins + 1, UserData::MaxCoins},
+        {std::numeric_limits<std::int32_t>::max(), UserData::MaxCoins},
+        {-1, 0}, // a purchase never leaves a debt
+        {std::numeric_limits<std::int32_t>::min(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        Listener listener;
+        manager->onCoinsChangedEvent.Subscribe(&listener, &Listener::OnCoins);
+        manager->SetCoins(c.given);
+        manager->onCoinsChangedEvent.Unsubscribe(&listener, &Listener::OnCoins);
+        EXPECT_EQ(manager->Coins(), c.kept);
+        EXPECT_EQ(listener.heard, std::vector<std::string>{"coins " + std::to_string(c.kept)});
+        Engine::Log::ClearCaptured();
+        manager->WriteSaveData();
+        Restart();
+        ASSERT_TRUE(manager->TryReadLocalSaveData());
+        EXPECT_EQ(manager->Coins(), c.kept);
+        EXPECT_EQ(LogLines(), 0) << Engine::Log::Captured();
+    }
 }
 
 TEST_F(DataManagerTest, TheManagerSurvivesSceneChangesAndASecondOneGivesWay) {

@@ -168,3 +168,37 @@ TEST(SerializerDictionary, TextThatIsNotAJsonObjectIsAFormatErrorSayingWhy) {
     }
     EXPECT_NO_THROW(Serializer::ToDictionary("{\"a\":" + std::string(63, '[') + std::string(63, ']') + "}"));
 }
+
+TEST(SerializerDictionary, AnEscapedHalfOfASurrogatePairIsReplacedNotARefusal) {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    const struct {
+        const char *json;
+        std::string text; // the member "a" as read
+        bool repaired;
+    } cases[] = {
+        {R"({"a":"Ra\ud800cer"})", "Ra" + r + "cer", true},
+        {R"({"a":"\udc00"})", r, true},                                  // a low half alone
+        {R"({"a":"\uD800\u0041"})", r + "A", true},                      // a high half before no low one
+        {R"({"a":"\ud800\ud800\udc00"})", r + "\xF0\x90\x80\x80", true}, // the second pair is whole
+        {R"({"a":"x\ud800"})", "x" + r, true},                           // at the end of the text
+        {R"({"a":"\ud83d\ude00"})", "\xF0\x9F\x98\x80", false},          // a whole pair is one character
+        {R"({"a":"\\ud800"})", "\\ud800", false}, // an escaped reverse solidus, then letters
+        {R"({"a":"\"\\\ud800"})", "\"\\" + r, true},
+        {R"({"a\udfff":1,"a":"b"})", "b", true}, // in a name as well
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        bool repaired = false;
+        const Serializer::Dictionary data = Serializer::ToDictionary(c.json, repaired);
+        std::string text;
+        EXPECT_TRUE(data.TryGet<std::string>("a", text));
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(repaired, c.repaired);
+        EXPECT_NO_THROW(Serializer::ToDictionary(c.json)) << "the plain form reads it too";
+    }
+    bool repaired = true;
+    Serializer::ToDictionary(R"({"a":"b"})", repaired);
+    EXPECT_TRUE(repaired) << "a repair found earlier (bytes that were not UTF-8) is kept";
+    EXPECT_THROW(Serializer::ToDictionary(R"({"a":"\ud80"})", repaired), std::invalid_argument)
+        << "a cut escape is still no JSON";
+}

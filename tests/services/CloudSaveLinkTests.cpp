@@ -233,3 +233,77 @@ TEST_F(CloudRead, AnAnswerAfterTheDataManagerIsGoneChangesNothing) {
     EXPECT_EQ(Text(LocalSave()), local);
     EXPECT_TRUE(loaded.empty());
 }
+
+namespace {
+
+constexpr const char *kCarA = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
+constexpr const char *kCarB = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a004";
+constexpr const char *kCarC = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
+
+std::string Owning(const char *nickname, int coins, const std::vector<const char *> &cars,
+                   const char *timeSaved) {
+    std::string text = std::string(R"({"Nickname":")") + nickname + R"(","Coins":)" + std::to_string(coins) +
+                       R"(,"CarUnlocks":[)";
+    for (std::size_t i = 0; i < cars.size(); ++i)
+        text += std::string(i ? ",\"" : "\"") + cars[i] + "\"";
+    return text + R"(],"TimeSaved":")" + timeSaved + "\"}";
+}
+
+std::vector<std::string> CarTexts(const Managers::DataManager &data) {
+    std::vector<std::string> texts;
+    for (const auto &car : *data.UserData().carUnlocks)
+        texts.push_back(car.ToString());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(CloudRead, NoPurchaseIsLostAndADamagedCloudCopyIsReplaced) {
+    constexpr const char *kOlder = "03/13/2024 10:00:00";
+    constexpr const char *kNewer = "03/14/2024 09:00:00";
+    struct Case {
+        const char *meaning;
+        std::string local;
+        std::string cloud;
+        std::string result; // the document the save data, the local file and the cloud copy all end with
+        bool localFileRewritten;
+    };
+    const std::string local = Owning("Local", 5000, {kCarA, kCarB}, kOlder);
+    const Case cases[] = {
+        {"a newer cloud copy holding only its time", local, std::string(R"({"TimeSaved":")") + kNewer + "\"}",
+         local, false},
+        {"a newer cloud copy lacking a car the local one owns", local, Owning("Cloud", 99, {kCarA}, kNewer),
+         Owning("Cloud", 99, {kCarA, kCarB}, kNewer), true},
+        {"an older cloud copy owning a car the local one lacks", Owning("Local", 5000, {kCarA}, kNewer),
+         Owning("Cloud", 99, {kCarA, kCarC}, kOlder), Owning("Local", 5000, {kCarA, kCarC}, kNewer), true},
+        {"a cloud copy saved more than a day ahead of the clock", local,
+         Owning("Cloud", 99, {kCarA, kCarB}, "03/15/2024 17:05:10"), local, false},
+        {"a newer cloud copy whose nickname escapes half a surrogate pair", local,
+         Owning("Ra\\ud800cer", 99, {kCarA, kCarB}, kNewer), local, false},
+        {"a newer cloud copy with negative coins", local,
+         Owning("Cloud", -2147483571, {kCarA, kCarB}, kNewer), local, false},
+    };
+    SignInNow();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        Put(LocalSave(), c.local);
+        Put(CloudSave(), c.cloud);
+        ASSERT_TRUE(data->TryReadLocalSaveData());
+        loaded.clear();
+        data->onCloudLoaded = [this](bool ok) { loaded.push_back(ok); };
+        Read();
+
+        EXPECT_EQ(loaded, std::vector<bool>{true});
+        EXPECT_EQ(data->GetSaveDataAsJson(), c.result);
+        EXPECT_EQ(Text(LocalSave()), c.localFileRewritten ? c.result : c.local);
+        EXPECT_EQ(Text(CloudSave()), c.result) << "the cloud copy is what the local save holds";
+        EXPECT_EQ(BusyIndicators(), 0);
+    }
+    // the case of the report: 5,000 coins and two cars survive a cloud copy of nothing but a time
+    Put(LocalSave(), local);
+    Put(CloudSave(), std::string(R"({"TimeSaved":")") + kNewer + "\"}");
+    ASSERT_TRUE(data->TryReadLocalSaveData());
+    Read();
+    EXPECT_EQ(data->Coins(), 5000);
+    EXPECT_EQ(CarTexts(*data), (std::vector<std::string>{kCarA, kCarB}));
+}

@@ -99,6 +99,30 @@ TEST(MainMenu, ShowsTheSavedNicknameAndCoinsAndFollowsTheirChangesOnlyWhileLoade
     EXPECT_EQ(game.data->Coins(), 1);
 }
 
+TEST(MainMenu, TheCoinsPanelShowsEveryAllowedBalanceWholeOnOneLine) {
+    MenuTestContext game({.coins = 250});
+    Engine::Text *label = game.Menu()->CoinsText();
+    const auto *box = label->GetComponent<Engine::RectTransform>();
+    const float authored = label->FontSize();
+    const std::int32_t balances[] = {0, 250, 99999, 1000000, 21474836, 999999999, 12345678, 7};
+    for (const std::int32_t balance : balances) {
+        SCOPED_TRACE(balance);
+        game.data->SetCoins(balance);
+        game.Frame();
+        const std::string digits = std::to_string(balance);
+        ASSERT_EQ(label->GetText(), digits);
+        const Engine::TextLayout &layout = label->Layout();
+        EXPECT_EQ(layout.LineCount(), 1);
+        EXPECT_EQ(layout.VisibleLineCount(), 1);
+        EXPECT_EQ(layout.Quads().size(), digits.size()) << "every digit is drawn";
+        EXPECT_LE(layout.Extent().x, box->Size().x) << "inside its box at " << label->FontSize();
+        if (digits.size() <= 5) {
+            EXPECT_EQ(label->FontSize(), authored) << "a short balance keeps the full size";
+        }
+        EXPECT_GE(label->FontSize(), 0.75f * authored) << "still easy to read";
+    }
+}
+
 TEST(MainMenu, TheShopViewSwapsTheButtonsAndMovesTheCoinsPanel) {
     MenuTestContext game;
     auto *compositor = game.world.FindObjectOfType<UI::MainMenuCompositor>();

@@ -43,7 +43,7 @@ using Layouts = Content::Ui::WindowLayouts;
 
 MenuTestContext::MenuTestContext(const Options &options)
     : _gameMode({1.0f, 1.0f, 1.0f}, Quorv::GamedevKit::TimeAndDuration::Duration(options.modeSeconds), 15.0f,
-                options.playerCount, 5.0f, 10, options.coinRewards) {
+                options.playerCount, 5.0f, options.coinRewardPerKill, options.coinRewards) {
     Engine::Log::SetQuiet(true);
     Engine::Random::Seed(1);
     Engine::DataFolder::SetCurrent(scratch.path.string());

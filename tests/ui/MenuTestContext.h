@@ -53,6 +53,7 @@ public:
         int playerCount = 4;
         float modeSeconds = 300.0f;
         std::vector<int> coinRewards{100, 50, 25};
+        int coinRewardPerKill = 10;
     };
     // The library: the first car is every user's, the others are for sale.
     static constexpr std::array<const char *, 3> kCarNames{"Angkot", "Jeep", "Bus"};

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,5 +204,56 @@ TEST(PostGameButtons, TheDoubleRewardOnlyLogsAndLeavingCreditsOnceAndSavesBefore
         game.Seconds(1.0f);
         EXPECT_EQ(game.data->Coins(), 40 + earned) << "credited exactly once";
         EXPECT_EQ(game.manager->CurrentState(), c.next);
+    }
+}
+
+TEST(PostGameButtons, CoinsSaturateAtTheMaximumBalanceWhateverTheTuningPays) {
+    constexpr int kMax = Game::UserData::MaxCoins;
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    struct Case {
+        const char *meaning;
+        std::int32_t saved;
+        int perKill;
+        std::vector<int> rewards;
+        int earned;  // what the user's match pays
+        int balance; // after leaving the table
+    };
+    // the user wins with two kills; two bots have none
+    const Case cases[] = {
+        {"an ordinary match", 40, 10, {100, 50}, 120, 160},
+        {"a huge place reward", 100, 10, {kHuge, 50}, kMax, kMax},
+        {"a huge kill reward", 100, kHuge, {100, 50}, kMax, kMax},
+        {"both huge", kMax, kHuge, {kHuge, kHuge}, kMax, kMax},
+        {"the balance reaches the maximum", kMax - 5, 10, {100}, 120, kMax},
+        {"a negative kill reward takes nothing", 40, kLeast, {100}, 100, 140},
+        {"negative rewards take nothing", 40, -10, {kLeast, kLeast}, 0, 40},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        MenuTestContext game({.coins = c.saved,
+                              .playerCount = 3,
+                              .modeSeconds = 2.0f,
+                              .coinRewards = c.rewards,
+                              .coinRewardPerKill = c.perKill});
+        ASSERT_TRUE(game.StartMatch());
+        game.manager->RegisterKill(0);
+        game.manager->RegisterKill(0);
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), c.earned);
+        for (int id = 0; id < 3; ++id) {
+            EXPECT_GE(game.manager->GetPlayer(id)->CoinsEarned(), 0) << "participant " << id;
+            EXPECT_LE(game.manager->GetPlayer(id)->CoinsEarned(), kMax) << "participant " << id;
+        }
+        const Row user = Read(*window->GetLeaderboards()->Entries()[0]);
+        EXPECT_GE(std::stoll(user.coins), 0) << user.coins;
+        EXPECT_GE(std::stoll(user.reward.substr(1)), 0) << user.reward;
+
+        game.Click(*Button(*window, "QuitButton"));
+        EXPECT_EQ(game.data->Coins(), c.balance);
+        EXPECT_NE(game.SaveFileText().find("\"Coins\":" + std::to_string(c.balance) + ","), std::string::npos)
+            << game.SaveFileText();
     }
 }
