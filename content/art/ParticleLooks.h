@@ -35,6 +35,7 @@ public:
         float endSize = 1.0f;       // times size at death
         float stretch = 0.0f;       // seconds of motion a streak spans
         float fadeIn = 0.0f;        // share of a life
+        float eyePull = 0.0f;       // share of its half size drawn nearer the eye; keeps big puffs out of the floor
         glm::vec4 tint{1.0f};       // rgb above 1 glows
         glm::vec4 endTint{1.0f, 1.0f, 1.0f, 0.0f};
         Engine::ParticleVariation variation{};

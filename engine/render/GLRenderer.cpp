@@ -796,7 +796,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
         return;
     const std::uint32_t mask = camera.CullingMask();
     const Transform &eye = *camera.GetTransform();
-    const glm::vec3 right = eye.Right(), up = eye.Up();
+    const glm::vec3 right = eye.Right(), up = eye.Up(), toEye = -eye.Forward();
     bool begun = false;
     // smoke and dust first, glows over them: a flash never sits behind its own smoke
     for (int pass = 0; pass < 2; ++pass) {
@@ -833,6 +833,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             const float endSize = renderer->EndSize();
             const float stretch = renderer->Stretch();
             const float fadeIn = renderer->FadeIn();
+            const float eyePull = renderer->EyePull();
             const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
             float *v = _particleScratch.data();
             for (std::size_t i = 0; i < count; ++i) {
@@ -856,8 +857,9 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
                     r = (std::cos(angle) * right + std::sin(angle) * up) * size;
                     u = (std::cos(angle) * up - std::sin(angle) * right) * size;
                 }
+                const glm::vec3 centre = p.position + toEye * (eyePull * size);
                 for (const glm::vec2 &c : corners) {
-                    const glm::vec3 at = p.position + r * c.x + u * c.y;
+                    const glm::vec3 at = centre + r * c.x + u * c.y;
                     const float vertex[kFloatsPerParticleVertex] = {at.x,    at.y,  at.z, color.r, color.g,
                                                                     color.b, alpha, c.x,  c.y};
                     v = std::copy(vertex, vertex + kFloatsPerParticleVertex, v);

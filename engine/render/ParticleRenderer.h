@@ -46,6 +46,10 @@ public:
     // share of a life spent fading in, 0 … 1; keeps a burst from popping
     float FadeIn() const { return _fadeIn; }
     void SetFadeIn(float share) { _fadeIn = share >= 0.0f && share < 1.0f ? share : _fadeIn; }
+    // Each quad drawn nearer the eye by this share of its half size, so a big
+    // puff near the floor is not cut in half by it; 0 draws it where it is.
+    float EyePull() const { return _eyePull; }
+    void SetEyePull(float share) { _eyePull = share >= 0.0f ? share : _eyePull; }
     int Layer() const; // the object's
 
 private:
@@ -58,6 +62,7 @@ private:
     float _endSize = 1.0f;
     float _stretch = 0.0f; // seconds
     float _fadeIn = 0.0f;
+    float _eyePull = 0.0f;
 };
 
 } // namespace Engine
