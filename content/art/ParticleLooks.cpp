@@ -449,9 +449,13 @@ const ParticleLooks::KindLook *ParticleLooks::Find(Kind kind) {
 bool ParticleLooks::Dress(Engine::GameObject &object, Kind kind) {
     const KindLook *entry = Find(kind);
     auto *system = object.GetComponent<Engine::ParticleSystem>();
-    if (!entry || !system) {
-        Engine::Log::Error("Particle looks: no look for effect kind {} on '{}'; it stays unseen",
-                           static_cast<int>(kind), object.Name());
+    if (!entry) {
+        Engine::Log::Error("Particle looks: no look for effect kind {}; add one to the table, until then it stays unseen",
+                           static_cast<int>(kind));
+        return false;
+    }
+    if (!system) {
+        Engine::Log::Error("Particle looks: '{}' has no particle system to dress; give it one first", object.Name());
         return false;
     }
     // each system its own stream, so two kinds never spread alike
