@@ -155,7 +155,7 @@ const Look kShockCore{
 const Look kHitFlash{
     .capacity = 48,
     .lifetime = 0.08f,
-    .size = 0.9f,
+    .size = 1.1f,
     .endSize = 0.6f,
     .tint = {2.6f, 2.2f, 1.3f, 0.9f},
     .endTint = {2.0f, 1.0f, 0.3f, 0.0f},
