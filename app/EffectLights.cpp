@@ -22,10 +22,11 @@ struct Flash {
     float duration; // seconds of a particle's life that it lights
 };
 
-constexpr std::array<Flash, 3> kFlashes{{
+constexpr std::array<Flash, 4> kFlashes{{
     {Type::Explosion, {1.0f, 0.55f, 0.2f}, 6.0f, 14.0f, 0.35f},
     {Type::CarExplosion, {1.0f, 0.45f, 0.15f}, 9.0f, 18.0f, 0.5f},
     {Type::MuzzleFlash, {1.0f, 0.8f, 0.4f}, 3.0f, 6.0f, 0.08f},
+    {Type::Fire, {1.0f, 0.5f, 0.18f}, 2.5f, 8.0f, 0.6f}, // a burning flame lights the floor round it
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/CarTemplates.h"
 
+#include "content/EffectEmitters.h"
 #include "content/TuningLoader.h"
 #include "content/TuningReader.h"
 #include "engine/audio/AudioSource.h"
@@ -126,6 +127,7 @@ std::unique_ptr<Engine::Prefab> CarTemplates::MakePrefab(const std::string &name
         engine->SetVolume(0.6f); // every car loops at once; music and hits stay above them
         root->AddComponent<Audio::AudioPlayer>();
         root->AddComponent<VFX::TrailManager>()->SetTrails(trails);
+        EffectEmitters::AddCarEffects(w, *root, size, authored);
         Game::Car *car = root->AddComponent<Game::Car>();
         car->SetId(poolId);
         car->SetAuthored(std::move(authored));

@@ -174,7 +174,8 @@ void GameBootstrap::MakeTemplates() {
         "ShieldPickup", NextId(), WeaponTuning::LoadPickupableData(tuning + "shield_pickup.json", &_sounds), body,
         shield));
     AddTemplate(PickupTemplates::MakeSkillPickupPrefab("CannonPickup", NextId(), skillPickup, body, cannonSkill));
-    AddTemplate(PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", NextId(), skillPickup, body, gunSkill));
+    AddTemplate(PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", NextId(), skillPickup, body, gunSkill,
+                                                      PickupTemplates::Burst::machinegunPickup));
     AddTemplate(PickupTemplates::MakeSkillPickupPrefab("SawBladePickup", NextId(), skillPickup, body, sawSkill));
 
     // one spawner template per distinct pickup list of the layout

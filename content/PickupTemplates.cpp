@@ -1,6 +1,7 @@
 #include "content/PickupTemplates.h"
 
 #include "combat/PhysicsBody.h"
+#include "content/EffectEmitters.h"
 #include "content/Layers.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -23,7 +24,8 @@ namespace {
 // The root every pickup kind shares: its trigger volume and the carrier template.
 template <typename Kind>
 Kind *MakePickup(Engine::World &w, Engine::GameObject &root, int poolId,
-                 std::shared_ptr<const Tuning::PickupableData> data, const Engine::Prefab *bodyPrefab) {
+                 std::shared_ptr<const Tuning::PickupableData> data, const Engine::Prefab *bodyPrefab,
+                 PickupTemplates::Burst burst) {
     root.SetLayer(Layers::Pickup);
     auto *volume = root.AddComponent<Engine::SphereCollider>();
     volume->SetIsTrigger(true);
@@ -32,6 +34,7 @@ Kind *MakePickup(Engine::World &w, Engine::GameObject &root, int poolId,
     pickup->SetId(poolId);
     pickup->SetData(std::move(data));
     pickup->SetPhysicsBodyTemplate(bodyPrefab->Asset(w)->GetComponent<Game::PhysicsBody>());
+    pickup->SetPickupEffect(EffectEmitters::AddPickupBurst(w, root, burst));
     return pickup;
 }
 
@@ -57,7 +60,7 @@ std::unique_ptr<Engine::Prefab> PickupTemplates::MakeArmorPrefab(const std::stri
                                                                  const Engine::Prefab *bodyPrefab) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        MakePickup<Pickupables::Armor>(w, *root, poolId, data, bodyPrefab);
+        MakePickup<Pickupables::Armor>(w, *root, poolId, data, bodyPrefab, Burst::armorPickup);
         return root;
     });
 }
@@ -68,7 +71,7 @@ PickupTemplates::MakeRepairKitPrefab(const std::string &name, int poolId,
                                      const Engine::Prefab *bodyPrefab) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        MakePickup<Pickupables::RepairKit>(w, *root, poolId, data, bodyPrefab);
+        MakePickup<Pickupables::RepairKit>(w, *root, poolId, data, bodyPrefab, Burst::repairPickup);
         return root;
     });
 }
@@ -79,7 +82,7 @@ PickupTemplates::MakeShieldPickupPrefab(const std::string &name, int poolId,
                                         const Engine::Prefab *bodyPrefab, const Engine::Prefab *shieldPrefab) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        auto *pickup = MakePickup<Pickupables::Shield>(w, *root, poolId, data, bodyPrefab);
+        auto *pickup = MakePickup<Pickupables::Shield>(w, *root, poolId, data, bodyPrefab, Burst::itemPickup);
         pickup->SetAttachment(shieldPrefab->Asset(w)->GetComponent<Skills::Shield>());
         return root;
     });
@@ -88,10 +91,11 @@ PickupTemplates::MakeShieldPickupPrefab(const std::string &name, int poolId,
 std::unique_ptr<Engine::Prefab>
 PickupTemplates::MakeSkillPickupPrefab(const std::string &name, int poolId,
                                        std::shared_ptr<const Tuning::PickupableData> data,
-                                       const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab) {
+                                       const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab,
+                                       Burst burst) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        auto *pickup = MakePickup<Pickupables::PickupableWithSkill>(w, *root, poolId, data, bodyPrefab);
+        auto *pickup = MakePickup<Pickupables::PickupableWithSkill>(w, *root, poolId, data, bodyPrefab, burst);
         pickup->SetSkill(skillPrefab->Asset(w)->GetComponent<Skills::PickupableSkill>());
         return root;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fx/ParticleSystemPool.h"
 #include "skills/ArmorData.h"
 #include "skills/PickupableData.h"
 #include "skills/RepairKitData.h"
@@ -18,6 +19,7 @@ namespace Zindar::Content {
 // the pickup spawners. Each builder takes the templates its object spawns.
 class PickupTemplates {
 public:
+    using Burst = Quorv::Zindar::VFX::ParticleSystemPool::Type; // the effect of a pickup being taken
     static constexpr float kBodyRadius = 0.4f;
     static constexpr float kBodyMass = 1.0f;
     // How close a car's body must come to take a pickup; bots do not steer
@@ -46,7 +48,8 @@ public:
     static std::unique_ptr<Engine::Prefab>
     MakeSkillPickupPrefab(const std::string &name, int poolId,
                           std::shared_ptr<const Quorv::Zindar::Tuning::PickupableData> data,
-                          const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab);
+                          const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab,
+                          Burst burst = Burst::itemPickup);
 
     // A spawner choosing uniformly among `pickupPrefabs` (pickup templates).
     static std::unique_ptr<Engine::Prefab> MakeSpawnerPrefab(const std::string &name, int poolId,

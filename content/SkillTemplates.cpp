@@ -2,6 +2,7 @@
 
 #include "combat/DotHurtbox.h"
 #include "combat/ForceHurtbox.h"
+#include "content/EffectEmitters.h"
 #include "content/Layers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
@@ -22,6 +23,9 @@ namespace {
 // longer cars it starts inside their own box, which refuses it.
 constexpr glm::vec3 kRamZoneOffset{0.0f, 0.6f, 2.0f};
 constexpr glm::vec3 kRamZoneSize{1.6f, 1.0f, 1.2f};
+// the shield bubble, as the art draws it round the pawn (metres)
+constexpr float kBubbleRadius = 2.7f;
+constexpr float kBubbleHeight = 0.9f;
 // A spinning blade's reach: from just past the widest car's flank outwards,
 // and along the front half of the car, tall enough for low and high cars.
 constexpr glm::vec3 kBladeZoneSize{1.5f, 1.2f, 3.0f};
@@ -78,6 +82,7 @@ std::unique_ptr<Engine::Prefab> SkillTemplates::MakeShieldPrefab(const std::stri
         auto *shield = root->AddComponent<Skills::Shield>();
         shield->SetId(poolId);
         shield->SetData(data);
+        shield->SetRaiseEffect(EffectEmitters::AddShieldEffects(w, *root, kBubbleRadius, kBubbleHeight));
         return root;
     });
 }

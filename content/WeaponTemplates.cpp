@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "fx/BulletVFX.h"
 #include "skills/Cannon.h"
 #include "skills/CannonBall.h"
 #include "skills/Explosion.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeCannonBallPrefab(const std:
 std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeBulletPrefab(const std::string &name, int poolId) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
+        root->AddComponent<VFX::BulletVFX>(); // first: it hears the contact before the flight ends
         Game::CollisionHurtbox *hurtbox =
             MakeProjectileBody(*root, kBulletRadius, kBulletMass, false, Game::Damage::Source::MachineGun);
         auto *bullet = root->AddComponent<Projectiles::MachineGunBullet>();

@@ -14,6 +14,7 @@
 #include "content/art/Flare.h"
 #include "content/art/GroundPin.h"
 #include "content/art/MeshBuilder.h"
+#include "content/art/ParticleLooks.h"
 #include "content/art/RotationFollower.h"
 #include "content/art/TrailRestart.h"
 #include "content/art/UserMarker.h"
@@ -27,7 +28,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleRenderer.h"
 #include "skills/Armor.h"
 #include "skills/Cannon.h"
 #include "skills/CannonBall.h"
@@ -165,40 +165,6 @@ MeshBuilder Single(void (*shape)(MeshBuilder &)) {
     shape(b);
     return b;
 }
-
-// ---- effect looks: how each shared system is drawn, and what it is set to
-
-struct EffectLook {
-    ArtBook::EffectType type;
-    Engine::ParticleRenderer::BlendMode blend;
-    float size;      // metres
-    glm::vec4 tint;  // rgb above 1 glows
-    float lifetime;  // seconds; 0 keeps the system's
-    float gravity;   // times the world's
-};
-
-using Blend = Engine::ParticleRenderer::BlendMode;
-using Kind = ArtBook::EffectType;
-const EffectLook kEffects[] = {
-    {Kind::Spark, Blend::Additive, 0.16f, {2.0f, 1.5f, 0.6f, 1.0f}, 0.4f, 1.0f},
-    {Kind::Explosion, Blend::Additive, 5.0f, {2.2f, 1.2f, 0.4f, 1.0f}, 0.7f, 0.0f},
-    {Kind::Fire, Blend::Additive, 1.3f, {2.0f, 0.9f, 0.25f, 1.0f}, 0.6f, -0.1f},
-    {Kind::Smoke, Blend::Alpha, 0.9f, {0.55f, 0.52f, 0.48f, 0.45f}, 1.2f, -0.05f},
-    {Kind::CarExplosion, Blend::Additive, 6.0f, {2.2f, 1.0f, 0.3f, 1.0f}, 0.8f, 0.0f},
-    {Kind::Saw, Blend::Additive, 0.22f, {2.2f, 1.8f, 0.9f, 1.0f}, 0.35f, 1.0f},
-    {Kind::MuzzleFlash, Blend::Additive, 0.8f, {2.5f, 1.9f, 0.8f, 1.0f}, 0.08f, 0.0f},
-    {Kind::BulletHit, Blend::Additive, 0.3f, {2.2f, 1.6f, 0.6f, 1.0f}, 0.25f, 0.5f},
-    {Kind::RamParticle, Blend::Additive, 1.1f, {1.4f, 1.5f, 1.8f, 0.8f}, 0.35f, 0.0f},
-    {Kind::ExhaustSmoke, Blend::Alpha, 0.5f, {0.4f, 0.4f, 0.42f, 0.4f}, 0.9f, -0.05f},
-    {Kind::ArmorParticle, Blend::Additive, 0.5f, {0.7f, 1.0f, 1.8f, 1.0f}, 0.5f, 0.0f},
-    {Kind::forcefield, Blend::Additive, 1.6f, {0.5f, 1.4f, 1.8f, 0.8f}, 0.5f, 0.0f},
-    {Kind::shockwave, Blend::Additive, 3.0f, {1.6f, 1.6f, 1.6f, 0.7f}, 0.3f, 0.0f},
-    {Kind::itemPickup, Blend::Additive, 0.9f, {1.8f, 1.6f, 0.6f, 1.0f}, 0.5f, 0.0f},
-    {Kind::repairPickup, Blend::Additive, 0.9f, {0.6f, 1.8f, 0.7f, 1.0f}, 0.5f, 0.0f},
-    {Kind::armorPickup, Blend::Additive, 0.9f, {0.7f, 1.0f, 1.9f, 1.0f}, 0.5f, 0.0f},
-    {Kind::machinegunPickup, Blend::Additive, 0.9f, {1.9f, 1.2f, 0.4f, 1.0f}, 0.5f, 0.0f},
-    {Kind::BigSaw, Blend::Additive, 0.3f, {2.2f, 1.8f, 0.8f, 1.0f}, 0.4f, 1.0f},
-};
 
 } // namespace
 
@@ -546,21 +512,7 @@ void ArtBook::DressArena(Engine::World &world, Engine::GameObject &geometry, con
 
 // ---- effects and wrecks
 
-void ArtBook::DressEffect(Engine::GameObject &system, EffectType type) const {
-    auto *particles = system.GetComponent<Engine::ParticleSystem>();
-    if (!particles) return;
-    for (const EffectLook &look : kEffects) {
-        if (look.type != type) continue;
-        if (look.lifetime > 0.0f) particles->SetStartLifetime(look.lifetime);
-        particles->SetGravityModifier(look.gravity);
-        auto *renderer = system.AddComponent<Engine::ParticleRenderer>();
-        renderer->SetSystem(particles);
-        renderer->SetBlend(look.blend);
-        renderer->SetSize(look.size);
-        renderer->SetTint(look.tint);
-        return;
-    }
-}
+void ArtBook::DressEffect(Engine::GameObject &system, EffectType type) const { ParticleLooks::Dress(system, type); }
 
 void ArtBook::DressWreck(Engine::World &world, Engine::GameObject &system, CarType type) const {
     const CarLook &look = _cars[Index(type)];

@@ -796,60 +796,87 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
         return;
     const std::uint32_t mask = camera.CullingMask();
     const Transform &eye = *camera.GetTransform();
-    const glm::vec3 right = eye.Right(), up = eye.Up();
+    const glm::vec3 right = eye.Right(), up = eye.Up(), toEye = -eye.Forward();
     bool begun = false;
-    for (const ParticleRenderer *renderer : _particleRenderers) {
-        const ParticleSystem &system = *renderer->System();
-        const std::size_t count = system.ParticleCount();
-        if (count == 0)
-            continue;
-        if (!((1u << static_cast<unsigned>(renderer->Layer())) & mask)) {
-            ++_culled;
-            continue;
-        }
-        if (!begun) {
-            // blended over the opaque scene: tested against its depth, never written
-            _particles.Use();
-            glUniformMatrix4fv(_particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-            glUniform1i(_particleEncode, encode ? 1 : 0);
-            glUniform1f(_particleExposure, _settings.exposure > 0.0f ? _settings.exposure : 1.0f);
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_CULL_FACE);
-            glEnable(GL_BLEND);
-            begun = true;
-        }
-        EnsureParticleCapacity(count);
-        const glm::vec4 start = system.StartColor() * renderer->Tint();
-        const glm::vec3 color = glm::pow(glm::max(glm::vec3(start), glm::vec3(0.0f)), glm::vec3(2.2f));
-        const float half = renderer->Size() * 0.5f;
-        const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        float *v = _particleScratch.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            const ParticleSystem::Particle &p = system.GetParticle(i);
-            const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-            const float alpha = start.a * (1.0f - life);
-            const float angle = glm::radians(p.rotation);
-            const glm::vec3 r = (std::cos(angle) * right + std::sin(angle) * up) * half;
-            const glm::vec3 u = (std::cos(angle) * up - std::sin(angle) * right) * half;
-            for (const glm::vec2 &c : corners) {
-                const glm::vec3 at = p.position + r * c.x + u * c.y;
-                const float vertex[kFloatsPerParticleVertex] = {at.x,    at.y,  at.z, color.r, color.g,
-                                                                color.b, alpha, c.x,  c.y};
-                v = std::copy(vertex, vertex + kFloatsPerParticleVertex, v);
+    // smoke and dust first, glows over them: a flash never sits behind its own smoke
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ParticleRenderer *renderer : _particleRenderers) {
+            if ((renderer->Blend() == ParticleRenderer::BlendMode::Additive) != (pass == 1))
+                continue;
+            const ParticleSystem &system = *renderer->System();
+            const std::size_t count = system.ParticleCount();
+            if (count == 0)
+                continue;
+            if (!((1u << static_cast<unsigned>(renderer->Layer())) & mask)) {
+                ++_culled;
+                continue;
             }
+            if (!begun) {
+                // blended over the opaque scene: tested against its depth, never written
+                _particles.Use();
+                glUniformMatrix4fv(_particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+                glUniform1i(_particleEncode, encode ? 1 : 0);
+                glUniform1f(_particleExposure, _settings.exposure > 0.0f ? _settings.exposure : 1.0f);
+                glEnable(GL_DEPTH_TEST);
+                glDepthMask(GL_FALSE);
+                glDisable(GL_CULL_FACE);
+                glEnable(GL_BLEND);
+                begun = true;
+            }
+            EnsureParticleCapacity(count);
+            // both ends of a life linearised once per system; each particle blends between them
+            const glm::vec4 start = system.StartColor() * renderer->Tint();
+            const glm::vec4 end = system.StartColor() * renderer->EndTint();
+            const glm::vec3 startColor = glm::pow(glm::max(glm::vec3(start), glm::vec3(0.0f)), glm::vec3(2.2f));
+            const glm::vec3 endColor = glm::pow(glm::max(glm::vec3(end), glm::vec3(0.0f)), glm::vec3(2.2f));
+            const float half = renderer->Size() * 0.5f;
+            const float endSize = renderer->EndSize();
+            const float stretch = renderer->Stretch();
+            const float fadeIn = renderer->FadeIn();
+            const float eyePull = renderer->EyePull();
+            const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            float *v = _particleScratch.data();
+            for (std::size_t i = 0; i < count; ++i) {
+                const ParticleSystem::Particle &p = system.GetParticle(i);
+                const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+                const glm::vec3 color = glm::mix(startColor, endColor, life);
+                float alpha = start.a + (end.a - start.a) * life;
+                if (fadeIn > 0.0f && life < fadeIn)
+                    alpha *= life / fadeIn;
+                const float size = half * p.size * (1.0f + (endSize - 1.0f) * life);
+                glm::vec3 r, u;
+                // a streak: long along the motion as seen on screen, as wide as the particle
+                const glm::vec2 onScreen(glm::dot(p.velocity, right), glm::dot(p.velocity, up));
+                const float speed = glm::length(onScreen);
+                if (stretch > 0.0f && speed > 1e-3f) {
+                    const glm::vec2 along = onScreen / speed;
+                    u = (along.x * right + along.y * up) * (size + 0.5f * speed * stretch);
+                    r = (along.y * right - along.x * up) * size;
+                } else {
+                    const float angle = glm::radians(p.rotation);
+                    r = (std::cos(angle) * right + std::sin(angle) * up) * size;
+                    u = (std::cos(angle) * up - std::sin(angle) * right) * size;
+                }
+                const glm::vec3 centre = p.position + toEye * (eyePull * size);
+                for (const glm::vec2 &c : corners) {
+                    const glm::vec3 at = centre + r * c.x + u * c.y;
+                    const float vertex[kFloatsPerParticleVertex] = {at.x,    at.y,  at.z, color.r, color.g,
+                                                                    color.b, alpha, c.x,  c.y};
+                    v = std::copy(vertex, vertex + kFloatsPerParticleVertex, v);
+                }
+            }
+            if (renderer->Blend() == ParticleRenderer::BlendMode::Additive)
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glBindVertexArray(_particleVao);
+            glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
+            glBufferSubData(GL_ARRAY_BUFFER, 0,
+                            static_cast<GLsizeiptr>(count * 4 * kFloatsPerParticleVertex * sizeof(float)),
+                            _particleScratch.data());
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+            ++_drawCalls;
         }
-        if (renderer->Blend() == ParticleRenderer::BlendMode::Additive)
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glBindVertexArray(_particleVao);
-        glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0,
-                        static_cast<GLsizeiptr>(count * 4 * kFloatsPerParticleVertex * sizeof(float)),
-                        _particleScratch.data());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
     }
     if (!begun)
         return;

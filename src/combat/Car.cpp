@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "fx/AudioPlayer.h"
+#include "fx/ParticleSystemController.h"
 #include "fx/TrailManager.h"
 
 #include <algorithm>
@@ -93,6 +94,10 @@ void Car::Attach(Engine::Transform &attachment) {
     if (!_authored.attachmentSocket) return;
     attachment.SetParent(_authored.attachmentSocket, false);
     attachment.SetLocalEulerAngles(glm::vec3(0.0f));
+}
+
+void Car::EmitExplosion() {
+    if (_authored.explosion) _authored.explosion->Emit();
 }
 
 void Car::Despawn() {

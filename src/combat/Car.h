@@ -11,8 +11,9 @@ namespace Quorv::Zindar::Audio {
 class AudioPlayer;
 }
 namespace Quorv::Zindar::VFX {
+class ParticleSystemController;
 class TrailManager;
-}
+} // namespace Quorv::Zindar::VFX
 
 namespace Quorv::Zindar::Game {
 
@@ -31,6 +32,7 @@ public:
         std::vector<Engine::Transform *> frontTires; // each one's parent is its steering node
         std::vector<Engine::Transform *> backTires;
         Type type = Type::Angkot;
+        VFX::ParticleSystemController *explosion = nullptr; // the car's own blast; none shows nothing
     };
     void SetAuthored(Authored authored) { _authored = std::move(authored); }
 
@@ -48,6 +50,8 @@ public:
     void ResetTires();
     // Mounts a skill's visual under the attachment socket.
     void Attach(Engine::Transform &attachment);
+    // The car's own blast, when its pawn is destroyed.
+    void EmitExplosion();
     void Despawn() override;
 
     Movement::State carState = Movement::State::Idle; // written by the pawn every physics step

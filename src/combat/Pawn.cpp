@@ -99,6 +99,7 @@ void Pawn::OnHealthDepleted() {
         particles->EmitParticle(VFX::ParticleSystemPool::Type::Explosion, position, 2.0f * GetTransform()->Up(), 1,
                                 true);
         if (_car) particles->SpawnJunkCar(position, _car->CarType());
+        if (_car) _car->EmitExplosion();
     }
     if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
         if (_car) audio->PlayGlobalEffect(_car->Data().ExplodeClip());

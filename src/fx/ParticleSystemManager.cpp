@@ -1,7 +1,5 @@
 #include "fx/ParticleSystemManager.h"
 
-#include "engine/core/Random.h"
-
 namespace Quorv::Zindar::Managers {
 
 const VFX::ParticleSystemPool *ParticleSystemManager::Find(Type type) const {
@@ -18,7 +16,7 @@ void ParticleSystemManager::EmitParticle(Type type, glm::vec3 position, glm::vec
     params.overridePosition = true;
     params.overrideVelocity = true;
     if (randomRotation) {
-        params.rotation = Engine::Random::Range(0.0f, 360.0f); // one draw shared by the whole call
+        params.rotation = _randomness.Range(0.0f, 360.0f); // one draw shared by the whole call
         params.overrideRotation = true;
     }
     if (const VFX::ParticleSystemPool *entry = Find(type)) entry->EmitParticle(params, amount);

@@ -1,6 +1,8 @@
 #include "skills/Armor.h"
 
 #include "combat/Pawn.h"
+#include "engine/core/Transform.h"
+#include "fx/ParticleSystemManager.h"
 
 #include <cassert>
 
@@ -16,6 +18,12 @@ void Armor::OnTriggerEnter(Engine::Collider &other) {
     Pickupable::OnTriggerEnter(other);
     if (!Pawn() || !_armorData) return;
     if (!Pawn()->GetHealth().TryPickupArmor(_armorData->Armor())) return; // full: it stays
+    // the plates close round the car that took them
+    if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance()) {
+        const Engine::Transform *car = Pawn()->GetTransform();
+        particles->EmitParticle(VFX::ParticleSystemPool::Type::ArmorParticle, car->Position() + kFitHeight * car->Up(),
+                                car->Up(), kFitParticles, true);
+    }
     ExecuteOnPickup();
     Despawn();
 }

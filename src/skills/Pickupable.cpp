@@ -6,6 +6,7 @@
 #include "engine/core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "fx/AudioManager.h"
+#include "fx/ParticleSystemController.h"
 #include "kit/Routines.h"
 #include "match/GameManager.h"
 #include "match/LevelController.h"
@@ -103,6 +104,7 @@ void Pickupable::ExecuteOnPickup() {
     if (manager && manager->Seams().registerPickup) manager->Seams().registerPickup(this);
     if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
         audio->PlayEffect(_data->OnPickupClip(), GetTransform()->Position());
+    if (_pickupEffect) _pickupEffect->Emit();
 }
 
 void Pickupable::ClearEvents() { onPickup.Clear(); }

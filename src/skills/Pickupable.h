@@ -11,6 +11,9 @@
 namespace Engine {
 class Collider;
 }
+namespace Quorv::Zindar::VFX {
+class ParticleSystemController;
+}
 namespace Quorv::Zindar::Game {
 class LevelController;
 class Pawn;
@@ -28,6 +31,8 @@ public:
     // Authored, set by the template builder before the pickup wakes.
     void SetData(std::shared_ptr<const Tuning::PickupableData> data) { _data = std::move(data); }
     void SetPhysicsBodyTemplate(Game::PhysicsBody *physicsBody) { _physicsBody = physicsBody; }
+    // Emitted once each time the pickup is taken; none shows nothing.
+    void SetPickupEffect(VFX::ParticleSystemController *effect) { _pickupEffect = effect; }
 
     void Awake() override;
     void OnEnable() override;
@@ -60,6 +65,7 @@ private:
 
     std::shared_ptr<const Tuning::PickupableData> _data = std::make_shared<Tuning::PickupableData>();
     Game::PhysicsBody *_physicsBody = nullptr; // template
+    VFX::ParticleSystemController *_pickupEffect = nullptr;
     std::optional<Engine::WaitForSeconds> _dropCooldownEnumerator; // made at creation
     Game::Pawn *_pawn = nullptr;
     Game::PhysicsBody *_physicsBodyInstance = nullptr;

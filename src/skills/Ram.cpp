@@ -26,6 +26,12 @@ void Ram::Awake() {
     _ramHurtbox->SetOnDamage([this] {
         if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
             audio->PlayEffect(_ramData->HitClip(), GetTransform()->Position());
+        // metal on metal where the bumper strikes
+        if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance()) {
+            const Engine::Transform *front = _ramHurtbox->GetTransform();
+            particles->EmitParticle(VFX::ParticleSystemPool::Type::Spark, front->Position(),
+                                    kHitSparkSpeed * front->Forward(), kHitSparks, true);
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "skills/Shield.h"
 
 #include "engine/core/Transform.h"
+#include "fx/ParticleSystemController.h"
 #include "kit/Routines.h"
 
 namespace Quorv::Zindar::Skills {
@@ -11,6 +12,7 @@ void Shield::Awake() {
 }
 
 void Shield::StartDespawnRoutine() {
+    _raisePending = true;
     if (_despawnRoutine.IsSet()) StopRoutine(_despawnRoutine);
     _despawnRoutine =
         StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { Expire(); }, _despawnEnumerator));
@@ -22,13 +24,19 @@ void Shield::Expire() {
 }
 
 void Shield::Despawn() {
+    _raisePending = false;
     if (_despawnRoutine.IsSet()) StopRoutine(_despawnRoutine);
     _despawnRoutine = {};
     PoolObject::Despawn();
 }
 
 void Shield::Update() {
-    if (_targetTransform) GetTransform()->SetPosition(_targetTransform->Position());
+    if (!_targetTransform) return;
+    GetTransform()->SetPosition(_targetTransform->Position());
+    // the spawn comes before the pawn is known: the wave waits until the bubble stands there
+    if (!_raisePending) return;
+    _raisePending = false;
+    if (_raiseEffect) _raiseEffect->Emit();
 }
 
 } // namespace Quorv::Zindar::Skills

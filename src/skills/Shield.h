@@ -7,6 +7,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Quorv::Zindar::VFX {
+class ParticleSystemController;
+}
 
 namespace Quorv::Zindar::Skills {
 
@@ -18,6 +21,8 @@ class Shield : public Pooling::PoolObject {
 public:
     const Tuning::ShieldData &Data() const { return _data; }
     void SetData(const Tuning::ShieldData &data) { _data = data; } // authored, before the object wakes
+    // Authored: emitted once a spawn, in the first frame the bubble stands round its pawn.
+    void SetRaiseEffect(VFX::ParticleSystemController *effect) { _raiseEffect = effect; }
     float DamageReduction() const { return _data.DamageReduction(); } // fraction of each damage removed
 
     void SetTargetTransform(Engine::Transform *target) { _targetTransform = target; }
@@ -36,6 +41,8 @@ private:
 
     Tuning::ShieldData _data;
     Engine::Transform *_targetTransform = nullptr;
+    VFX::ParticleSystemController *_raiseEffect = nullptr;
+    bool _raisePending = false; // spawned, not yet seen round its pawn
     Engine::RoutineHandle _despawnRoutine;
     Engine::WaitForSeconds _despawnEnumerator{0.0f}; // Duration seconds, made at creation and reused
 };

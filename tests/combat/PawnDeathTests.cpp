@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Zindar::Testing;
 using Quorv::Zindar::Game::Damage;
 using Quorv::Zindar::Managers::ParticleSystemManager;
@@ -106,4 +108,22 @@ TEST(PawnDeath, ThePawnOfADeadLeaderComesBackWithoutTheCrown) {
     arena.Simulate(5.1f);
     ASSERT_EQ(arena.Participant(1).CurrentState(), PlayerState::Alive);
     EXPECT_TRUE(arena.PawnOf(1).CrownActive()) << "the leader wears it again on its new pawn";
+}
+
+TEST(PawnDeath, TheCarGoesUpInABlastOfItsOwnAboveTheWreck) {
+    ArenaTestContext arena;
+    Quorv::Zindar::Game::Pawn &victim = arena.PlacePawn(2, {6.0f, 0.3f, -10.0f}, 0.0f, 4);
+    arena.Simulate(0.2f);
+    const glm::vec3 at = victim.GetTransform()->Position();
+    const std::size_t before = SystemOf(ParticleType::CarExplosion).TotalEmitted();
+
+    victim.GetHealth().AddDamage(Damage(1, Damage::Source::Cannon, 1000.0f));
+    arena.Frames(2);
+
+    ASSERT_EQ(SystemOf(ParticleType::CarExplosion).TotalEmitted(), before + 1) << "one blast a car";
+    const auto &blast = SystemOf(ParticleType::CarExplosion);
+    const auto &p = blast.GetParticle(blast.ParticleCount() - 1);
+    EXPECT_LT(std::abs(p.position.x - at.x) + std::abs(p.position.z - at.z), 0.5f) << "where the car was";
+    EXPECT_GT(p.position.y, at.y + 0.5f) << "from the heart of the body, not the floor";
+    EXPECT_GT(p.velocity.y, 0.5f) << "rising";
 }

@@ -5,7 +5,9 @@
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "fx/ParticleSystemManager.h"
 #include "skills/Ram.h"
 
 #include <glm/geometric.hpp>
@@ -116,4 +118,32 @@ TEST(Ram, AtStandstillItNeitherHurtsNorPushes) {
     EXPECT_GE(deliveries, 1) << "the zone did hit";
     EXPECT_NEAR(victim.GetHealth().CurrentHealth(), full, 0.05f);
     EXPECT_LT(glm::length(RamArena::Velocity(victim)), 0.1f);
+}
+
+TEST(Ram, AHitThrowsSparksWhereTheBumperStrikes) {
+    RamArena scene;
+    auto *particles = Quorv::Zindar::Managers::ParticleSystemManager::Instance();
+    ASSERT_NE(particles, nullptr);
+    const Engine::ParticleSystem &sparks =
+        *particles->listAllParticle[static_cast<std::size_t>(Quorv::Zindar::VFX::ParticleSystemPool::Type::Spark)].system;
+    Pawn &rammer = scene.arena.PlacePawn(0, {0.0f, 0.3f, -22.0f}, 0.0f);
+    Pawn &victim = scene.arena.PlacePawn(1, {0.0f, 0.3f, 8.0f}, 180.0f);
+    scene.arena.Simulate(0.3f);
+    const float full = victim.GetHealth().CurrentHealth();
+    rammer.GetMovement().SetInput({0.0f, 1.0f});
+    for (int i = 0; i < 600 && RamArena::Distance(rammer, victim) > 9.0f; ++i) scene.arena.Frames(1);
+    const std::size_t before = sparks.TotalEmitted();
+    EXPECT_EQ(before, 0u) << "no sparks while nothing is struck";
+    rammer.SkillManager().UseDefaultSkill();
+    bool hit = false;
+    for (int i = 0; i < 120 && !hit; ++i) {
+        scene.arena.Frames(1);
+        hit = victim.GetHealth().CurrentHealth() < full;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(sparks.TotalEmitted() - before, static_cast<std::size_t>(Ram::kHitSparks));
+    const glm::vec3 front = RamArena::RamOf(rammer).RamHurtbox()->GetTransform()->Position();
+    const Engine::ParticleSystem::Particle &p = sparks.GetParticle(0);
+    EXPECT_LT(glm::distance(p.position, front), 1.5f) << "at the rammer's bumper";
+    EXPECT_GT(p.velocity.z, 1.0f) << "thrown on along the ram";
 }

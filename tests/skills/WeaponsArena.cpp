@@ -124,8 +124,9 @@ void WeaponsArena::MakeTemplates() {
         at(kPickupBody), at(kShield));
     _prefabs[kCannonPickup] = PickupTemplates::MakeSkillPickupPrefab("CannonPickup", kCannonPickup, skillPickup,
                                                                      at(kPickupBody), at(kCannon));
-    _prefabs[kMachineGunPickup] = PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", kMachineGunPickup,
-                                                                         skillPickup, at(kPickupBody), at(kMachineGun));
+    _prefabs[kMachineGunPickup] = PickupTemplates::MakeSkillPickupPrefab(
+        "MachineGunPickup", kMachineGunPickup, skillPickup, at(kPickupBody), at(kMachineGun),
+        PickupTemplates::Burst::machinegunPickup); // as the game authors it
     _prefabs[kSpawner] = PickupTemplates::MakeSpawnerPrefab("Spawner", kSpawner, {at(kArmor), at(kRepairKit)});
     _prefabs[kSkillSpawner] = PickupTemplates::MakeSpawnerPrefab("SkillSpawner", kSkillSpawner, {at(kCannonPickup)});
     _prefabs[kEmptySpawner] = PickupTemplates::MakeSpawnerPrefab("EmptySpawner", kEmptySpawner, {});
