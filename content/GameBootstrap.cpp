@@ -16,6 +16,7 @@
 #include "content/TuningLoader.h"
 #include "content/art/ArtBook.h"
 #include "content/ui/ControlsLayout.h"
+#include "content/ui/GraphicsLayout.h"
 #include "content/ui/IconAtlas.h"
 #include "content/ui/PostGameLayout.h"
 #include "content/ui/WindowLayouts.h"
@@ -34,6 +35,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "fx/AudioManager.h"
+#include "fx/GraphicsManager.h"
 #include "fx/ParticleSystemManager.h"
 #include "fx/SfxObject.h"
 #include "match/GameManager.h"
@@ -376,6 +378,9 @@ void GameBootstrap::MakeManagers() {
     _audio = audioObject->AddComponent<Managers::AudioManager>();
     _audio->SetAuthored(audio);
 
+    // the quality level and post-processing, applied whenever the main menu loads
+    Managers::GraphicsManager *graphics = Ui::GraphicsLayout::Build(_world);
+
     // interface animations advance here, through scene loads, whether drawn or not
     Engine::GameObject *tweens = _world.CreateGameObject("TweenRunner");
     tweens->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
@@ -466,6 +471,7 @@ void GameBootstrap::MakeManagers() {
     seams.stopAllParticles = [] {
         if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
     };
+    graphics->WireSeams(seams);
     // before the first frame: the manager's start may already ask for the nickname window
     _ui->WireSeams(seams);
 }
