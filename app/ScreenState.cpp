@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 10> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 12> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 10> kNames{{
     {ScreenState::BuyConfirm, "buy-confirm"},
     {ScreenState::Standings, "standings"},
     {ScreenState::SignIn, "sign-in"},
+    {ScreenState::Settings, "settings"},
+    {ScreenState::PauseSettings, "pause-settings"},
 }};
 } // namespace
 

@@ -17,6 +17,8 @@ enum class ScreenState {
     BuyConfirm,  // the purchase question over the shop view
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
+    Settings,      // the settings window opened from the main menu
+    PauseSettings, // the settings window opened from the pause window of a match
 };
 
 struct ScreenStates {

@@ -37,6 +37,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
+#include "ui/Settings.h"
 #include "ui/PostGame.h"
 #include "ui/PostGame.h"
 #include "ui/SignIn.h"
@@ -553,6 +554,22 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         if (reached) {
             manager.Pause();
             StepFrames(20);
+        }
+        break;
+    case ScreenState::Settings:
+        StepFrames(30);
+        if (auto *menu = _world.FindObjectOfType<UI::MainMenu>()) menu->OnSettingsButtonClicked();
+        StepFrames(atSeconds ? frames(*atSeconds) : 20);
+        reached = WindowShown<Windows::Settings>(_world);
+        break;
+    case ScreenState::PauseSettings:
+        reached = StepToPlaySeconds(atSeconds ? *atSeconds : 8.0f);
+        if (reached) {
+            manager.Pause();
+            StepFrames(20);
+            if (auto *pause = _world.FindObjectOfType<Windows::Pause>()) pause->OnSettingsButtonClicked();
+            StepFrames(20);
+            reached = WindowShown<Windows::Settings>(_world) && WindowShown<Windows::Pause>(_world);
         }
         break;
     case ScreenState::MainMenu:

@@ -230,6 +230,8 @@ void GameBootstrap::MakeInterfaceTemplates() {
     const Engine::Prefab *entry = AddTemplate(Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", NextId(), atlas));
     _interfaceIds.postGame = NextId();
     AddTemplate(Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", NextId(), atlas, _sounds.click, entry));
+    _interfaceIds.settings = NextId();
+    AddTemplate(Ui::WindowLayouts::MakeSettingsPrefab("SettingsWindow", NextId(), atlas, _sounds.click));
     _busyIndicator = Ui::WindowLayouts::MakeBusyIndicatorPrefab("BusyIndicator", atlas);
 }
 
@@ -276,6 +278,7 @@ void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &item
     authored.editNicknameWindow = at(_interfaceIds.editNickname);
     authored.genericWindow = at(_interfaceIds.generic);
     authored.postGameWindow = at(_interfaceIds.postGame);
+    authored.settingsWindow = at(_interfaceIds.settings);
     authored.bufferingObject = _busyIndicator.get();
     authored.signInWindow = _signInLayout.Template(_atlas.get());
     _ui->SetAuthored(authored);
