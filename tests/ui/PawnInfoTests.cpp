@@ -13,7 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
+#include "uikit/SlicedFilledImageSlider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "match/LevelController.h"
