@@ -776,12 +776,15 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
 
 int GLRenderer::SelectPointLights() {
     const int lights = std::clamp(std::min(_pointLightCount, _settings.maxPointLights), 0, kMaxPointLights);
-    for (int i = 0; i < _pointLightCount; ++i)
-        _litLights[static_cast<std::size_t>(i)] = i;
-    // the strongest first, the order of arrival between equals
-    std::stable_sort(_litLights.begin(), _litLights.begin() + _pointLightCount, [this](int a, int b) {
-        return _pointLights[static_cast<std::size_t>(a)].intensity > _pointLights[static_cast<std::size_t>(b)].intensity;
-    });
+    // the strongest first, the order of arrival between equals; an insertion
+    // sort of a handful, which needs no buffer as the library's stable sort does
+    auto strength = [this](int i) { return _pointLights[static_cast<std::size_t>(i)].intensity; };
+    for (int i = 0; i < _pointLightCount; ++i) {
+        int at = i;
+        for (; at > 0 && strength(_litLights[static_cast<std::size_t>(at - 1)]) < strength(i); --at)
+            _litLights[static_cast<std::size_t>(at)] = _litLights[static_cast<std::size_t>(at - 1)];
+        _litLights[static_cast<std::size_t>(at)] = i;
+    }
     return lights;
 }
 
