@@ -2,6 +2,9 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/Key.h"
 #include "engine/files/WebBrowser.h"
 #include "fx/AudioManager.h"
 #include "services/BuildSettings.h"
@@ -32,6 +35,10 @@ void Settings::Show() {
 void Settings::Hide() {
     Window::Hide();
     SaveData();
+}
+
+void Settings::Update() {
+    if (Shown() && Engine::Input::State().KeyPressed(Engine::Key::Escape)) Hide();
 }
 
 void Settings::OnCloseButtonClicked() { Hide(); }

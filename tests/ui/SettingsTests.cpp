@@ -242,3 +242,16 @@ TEST_F(SettingsWindow, ItOpensOverThePauseWindowWhichStaysOpen) {
     EXPECT_TRUE(settings->Shown());
     EXPECT_TRUE(pause->Shown());
 }
+
+TEST_F(SettingsWindow, ResumingFromThePauseClosesSettingsLeftOpenOverItAndSavesThem) {
+    Windows::Pause *pause = Managers::UIManager::Instance()->PauseWindow();
+    pause->Show();
+    pause->OnSettingsButtonClicked();
+    Windows::Settings *settings = session->World().FindObjectOfType<Windows::Settings>();
+    ASSERT_NE(settings, nullptr);
+    settings->MusicControl()->GetSlider()->SetValue(0.25f);
+    pause->OnResumeButtonClicked();
+    EXPECT_FALSE(settings->Shown());
+    EXPECT_FALSE(pause->Shown());
+    EXPECT_NE(Read(Preferences()).find(R"("MusicVolume":0.25)"), std::string::npos);
+}
