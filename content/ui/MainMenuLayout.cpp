@@ -24,11 +24,11 @@
 #include "ui/PedestalRotation.h"
 #include "ui/ShopButton.h"
 #include "ui/StatDisplay.h"
-#include "uikit/SlicedFilledImage.h"
-#include "uikit/SlicedFilledImageSlider.h"
 #include "ui/StatusPanel.h"
 #include "ui/UIManager.h"
 #include "uikit/PositionTweener.h"
+#include "uikit/SlicedFilledImage.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 namespace Zindar::Content::Ui {
 

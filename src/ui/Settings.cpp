@@ -2,10 +2,10 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/files/WebBrowser.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/Key.h"
-#include "engine/files/WebBrowser.h"
 #include "fx/AudioManager.h"
 #include "services/BuildSettings.h"
 #include "ui/AudioControl.h"
