@@ -263,6 +263,8 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::str
                          const WindowSprites &sprites) {
             const glm::vec2 panelSize{900.0f, 570.0f}; // clear of the banner at the top of a 16:9 screen
             WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "Settings");
+            // sized by the screen's height, so on wide screens too it stays clear of the banner
+            tree.root->GetComponent<Engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
             // opened over the pause window: nothing of that one may show through
             Engine::RectTransform *backing =
                 Centred(w, tree.background->GetTransform(), "Backing", {0.0f, 0.0f}, panelSize - glm::vec2(24.0f));
