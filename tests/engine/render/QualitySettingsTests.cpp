@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/PostProcessStack.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
@@ -141,6 +143,82 @@ TEST_F(QualityRendering, AScreenStandInTargetIsDrawnWithTheScreensSky) {
     EXPECT_NE(flat, stand) << "an ordinary target keeps its flat clear colour";
     EXPECT_NEAR(stand.Brightness(), skyOnScreen.Brightness(), 12) << "the stand-in shows the sky as the screen does";
     camera->SetTargetTexture(nullptr);
+}
+
+} // namespace Engine::Testing
+
+namespace Engine::Testing {
+
+// The particle budget is the frame's over every system; past it the oldest
+// particles are left out, so the newest (brightest) ones still show.
+TEST_F(QualityRendering, PastTheParticleBudgetTheOldestAreLeftOut) {
+    const glm::vec3 older{-2.0f, 0.6f, -2.5f}, newer{2.0f, 0.6f, -2.5f}; // clear of the cube
+    GameObject *sparks = world->CreateGameObject("sparks");
+    auto *system = sparks->AddComponent<ParticleSystem>(16);
+    system->SetStartLifetime(100.0f);
+    system->SetStartVelocity(glm::vec3(0.0f));
+    sparks->AddComponent<ParticleRenderer>()->SetSize(0.8f);
+    Draw();
+    const Rgba floorAtOlder = PixelOf(older), floorAtNewer = PixelOf(newer);
+    EmitParams at;
+    at.overridePosition = true;
+    at.position = older;
+    system->Emit(at, 1);
+    at.position = newer;
+    system->Emit(at, 1);
+    Draw();
+    ASSERT_GT(PixelOf(older).Brightness(), floorAtOlder.Brightness()) << "both drawn without a budget";
+    const int allDrawCalls = renderer->DrawCalls();
+
+    renderer->Settings().particleBudget = 1;
+    Draw();
+    EXPECT_EQ(PixelOf(older), floorAtOlder) << "the oldest is left out";
+    EXPECT_GT(PixelOf(newer).Brightness(), floorAtNewer.Brightness()) << "the newest still shows";
+
+    // a second system finds the frame's budget spent
+    GameObject *more = world->CreateGameObject("more sparks");
+    auto *second = more->AddComponent<ParticleSystem>(16);
+    second->SetStartLifetime(100.0f);
+    more->AddComponent<ParticleRenderer>();
+    second->Emit(at, 1);
+    Draw();
+    EXPECT_EQ(renderer->DrawCalls(), allDrawCalls) << "nothing left for the second system";
+    renderer->Settings().particleBudget = 0;
+    Draw();
+    EXPECT_EQ(renderer->DrawCalls(), allDrawCalls - 1) << "a budget of none draws no particles";
+}
+
+} // namespace Engine::Testing
+
+namespace Engine::Testing {
+
+// A level with fewer flash lights keeps the strongest of the frame's.
+TEST_F(QualityRendering, PastTheLightCapTheStrongestFlashesLight) {
+    const glm::vec3 weak{-3.0f, 0.0f, -2.0f}, strong{3.0f, 0.0f, -2.0f};
+    Draw();
+    const Rgba darkWeak = PixelOf(weak), darkStrong = PixelOf(strong);
+    auto light = [&](float intensity, glm::vec3 at) {
+        PointLight flash;
+        flash.position = at + glm::vec3(0.0f, 0.5f, 0.0f);
+        flash.color = {1.0f, 0.6f, 0.2f};
+        flash.intensity = intensity;
+        flash.range = 2.0f;
+        renderer->AddPointLight(flash);
+    };
+    const struct {
+        int cap;
+        bool weakLit, strongLit;
+    } cases[] = {{8, true, true}, {1, false, true}, {0, false, false}};
+    for (const auto &c : cases) {
+        renderer->Settings().maxPointLights = c.cap;
+        renderer->ClearPointLights();
+        light(2.0f, weak); // arrives first
+        light(6.0f, strong);
+        Draw();
+        EXPECT_EQ(PixelOf(weak).Brightness() > darkWeak.Brightness() + 10, c.weakLit) << c.cap;
+        EXPECT_EQ(PixelOf(strong).Brightness() > darkStrong.Brightness() + 10, c.strongLit) << c.cap;
+    }
+    renderer->ClearPointLights();
 }
 
 } // namespace Engine::Testing
