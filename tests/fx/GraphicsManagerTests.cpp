@@ -25,6 +25,12 @@ using Quorv::Zindar::Managers::GraphicsManager;
 
 namespace {
 
+// Notes the quality settings' version when its object goes off.
+struct OffRecorder : Engine::Behaviour {
+    void OnDisable() override { versionWhenOff = QualitySettings::Version(); }
+    std::uint64_t versionWhenOff = ~0ull;
+};
+
 // The graphics manager as the game lays it out, with the arena camera and
 // its controller, on a phone-sized screen.
 class GraphicsManagerTest : public ::testing::Test {
@@ -149,8 +155,12 @@ TEST_F(GraphicsManagerTest, ThePreferencesApplyTheSwitchThenTheLevelWhenTheMenuL
     Quorv::Zindar::Managers::MatchSeams seams;
     graphics->WireSeams(seams);
     ASSERT_TRUE(graphics->PostProcessEnabled()) << "on as laid out";
+    auto *recorder = graphics->GetGameObject()->GetTransform().Find("PostProcessing")->GetGameObject()->AddComponent<OffRecorder>();
+    const std::uint64_t before = QualitySettings::Version();
     seams.loadGraphicsPreferences();
     EXPECT_FALSE(graphics->PostProcessEnabled());
+    EXPECT_EQ(recorder->versionWhenOff, before) << "post-processing went off before the level was applied";
+    EXPECT_GT(QualitySettings::Version(), before);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     EXPECT_NE(camera->TargetTexture(), nullptr);
     seams.setQualityLevel(2); // a first start's level
