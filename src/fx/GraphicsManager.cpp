@@ -28,10 +28,8 @@ void GraphicsManager::Start() {
     Engine::QualitySettings::SetVSyncCount(0);
 }
 
-void GraphicsManager::OnDestroy() {
-    if (Instance() == this && _camera) _camera->SetRenderTexture(nullptr);
-    Singleton<GraphicsManager>::OnDestroy();
-}
+// The camera is not touched here: at the world's end it may already be gone.
+void GraphicsManager::OnDestroy() { Singleton<GraphicsManager>::OnDestroy(); }
 
 bool GraphicsManager::PostProcessEnabled() const {
     return _authored.postProcessingObject && _authored.postProcessingObject->ActiveSelf();
