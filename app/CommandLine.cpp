@@ -58,6 +58,7 @@ constexpr WholeRange kJobs{"--jobs", 1, TournamentWorkers::kMostJobs};
 constexpr double kShortestMatch = 0.1;  // seconds
 constexpr double kLongestMatch = 36000; // seconds, ten hours
 constexpr WholeRange kBenchFrames{"--bench-frames", 1, 100000};
+constexpr WholeRange kQuality{"--quality", 0, 3};
 struct WindowSize {
     int x, y;
 };
@@ -207,7 +208,8 @@ constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--pl
                                          "--nickname",     "--data-dir",   "--content-dir",
                                          "--tournament",   "--jobs",       "--report-chart",
                                          "--size",         "--screenshot", "--at",      "--bench-frames",
-                                         "--safe-area",    "--state",      "--cloud-dir"};
+                                         "--safe-area",    "--state",      "--cloud-dir",
+                                         "--quality"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -243,12 +245,14 @@ struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir, cloudDir;
     std::string tournament, jobs, reportChart;
     std::string size, screenshot, at, benchFrames, safeArea, state;
+    std::string quality;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *cloudDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
     CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea, *state;
+    CLI::Option *quality;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
@@ -322,6 +326,9 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.safeArea = value("--safe-area", texts.safeArea, "L,T,R,B",
                            "pixels the interface keeps clear at the left, top, right and bottom edges, as a "
                            "phone's notch would (default: 0,0,0,0)");
+    given.quality = value("--quality", texts.quality, "N",
+                          "graphics quality of a screenshot or benchmark, 0 (lightest, half-size picture) to 3 "
+                          "(default: the level saved in the settings, 2 on a first start)");
     return given;
 }
 
@@ -446,7 +453,8 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                                                                  {given.at, "--at"},
                                                                  {given.benchFrames, "--bench-frames"},
                                                                  {given.safeArea, "--safe-area"},
-                                                                 {given.state, "--state"}};
+                                                                 {given.state, "--state"},
+                                                                 {given.quality, "--quality"}};
     const std::pair<CLI::Option *, const char *> headlessOnly[] = {{given.matches, "--matches"},
                                                                    {given.json, "--json"},
                                                                    {given.tournament, "--tournament"},
@@ -502,6 +510,15 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     if (given.safeArea->count() &&
         !ReadSafeArea(texts.safeArea, window.width, window.height, window.safeInsets, error))
         return false;
+    if (given.quality->count()) {
+        if (!given.screenshot->count() && !given.benchFrames->count()) {
+            error = "--quality sets the level of a screenshot or a benchmark; it needs --screenshot FILE.png or "
+                    "--bench-frames N (the game itself uses the level saved in its settings)";
+            return false;
+        }
+        if (!ReadWhole(texts.quality, kQuality, window.quality, error))
+            return false;
+    }
     // in the window a person drives unless asked otherwise; shots and benchmarks always watch
     window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
     if (!window.screenshot.empty() || window.benchFrames > 0)
@@ -555,6 +572,7 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     }
     options.vsync = !measured; // a benchmark draws as fast as it can
     options.sound = !measured;
+    options.quality = w.quality;
     WindowSession session(options);
     if (!session.Open(err))
         return 1;

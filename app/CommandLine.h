@@ -22,6 +22,7 @@ struct WindowRequest {
     bool screenshotStateGiven = false;
     int benchFrames = 0;     // > 0: the drawn-frame benchmark
     std::array<int, 4> safeInsets{}; // pixels kept clear: left, top, right, bottom
+    int quality = -1;                // 0 … 3 for a shot or benchmark; -1: the saved level
 };
 
 // What a command line asks for once parsed and checked.

@@ -18,6 +18,8 @@ enum class ScreenState {
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
     Fps,         // the frame-rate counter's detailed view over a match
+    Settings,      // the settings window opened from the main menu
+    PauseSettings, // the settings window opened from the pause window of a match
 };
 
 struct ScreenStates {

@@ -22,10 +22,12 @@
 #include "engine/input/MatchControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/services/OnlineServices.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
 #include "fx/AudioManager.h"
+#include "fx/GraphicsManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "data/DataManager.h"
@@ -36,6 +38,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
+#include "ui/Settings.h"
 #include "ui/PostGame.h"
 #include "ui/PostGame.h"
 #include "ui/SignIn.h"
@@ -54,6 +57,7 @@
 #include <chrono>
 #include <ctime>
 #include <ostream>
+#include <sched.h>
 #include <thread>
 
 namespace Zindar::App {
@@ -160,7 +164,8 @@ void WindowSession::BuildGame() {
         _camera->SetFieldOfView(60.0f);
         _camera->SetClipPlanes(0.3f, 400.0f);
         _camera->SetCullingMask(Content::Layers::ViewMask()); // the minimap's icons are for its own camera
-        cameraObject->AddComponent<Game::CameraController>();
+        Game::CameraController *controller = cameraObject->AddComponent<Game::CameraController>();
+        if (auto *graphics = Managers::GraphicsManager::Instance()) graphics->SetCameraController(controller);
         _follow = cameraObject->AddComponent<Game::FollowCamera>();
         _follow->SetObstacleMask(Content::Layers::Mask(Content::Layers::Arena));
         cameraObject->GetTransform().SetPosition(kOverviewPosition);
@@ -191,10 +196,46 @@ void WindowSession::BuildGame() {
         renderer->CapturePhysicsState(*world);
         follow->CaptureTargetInternal();
     });
+    ApplyQualityOption();
     // a person types a nickname on a first start; a watched or measured game signs up itself
     const bool signUp = !_options.firstStart && (_options.autopilot || _options.startInMatch);
     if (!EnterMainMenu(_world, *_game, signUp, _options.nickname, _options.nicknameGiven))
         _game.reset();
+}
+
+void WindowSession::ApplyQualityOption() {
+    if (_options.quality < 0) return;
+    // wherever the start-up reads or makes the preferences, the level asked for stands in the saved one's place
+    Managers::MatchSeams &seams = _game->Manager()->Seams();
+    Managers::DataManager *data = _game->Data();
+    const int quality = _options.quality;
+    auto override = [data, quality] {
+        Game::UserPreferences preferences = data->Preferences();
+        preferences.qualityLevel = quality;
+        data->SetPreferences(preferences);
+    };
+    auto read = seams.tryReadPreferences;
+    seams.tryReadPreferences = [read, override] {
+        const bool found = read && read();
+        override();
+        return found;
+    };
+    auto writeDefaults = seams.writeDefaultPreferences;
+    seams.writeDefaultPreferences = [writeDefaults, override] {
+        if (writeDefaults) writeDefaults();
+        override();
+    };
+    auto setLevel = seams.setQualityLevel;
+    seams.setQualityLevel = [setLevel, quality](int) {
+        if (setLevel) setLevel(quality);
+    };
+}
+
+void WindowSession::ApplySwapInterval() {
+    const int interval = Engine::QualitySettings::VSyncCount() > 0 ? 1 : 0;
+    if (interval == _swapInterval) return;
+    _swapInterval = interval;
+    _window.SetVsync(interval > 0);
 }
 
 Game::Pawn *WindowSession::UserPawn() const {
@@ -391,8 +432,13 @@ int WindowSession::Play(std::ostream &out, std::ostream &err, const std::functio
             WarmShaders();
             shadersWarm = true;
         }
-        // minimised or unfocused without vsync: no need to spin a core
-        if (!state.HasFocus() && frameSeconds < 0.01f) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // the graphics settings pace the frames: vertical sync off, a sleep up to the target rate
+        ApplySwapInterval();
+        _limiter.Wait(_swapInterval > 0 ? 0 : Engine::QualitySettings::TargetFrameRate());
+        // minimised or unfocused without vsync or a target: no need to spin a core
+        if (!state.HasFocus() && _swapInterval == 0 && Engine::QualitySettings::TargetFrameRate() <= 0 &&
+            frameSeconds < 0.01f)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return 0;
 }
@@ -517,6 +563,22 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         if (reached) {
             manager.Pause();
             StepFrames(20);
+        }
+        break;
+    case ScreenState::Settings:
+        StepFrames(30);
+        if (auto *menu = _world.FindObjectOfType<UI::MainMenu>()) menu->OnSettingsButtonClicked();
+        StepFrames(atSeconds ? frames(*atSeconds) : 20);
+        reached = WindowShown<Windows::Settings>(_world);
+        break;
+    case ScreenState::PauseSettings:
+        reached = StepToPlaySeconds(atSeconds ? *atSeconds : 8.0f);
+        if (reached) {
+            manager.Pause();
+            StepFrames(20);
+            if (auto *pause = _world.FindObjectOfType<Windows::Pause>()) pause->OnSettingsButtonClicked();
+            StepFrames(20);
+            reached = WindowShown<Windows::Settings>(_world) && WindowShown<Windows::Pause>(_world);
         }
         break;
     case ScreenState::MainMenu:
@@ -644,13 +706,18 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
     result.drawCalls = _renderer->DrawCalls();
     result.players = manager.PlayerCount();
     result.firstFrameMs = _firstFrameMs;
+    result.qualityLevel = Engine::QualitySettings::GetQualityLevel();
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    result.cores = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable)
+                                                                      : static_cast<int>(std::thread::hardware_concurrency());
     return 0;
 }
 
 void WindowSession::WriteBench(const BenchResult &r, const Options &options, std::ostream &out) {
-    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, {} cores\n", r.frames,
-                       options.width,
-                       options.height, r.players, options.seed, std::thread::hardware_concurrency());
+    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, quality {}, {} cores\n",
+                       r.frames, options.width, options.height, r.players, options.seed, r.qualityLevel,
+                       r.cores > 0 ? r.cores : static_cast<int>(std::thread::hardware_concurrency()));
     out << fmt::format("frame time: median {:.2f} ms, 95th percentile {:.2f} ms, {:.1f} frames per second\n",
                        r.medianMs, r.p95Ms, r.framesPerSecond);
     out << fmt::format("per frame: simulation {:.2f} ms wall / {:.2f} ms CPU, drawing {:.2f} ms wall / {:.2f} ms "

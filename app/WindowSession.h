@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DebugOverlay.h"
+#include "app/FrameLimiter.h"
 #include "app/ScreenState.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
@@ -79,6 +80,8 @@ public:
         // the player's files and cloud saves; empty: a private folder, removed after
         std::string dataFolder;
         std::string cloudFolder;
+        // the graphics quality of a shot or a benchmark, 0 … 3; -1: the level saved in the settings
+        int quality = -1;
     };
 
     struct BenchResult {
@@ -94,6 +97,8 @@ public:
         std::int64_t totalAllocations = -1; // operator new calls over the measured frames; -1: not counted
         int drawCalls = 0;                     // of the last frame
         double firstFrameMs = 0.0;             // from launch to the first frame on screen
+        int qualityLevel = 0;                  // the engine's, while measured
+        int cores = 0;                         // the process may run on
     };
 
     // The count of operator new calls of the process; the executable sets
@@ -158,6 +163,8 @@ private:
     void UpdateScreen(); // the interface's window size and safe area
     void ShowStandings(std::ostream &out);
     void UpdateTitle();
+    void ApplyQualityOption(); // a shot's or a benchmark's level, in place of the saved one
+    void ApplySwapInterval();  // the quality settings' vertical sync
 
     static inline AllocationCounter _countAllocations = nullptr;
 
@@ -183,6 +190,8 @@ private:
     std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
     double _firstFrameMs = 0.0;
     std::vector<double> _frameMs; // bench samples, reserved before the measured frames
+    FrameLimiter _limiter;
+    int _swapInterval = -1; // what the window was last set to
 };
 
 } // namespace Zindar::App

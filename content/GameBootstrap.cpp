@@ -16,6 +16,7 @@
 #include "content/TuningLoader.h"
 #include "content/art/ArtBook.h"
 #include "content/ui/ControlsLayout.h"
+#include "content/ui/GraphicsLayout.h"
 #include "content/ui/IconAtlas.h"
 #include "content/ui/PostGameLayout.h"
 #include "content/ui/WindowLayouts.h"
@@ -34,6 +35,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "fx/AudioManager.h"
+#include "fx/GraphicsManager.h"
 #include "fx/ParticleSystemManager.h"
 #include "fx/SfxObject.h"
 #include "match/GameManager.h"
@@ -229,6 +231,8 @@ void GameBootstrap::MakeInterfaceTemplates() {
     const Engine::Prefab *entry = AddTemplate(Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", NextId(), atlas));
     _interfaceIds.postGame = NextId();
     AddTemplate(Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", NextId(), atlas, _sounds.click, entry));
+    _interfaceIds.settings = NextId();
+    AddTemplate(Ui::WindowLayouts::MakeSettingsPrefab("SettingsWindow", NextId(), atlas, _sounds.click));
     _busyIndicator = Ui::WindowLayouts::MakeBusyIndicatorPrefab("BusyIndicator", atlas);
     _interfaceIds.transition = NextId();
     AddTemplate(_transitionLayout.Template(atlas, NextId()));
@@ -277,6 +281,7 @@ void GameBootstrap::MakeInterface(const std::vector<Pooling::PoolObject *> &item
     authored.editNicknameWindow = at(_interfaceIds.editNickname);
     authored.genericWindow = at(_interfaceIds.generic);
     authored.postGameWindow = at(_interfaceIds.postGame);
+    authored.settingsWindow = at(_interfaceIds.settings);
     authored.bufferingObject = _busyIndicator.get();
     authored.signInWindow = _signInLayout.Template(_atlas.get());
     _ui->SetAuthored(authored);
@@ -388,6 +393,9 @@ void GameBootstrap::MakeManagers() {
     _audio = audioObject->AddComponent<Managers::AudioManager>();
     _audio->SetAuthored(audio);
 
+    // the quality level and post-processing, applied whenever the main menu loads
+    Managers::GraphicsManager *graphics = Ui::GraphicsLayout::Build(_world);
+
     // interface animations advance here, through scene loads, whether drawn or not
     Engine::GameObject *tweens = _world.CreateGameObject("TweenRunner");
     tweens->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
@@ -479,6 +487,7 @@ void GameBootstrap::MakeManagers() {
     seams.stopAllParticles = [] {
         if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
     };
+    graphics->WireSeams(seams);
     // before the first frame: the manager's start may already ask for the nickname window
     _ui->WireSeams(seams);
 }

@@ -129,7 +129,7 @@ private:
     std::unique_ptr<Engine::Prefab> _busyIndicator;
     struct InterfaceIds {
         int controls = -1, hud = -1, respawn = -1, text = -1, generic = -1, pause = -1, inputNickname = -1,
-            editNickname = -1, postGame = -1, transition = -1;
+            editNickname = -1, postGame = -1, transition = -1, settings = -1;
     } _interfaceIds;
     std::vector<const Engine::Prefab *> _spawnerOf; // per layout spawner, its spawner template
     std::unique_ptr<Engine::NavMesh> _navMesh;

@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/CarSelection.h"
 #include "ui/DefaultButton.h"
@@ -28,6 +27,8 @@
 #include "ui/StatusPanel.h"
 #include "ui/UIManager.h"
 #include "uikit/PositionTweener.h"
+#include "uikit/SlicedFilledImage.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 namespace Zindar::Content::Ui {
 
@@ -66,14 +67,16 @@ UI::StatDisplay *StatRow(Engine::World &w, Engine::Transform *panel, const Sprit
         ->SetText(name);
     Engine::RectTransform *track = Rect(w, row->GetTransform(), "Bar", {0.0f, 0.0f}, {0.0f, 4.0f}, {220.0f, 18.0f});
     Fill(track, sprites.button, kTrack, true)->SetRaycastTarget(false);
+    // the fill's rounded ends keep their shape however short the bar
     Engine::RectTransform *fill = Stretched(w, track->GetTransform(), "Fill", 3.0f);
-    Fill(fill, sprites.button, kStatFill, true)->SetRaycastTarget(false);
-    auto *slider = track->GetGameObject()->AddComponent<Engine::Slider>();
-    slider->SetInteractable(false);
-    slider->SetWholeNumbers(true);
+    auto *fillImage = fill->GetGameObject()->AddComponent<Quorv::UIKit::SlicedFilledImage>();
+    fillImage->SetSprite(&sprites.button);
+    fillImage->SetColor(kStatFill);
+    fillImage->SetRaycastTarget(false);
+    if (sprites.button.Border().x > 0.0f) fillImage->SetPixelsPerUnitMultiplier(sprites.button.Border().x / 6.0f);
+    auto *slider = track->GetGameObject()->AddComponent<Quorv::UIKit::SlicedFilledImageSlider>();
+    slider->SetImage(fillImage);
     slider->SetMinValue(0.0f);
-    slider->SetFillRect(fill);
-    slider->SetEnabled(false); // it only shows a value
     auto *display = row->GetGameObject()->AddComponent<UI::StatDisplay>();
     display->SetSlider(slider);
     display->SetMaxValue(MainMenuLayout::kStatMaximum);

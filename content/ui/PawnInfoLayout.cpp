@@ -1,15 +1,18 @@
 #include "content/ui/PawnInfoLayout.h"
 
 #include "content/ui/IconAtlas.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/PawnInfo.h"
+#include "uikit/HideCanvasOnStart.h"
+#include "uikit/SlicedFilledImage.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 namespace Zindar::Content::Ui {
 
@@ -58,29 +61,39 @@ Engine::Image *Plain(Engine::GameObject *object, glm::vec4 color) {
     return image;
 }
 
-// A bar read by eye: a dark track and a fill growing from the left.
-Engine::Slider *Bar(Engine::World &world, Engine::Transform *parent, const char *name, float top, float height,
-                    glm::vec4 fill) {
+// A rounded sliced piece whose ends are half its height wide.
+Quorv::UIKit::SlicedFilledImage *Rounded(Engine::GameObject *object, const Engine::Sprite &sprite, float height,
+                                         glm::vec4 color) {
+    auto *image = object->AddComponent<Quorv::UIKit::SlicedFilledImage>();
+    image->SetSprite(&sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    const float border = sprite.Border().x;
+    if (border > 0.0f) image->SetPixelsPerUnitMultiplier(border / (0.5f * height));
+    return image;
+}
+
+// A bar read by eye: a dark rounded track and a fill growing from the left
+// whose rounded ends keep their shape down to a sliver. It only shows a
+// value: no pointer reaches it and it needs no frame step, which forty
+// labels would otherwise pay every frame.
+Quorv::UIKit::SlicedFilledImageSlider *Bar(Engine::World &world, Engine::Transform *parent, const char *name,
+                                           float top, float height, glm::vec4 fill, const Engine::Sprite &sprite) {
     Engine::RectTransform *track = Rect(world, parent, name, {0.5f, 1.0f}, {0.0f, top}, {kBarWidth, height});
-    Plain(track->GetGameObject(), kTrack);
+    Rounded(track->GetGameObject(), sprite, height, kTrack);
     Engine::GameObject *fillObject = world.CreateGameObject("Fill", &track->GetGameObject()->GetTransform());
-    auto *fillRect = fillObject->AddComponent<Engine::RectTransform>();
-    fillRect->Stretch();
-    Plain(fillObject, fill);
-    auto *slider = track->GetGameObject()->AddComponent<Engine::Slider>();
-    slider->SetInteractable(false);
-    slider->SetFillRect(fillRect);
+    fillObject->AddComponent<Engine::RectTransform>()->Stretch();
+    auto *slider = track->GetGameObject()->AddComponent<Quorv::UIKit::SlicedFilledImageSlider>();
+    slider->SetImage(Rounded(fillObject, sprite, height, fill));
     slider->SetMaxValue(100.0f);
     slider->SetValue(100.0f);
-    // it only shows a value: no pointer reaches it and it needs no frame step,
-    // which forty labels would otherwise pay every frame
-    slider->SetEnabled(false);
     return slider;
 }
 
 } // namespace
 
 PawnInfoLayout::PawnInfoLayout(const IconAtlas *atlas) {
+    _bar = std::make_unique<Engine::Sprite>(MenuWidgets::Sprites::Make(atlas, Icon::Button, "label_bar"));
     _crownTexture = atlas != nullptr;
     if (atlas) {
         const IconRect r = atlas->Rect(Icon::Crown);
@@ -101,6 +114,8 @@ UI::PawnInfo *PawnInfoLayout::Build(Engine::World &world, Engine::Transform &paw
     canvas->SetReferenceResolution({1280.0f, 720.0f});
     canvas->SetMatchWidthOrHeight(0.5f);
     canvas->SetSortingOrder(-1);
+    // out of sight from its first frame until it is placed over its pawn
+    root->AddComponent<Quorv::UIKit::HideCanvasOnStart>();
 
     // the label stands on its spot: placed by its bottom-middle in canvas units from the bottom-left
     Engine::GameObject *labelObject = world.CreateGameObject("Label", &root->GetTransform());
@@ -118,8 +133,8 @@ UI::PawnInfo *PawnInfoLayout::Build(Engine::World &world, Engine::Transform &paw
     parts.crown = crown->GetGameObject();
     parts.nicknameText = Label(Rect(world, l, "Nickname", {0.5f, 1.0f}, {0.0f, 0.0f}, {kLabelSize.x, 20.0f}), 15.0f,
                                true, Engine::TextAnchor::MiddleCenter);
-    parts.healthBar = Bar(world, l, "HealthBar", -22.0f, 8.0f, kHealthFill);
-    parts.armorBar = Bar(world, l, "ArmorBar", -32.0f, 5.0f, kArmorFill);
+    parts.healthBar = Bar(world, l, "HealthBar", -22.0f, 8.0f, kHealthFill, *_bar);
+    parts.armorBar = Bar(world, l, "ArmorBar", -32.0f, 5.0f, kArmorFill, *_bar);
     parts.healthText = Label(Rect(world, l, "Health", {1.0f, 1.0f}, {-5.0f, -39.0f}, {56.0f, 18.0f}), 13.0f, true,
                              Engine::TextAnchor::MiddleRight);
     parts.slashText = Label(Rect(world, l, "Slash", {0.5f, 1.0f}, {0.0f, -39.0f}, {10.0f, 18.0f}), 13.0f, false,

@@ -45,6 +45,7 @@ public:
 
 private:
     std::unique_ptr<Engine::Sprite> _crown;
+    std::unique_ptr<Engine::Sprite> _bar; // rounded, nine-sliced
     bool _crownTexture = false; // the icon brings its own colours; a plain block is tinted gold
 };
 

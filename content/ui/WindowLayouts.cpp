@@ -6,19 +6,25 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "kit/InfiniteRotator.h"
+#include "ui/AudioControl.h"
 #include "ui/DefaultButton.h"
 #include "ui/EditNickname.h"
 #include "ui/Generic.h"
+#include "ui/GraphicControl.h"
 #include "ui/InputNickname.h"
 #include "ui/Pause.h"
+#include "ui/Settings.h"
 
 #include <glm/vec4.hpp>
 
@@ -113,6 +119,73 @@ Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *p
     return field;
 }
 
+const glm::vec4 kTrackColor{0.04f, 0.05f, 0.08f, 1.0f};
+const glm::vec4 kSliderFill{1.0f, 0.82f, 0.25f, 1.0f};
+const glm::vec4 kHandleColor{0.95f, 0.95f, 0.97f, 1.0f};
+
+// A horizontal slider: a dark track, a gold fill growing from the left and a
+// round handle a thumb can hold; the whole track takes presses and drags.
+Engine::Slider *MakeSlider(Engine::World &world, Engine::Transform *parent, const char *name,
+                           const WindowSprites &sprites, glm::vec2 position, float width) {
+    Engine::RectTransform *rect = Centred(world, parent, name, position, {width, 64.0f});
+    Fill(rect, sprites.white, glm::vec4(0.0f), false); // the whole row height takes the thumb
+    Engine::RectTransform *track = Centred(world, rect->GetTransform(), "Track", {0.0f, 0.0f}, {width - 40.0f, 18.0f});
+    Fill(track, sprites.button, kTrackColor, true)->SetRaycastTarget(false);
+    Engine::RectTransform *fillArea = Stretched(world, track->GetTransform(), "FillArea", 3.0f);
+    Engine::RectTransform *fill = Stretched(world, fillArea->GetTransform(), "Fill");
+    Fill(fill, sprites.button, kSliderFill, true)->SetRaycastTarget(false);
+    Engine::RectTransform *handleArea = Stretched(world, track->GetTransform(), "HandleArea");
+    Engine::RectTransform *handle = Rect(world, handleArea->GetTransform(), "Handle", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                         {44.0f, 26.0f});
+    Engine::Image *knob = Fill(handle, sprites.ring, kHandleColor, false);
+    knob->SetRaycastTarget(false);
+    auto *slider = rect->GetGameObject()->AddComponent<Engine::Slider>();
+    slider->SetTargetGraphic(knob);
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    return slider;
+}
+
+// A square switch: a bordered box with a gold square inside while it is on.
+Engine::Toggle *MakeToggle(Engine::World &world, Engine::Transform *parent, const char *name,
+                           const WindowSprites &sprites, glm::vec2 position) {
+    Engine::RectTransform *rect = Centred(world, parent, name, position, {60.0f, 60.0f});
+    Fill(rect, sprites.button, kBorderColor, true);
+    Fill(Stretched(world, rect->GetTransform(), "Box", 5.0f), sprites.button, kTrackColor, true)
+        ->SetRaycastTarget(false);
+    Engine::Image *check = Fill(Stretched(world, rect->GetTransform(), "Checkmark", 14.0f), sprites.button,
+                                kSliderFill, true);
+    check->SetRaycastTarget(false);
+    auto *toggle = rect->GetGameObject()->AddComponent<Engine::Toggle>();
+    toggle->SetCheckmark(check);
+    toggle->SetIsOnWithoutNotify(true);
+    return toggle;
+}
+
+Engine::Text *RowLabel(Engine::World &world, Engine::Transform *parent, const char *name, const char *text, float y) {
+    Engine::Text *label = Label(Centred(world, parent, name, {-250.0f, y}, {300.0f, 60.0f}), 32.0f, true,
+                                Engine::TextAnchor::MiddleLeft);
+    label->SetText(text);
+    return label;
+}
+
+// A channel's row: its name, its switch and its volume (0 … 1).
+UI::AudioControl *MakeChannelRow(Engine::World &world, Engine::Transform *panel, const char *name, const char *label,
+                                 const WindowSprites &sprites, float y) {
+    Engine::RectTransform *row = Centred(world, panel, name, {0.0f, 0.0f}, {0.0f, 0.0f});
+    RowLabel(world, row->GetTransform(), "Label", label, y);
+    Engine::Toggle *toggle = MakeToggle(world, row->GetTransform(), "Switch", sprites, {-40.0f, y});
+    Engine::Slider *slider = MakeSlider(world, row->GetTransform(), "Volume", sprites, {200.0f, y}, 380.0f);
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(1.0f);
+    slider->SetValueWithoutNotify(1.0f);
+    auto *control = row->GetGameObject()->AddComponent<UI::AudioControl>();
+    control->SetSlider(slider);
+    slider->OnValueChanged().Subscribe(control, &UI::AudioControl::OnChannelValueChanged);
+    toggle->OnValueChanged().Subscribe(control, &UI::AudioControl::OnChannelToggled);
+    return control;
+}
+
 template <typename Build>
 std::unique_ptr<Engine::Prefab> MakePrefab(const std::string &name, const IconAtlas *atlas, Build build) {
     SharedSprites sprites = std::make_shared<const WindowSprites>(atlas);
@@ -179,6 +252,59 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string
                               window, &Windows::Pause::OnQuitButtonClicked);
                           return tree.root;
                       });
+}
+
+std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::string &name, int id,
+                                                                  const IconAtlas *atlas,
+                                                                  const Engine::AudioClip *clickSound) {
+    return MakePrefab(
+        name, atlas,
+        [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+                         const WindowSprites &sprites) {
+            const glm::vec2 panelSize{900.0f, 570.0f}; // clear of the banner at the top of a 16:9 screen
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "Settings");
+            // sized by the screen's height, so on wide screens too it stays clear of the banner
+            tree.root->GetComponent<Engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
+            // opened over the pause window: nothing of that one may show through
+            Engine::RectTransform *backing =
+                Centred(w, tree.background->GetTransform(), "Backing", {0.0f, 0.0f}, panelSize - glm::vec2(24.0f));
+            Fill(backing, sprites.white, glm::vec4(glm::vec3(kWindowPanelColor), 1.0f), false)->SetRaycastTarget(false);
+            UI::AudioControl *music = MakeChannelRow(w, tree.panel, "Music", "Music", sprites, 140.0f);
+            UI::AudioControl *effects = MakeChannelRow(w, tree.panel, "Effects", "Effects", sprites, 60.0f);
+
+            Engine::RectTransform *graphics = Centred(w, tree.panel, "Graphics", {0.0f, 0.0f}, {0.0f, 0.0f});
+            RowLabel(w, graphics->GetTransform(), "QualityLabel", "Quality", -20.0f);
+            Engine::Slider *quality = MakeSlider(w, graphics->GetTransform(), "Quality", sprites, {70.0f, -20.0f}, 280.0f);
+            quality->SetWholeNumbers(true);
+            quality->SetMinValue(0.0f);
+            quality->SetMaxValue(static_cast<float>(Engine::QualitySettings::kLevelCount - 1));
+            quality->SetValueWithoutNotify(static_cast<float>(Engine::QualitySettings::kDefaultLevel));
+            Engine::Text *levelName =
+                Label(Centred(w, graphics->GetTransform(), "LevelName", {310.0f, -20.0f}, {180.0f, 60.0f}), 30.0f,
+                      true, Engine::TextAnchor::MiddleLeft);
+            levelName->SetColor(kBorderColor);
+            levelName->SetText(Engine::QualitySettings::Preset(Engine::QualitySettings::kDefaultLevel).name);
+            RowLabel(w, graphics->GetTransform(), "PostProcessLabel", "Post-processing", -100.0f);
+            Engine::Toggle *post = MakeToggle(w, graphics->GetTransform(), "PostProcessing", sprites, {-40.0f, -100.0f});
+            auto *graphic = graphics->GetGameObject()->AddComponent<UI::GraphicControl>();
+            graphic->SetParts(quality, post, levelName);
+            quality->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnQualityValueChanged);
+            post->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnPostProcessValueChanged);
+
+            const float buttonsY = -panelSize.y * 0.5f + 70.0f;
+            UI::DefaultButton *privacy = MakeButton(w, tree.panel, "PrivacyPolicyButton", sprites, {-170.0f, buttonsY},
+                                                    {320.0f, 88.0f}, "Privacy Policy", clickSound);
+            UI::DefaultButton *close = MakeButton(w, tree.panel, "CloseButton", sprites, {170.0f, buttonsY},
+                                                  {320.0f, 88.0f}, "Close", clickSound);
+            auto *window = tree.root->AddComponent<Windows::Settings>();
+            window->SetId(id);
+            window->SetBackground(tree.background);
+            window->SetControls(music, effects, graphic);
+            privacy->GetComponent<Engine::Button>()->OnClick().Subscribe(
+                window, &Windows::Settings::OnPrivacyPolicyButtonClicked);
+            close->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::Settings::OnCloseButtonClicked);
+            return tree.root;
+        });
 }
 
 std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std::string &name, int id,

@@ -33,6 +33,12 @@ struct WindowLayouts {
     static std::unique_ptr<Engine::Prefab> MakePausePrefab(const std::string &name, int id,
                                                            const IconAtlas *atlas,
                                                            const Engine::AudioClip *clickSound);
+    // "Settings": music and effects, each a switch and a volume slider, the
+    // graphics quality slider with its level's name, the post-processing
+    // switch, the privacy policy and close.
+    static std::unique_ptr<Engine::Prefab> MakeSettingsPrefab(const std::string &name, int id,
+                                                              const IconAtlas *atlas,
+                                                              const Engine::AudioClip *clickSound);
     // First start: a nickname field and confirm.
     static std::unique_ptr<Engine::Prefab> MakeInputNicknamePrefab(const std::string &name, int id,
                                                                    const IconAtlas *atlas,

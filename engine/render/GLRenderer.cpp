@@ -16,6 +16,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/PostProcessStack.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -191,8 +193,7 @@ bool GLRenderer::Initialise() {
     _shadowMapSize = std::clamp(_settings.shadowMapSize, 256, 8192);
     glGenTextures(1, &_shadowMap);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowMapSize, _shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    AllocateShadowMap();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -219,6 +220,47 @@ bool GLRenderer::Initialise() {
     _ready = true;
     CheckErrors("initialise");
     return true;
+}
+
+void GLRenderer::AllocateShadowMap() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowMapSize, _shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+}
+
+void GLRenderer::ApplyQuality() {
+    if (QualitySettings::Version() == _qualityVersion)
+        return;
+    _qualityVersion = QualitySettings::Version();
+    const QualityPreset &preset = QualitySettings::Current();
+    _settings.shadows = preset.shadows;
+    _settings.shadowMapSize = preset.shadowMapSize;
+    _settings.shadowDistance = preset.shadowDistance;
+    _settings.bloom = preset.bloom;
+    _settings.vignette = preset.vignette;
+    _settings.maxPointLights = preset.pointLights;
+    _settings.particleBudget = preset.particleBudget;
+    const int size = std::clamp(_settings.shadowMapSize, 256, 8192);
+    if (size == _shadowMapSize)
+        return;
+    // the same texture, so the framebuffer keeps its attachment
+    _shadowMapSize = size;
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    AllocateShadowMap();
+    CheckErrors("shadow map size");
+}
+
+bool GLRenderer::PostProcessingFor(const World &world) const {
+    if (!_settings.postProcessing)
+        return false;
+    bool any = false;
+    for (const PostProcessStack *stack : RenderRegistry::PostProcessStacks()) {
+        if (&stack->GetWorld() != &world)
+            continue;
+        if (stack->IsActiveAndEnabled())
+            return true;
+        any = true;
+    }
+    return !any;
 }
 
 void GLRenderer::SetViewportSize(int width, int height) {
@@ -441,21 +483,27 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
     _culled = 0;
     if (!_ready)
         return;
+    ApplyQuality();
+    _post = PostProcessingFor(world);
     GatherCameras(world);
     GatherItems(world, interpolationAlpha);
     _screenDrawn = false;
     _screenCameraDrew = false;
+    _screenImageDrew = false;
+    _particlesLeft = std::max(_settings.particleBudget, 0);
     for (const Camera *camera : _cameras) {
         if (!camera->DueInternal(world.FrameCount())) continue;
         RenderCamera(*camera);
         camera->MarkDrawnInternal();
     }
     // screen cameras share one HDR image, finished once they all drew
-    const bool post = _screenDrawn && _settings.postProcessing;
+    const bool post = _screenDrawn && _post;
     if (post)
         PostPass();
     if (_screenCameraDrew)
         DebugPass(post);
+    else if (_screenImageDrew)
+        DebugPass(false, true); // the scene reaches the screen through the interface
     else
         InterfacePass(true);
     glBindVertexArray(0);
@@ -522,7 +570,8 @@ void GLRenderer::RenderCamera(const Camera &camera) {
         ShadowPass(lightViewProjection, camera.CullingMask());
 
     // screen cameras with post-processing draw linear colour into the HDR target
-    const bool post = !target && _settings.postProcessing;
+    const bool post = !target && _post;
+    const bool screenLike = !target || target->StandsForScreen();
     glm::vec4 clear = camera.ClearColor();
     if (post) {
         EnsureScreenTargets();
@@ -550,10 +599,13 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     if (!target) {
         _screenCameraDrew = true;
         _screenViewProjection = viewProjection;
+    } else if (screenLike) {
+        _screenImageDrew = true;
+        _screenViewProjection = viewProjection;
     }
     OpaquePass(camera, viewProjection, lightViewProjection, shadows, !post, target);
     // after the opaque meshes: only the pixels they left uncovered are shaded
-    if (!target && _lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
+    if (screenLike && _lighting.skyGradient && camera.GetClearFlags() == Camera::ClearFlags::SolidColor)
         SkyPass(viewProjection, !post);
     if (camera.RendersEffects())
         _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
@@ -670,7 +722,8 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // left-handed world: fronts wind clockwise on screen
     glDisable(GL_BLEND);
-    const int variant = _pointLightCount > 0 ? 1 : 0;
+    const int lights = SelectPointLights();
+    const int variant = lights > 0 ? 1 : 0;
     _lit = &_litVariants[variant];
     _u = _litUniforms[variant];
     _lit->Use();
@@ -690,7 +743,7 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glUniform1f(_u.ambient, _lighting.ambientIntensity);
     glUniform1f(_u.fogDensity, std::max(_lighting.fogDensity, 0.0f));
     // the far scene fades into what is behind it: the sky's horizon, or the flat clear
-    const bool sky = _lighting.skyGradient && !target;
+    const bool sky = _lighting.skyGradient && (!target || target->StandsForScreen());
     glUniform3fv(_u.fogColor, 1, glm::value_ptr(sky ? _lighting.horizonColor : _lighting.skyColor));
     glUniform3fv(_u.cameraPosition, 1, glm::value_ptr(eye));
     glUniform1i(_u.texture, 0);
@@ -700,15 +753,15 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     glUniform1f(_u.exposure, Exposure());
     glm::vec4 pointPositions[kMaxPointLights];
     glm::vec3 pointColors[kMaxPointLights];
-    for (int i = 0; i < _pointLightCount; ++i) {
-        const PointLight &light = _pointLights[static_cast<std::size_t>(i)];
+    for (int i = 0; i < lights; ++i) {
+        const PointLight &light = _pointLights[static_cast<std::size_t>(_litLights[static_cast<std::size_t>(i)])];
         pointPositions[i] = glm::vec4(light.position, std::max(light.range, 0.01f));
         pointColors[i] = light.color * light.intensity;
     }
-    glUniform1i(_u.pointCount, _pointLightCount);
-    if (_pointLightCount > 0) {
-        glUniform4fv(_u.pointPositionRange, _pointLightCount, glm::value_ptr(pointPositions[0]));
-        glUniform3fv(_u.pointColor, _pointLightCount, glm::value_ptr(pointColors[0]));
+    glUniform1i(_u.pointCount, lights);
+    if (lights > 0) {
+        glUniform4fv(_u.pointPositionRange, lights, glm::value_ptr(pointPositions[0]));
+        glUniform3fv(_u.pointColor, lights, glm::value_ptr(pointColors[0]));
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
@@ -719,6 +772,20 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
     for (const SortEntry &entry : _visible)
         DrawItemMesh(_items[entry.item], shadows, target, bound);
     CheckErrors("opaque");
+}
+
+int GLRenderer::SelectPointLights() {
+    const int lights = std::clamp(std::min(_pointLightCount, _settings.maxPointLights), 0, kMaxPointLights);
+    // the strongest first, the order of arrival between equals; an insertion
+    // sort of a handful, which needs no buffer as the library's stable sort does
+    auto strength = [this](int i) { return _pointLights[static_cast<std::size_t>(i)].intensity; };
+    for (int i = 0; i < _pointLightCount; ++i) {
+        int at = i;
+        for (; at > 0 && strength(_litLights[static_cast<std::size_t>(at - 1)]) < strength(i); --at)
+            _litLights[static_cast<std::size_t>(at)] = _litLights[static_cast<std::size_t>(at - 1)];
+        _litLights[static_cast<std::size_t>(at)] = i;
+    }
+    return lights;
 }
 
 void GLRenderer::DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target,
@@ -804,7 +871,9 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             if ((renderer->Blend() == ParticleRenderer::BlendMode::Additive) != (pass == 1))
                 continue;
             const ParticleSystem &system = *renderer->System();
-            const std::size_t count = system.ParticleCount();
+            const std::size_t live = system.ParticleCount();
+            // past the frame's budget the oldest, the faintest, are left out
+            const std::size_t count = std::min(live, static_cast<std::size_t>(_particlesLeft));
             if (count == 0)
                 continue;
             if (!((1u << static_cast<unsigned>(renderer->Layer())) & mask)) {
@@ -836,7 +905,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             const float eyePull = renderer->EyePull();
             const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
             float *v = _particleScratch.data();
-            for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t i = live - count; i < live; ++i) {
                 const ParticleSystem::Particle &p = system.GetParticle(i);
                 const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
                 const glm::vec3 color = glm::mix(startColor, endColor, life);
@@ -876,6 +945,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
                             _particleScratch.data());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
             ++_drawCalls;
+            _particlesLeft -= static_cast<int>(count);
         }
     }
     if (!begun)
@@ -935,15 +1005,19 @@ void GLRenderer::PostPass() {
     CheckErrors("post");
 }
 
-void GLRenderer::DebugPass(bool post) {
+void GLRenderer::DebugPass(bool post, bool clearFirst) {
     // over the finished image, so neither tone mapping nor bloom touches them;
     // after the post pass the screen has no depth of the scene, so lines test
     // against the HDR target's
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
+    // under the lines: the scene reached the screen as an interface picture
+    if (clearFirst)
+        InterfacePass(true);
     _drawCalls += _debug.DrawLines(_screenViewProjection, post ? _hdr.depth : 0);
     // under the debug text, so timings stay readable over panels
-    InterfacePass(false);
+    if (!clearFirst)
+        InterfacePass(false);
     _drawCalls += _debug.DrawText(_viewportWidth, _viewportHeight);
     CheckErrors("debug");
 }

@@ -11,6 +11,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -120,7 +121,12 @@ private:
     void ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode);
     void EnsureParticleCapacity(std::size_t quads);
     void PostPass();
-    void DebugPass(bool post);
+    // clearFirst: the screen is the interface's, the scene in it as a picture
+    void DebugPass(bool post, bool clearFirst = false);
+    void ApplyQuality(); // the quality level's preset, when it changed
+    void AllocateShadowMap();
+    bool PostProcessingFor(const World &world) const;
+    int SelectPointLights(); // the frame's lit flashes into _litLights, strongest first; their count
     void InterfacePass(bool clearFirst); // clearFirst: no camera drew the screen this frame
     float Exposure() const { return _settings.exposure > 0.0f ? _settings.exposure : 1.0f; }
 
@@ -140,6 +146,11 @@ private:
     bool _screenDrawn = false; // a screen camera drew into the HDR image this frame
     bool _shadowsThisCamera = false;
     bool _screenCameraDrew = false;        // into the HDR image or straight onto the screen
+    bool _screenImageDrew = false;         // into a target standing for the screen
+    bool _post = true;                     // this frame's screen goes through the post pass
+    int _particlesLeft = 0;                // of this frame's particle budget
+    std::uint64_t _qualityVersion = 0;     // of the quality settings last applied
+    std::array<int, kMaxPointLights> _litLights{};
     glm::mat4 _screenViewProjection{1.0f}; // of the last screen camera, for the debug lines
 
     // the lit program without and with the point-light loop: a software

@@ -50,4 +50,11 @@ void RenderRegistry::RemoveInternal(TrailRenderer *renderer) {
     RemoveKeepingOrder(Instance()._trailRenderers, renderer);
 }
 
+void RenderRegistry::AddInternal(PostProcessStack *stack) {
+    AddOnce(Instance()._postProcessStacks, stack);
+}
+void RenderRegistry::RemoveInternal(PostProcessStack *stack) {
+    RemoveKeepingOrder(Instance()._postProcessStacks, stack);
+}
+
 } // namespace Engine

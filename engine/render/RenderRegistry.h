@@ -7,6 +7,7 @@ namespace Engine {
 class Camera;
 class MeshRenderer;
 class ParticleRenderer;
+class PostProcessStack;
 class TrailRenderer;
 class World;
 
@@ -23,6 +24,8 @@ public:
     static void RemoveInternal(ParticleRenderer *renderer);
     static void AddInternal(TrailRenderer *renderer);
     static void RemoveInternal(TrailRenderer *renderer);
+    static void AddInternal(PostProcessStack *stack);
+    static void RemoveInternal(PostProcessStack *stack);
 
     static const std::vector<MeshRenderer *> &MeshRenderers() { return Instance()._meshRenderers; }
     static const std::vector<Camera *> &Cameras() { return Instance()._cameras; }
@@ -30,6 +33,8 @@ public:
         return Instance()._particleRenderers;
     }
     static const std::vector<TrailRenderer *> &TrailRenderers() { return Instance()._trailRenderers; }
+    // every stack from its first activation on, active or not
+    static const std::vector<PostProcessStack *> &PostProcessStacks() { return Instance()._postProcessStacks; }
 
 private:
     static RenderRegistry &Instance();
@@ -37,6 +42,7 @@ private:
     std::vector<Camera *> _cameras;
     std::vector<ParticleRenderer *> _particleRenderers;
     std::vector<TrailRenderer *> _trailRenderers;
+    std::vector<PostProcessStack *> _postProcessStacks;
 };
 
 } // namespace Engine

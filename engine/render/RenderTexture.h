@@ -25,6 +25,10 @@ public:
         ++_version;
     }
     std::uint64_t Version() const { return _version; }
+    // A target that stands in for the screen (a smaller picture of it, shown
+    // scaled up) is drawn as the screen is: with the sky and its fog.
+    bool StandsForScreen() const { return _standsForScreen; }
+    void SetStandsForScreen(bool stands) { _standsForScreen = stands; }
 
     GpuHandle &GpuInternal() const { return _gpu; }
 
@@ -32,6 +36,7 @@ private:
     int _width;
     int _height;
     std::uint64_t _version = 1;
+    bool _standsForScreen = false;
     mutable GpuHandle _gpu;
 };
 

@@ -27,6 +27,8 @@ struct RenderSettings {
     float bloomThreshold = 1.0f; // linear brightness where glow starts
     float bloomIntensity = 0.6f;
     float vignetteStrength = 0.35f; // 0 … 1, darkening at the corners
+    int maxPointLights = 8;         // the strongest this many flashes light a frame, 0 … kMaxPointLights
+    int particleBudget = 1 << 20;   // particles drawn per frame over every system, the newest first
 };
 
 // The light of the scene: one sun, an ambient gradient from the sky down to

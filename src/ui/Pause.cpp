@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "match/GameManager.h"
+#include "ui/Settings.h"
 #include "ui/UIManager.h"
 
 namespace Quorv::Zindar::Windows {
@@ -29,6 +30,10 @@ void Pause::Show() {
 }
 
 void Pause::OnResumeButtonClicked() {
+    // back to play through the back key with the settings still open over
+    // the pause: they close first, so what was changed is saved
+    if (Windows::Settings *settings = GetWorld().FindObjectOfType<Windows::Settings>(); settings && settings->Shown())
+        settings->Hide();
     if (Managers::GameManager *manager = Managers::GameManager::Instance())
         manager->Resume();
     Hide();

@@ -18,7 +18,8 @@ public:
     // The settings button stays hidden while the game has no settings window.
     void Show() override;
 
-    // Bound to the buttons where the window is laid out.
+    // Bound to the buttons where the window is laid out. Resuming also
+    // closes a settings window opened over the pause.
     void OnResumeButtonClicked();
     void OnQuitButtonClicked();
     void OnSettingsButtonClicked();

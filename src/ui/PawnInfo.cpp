@@ -7,14 +7,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "ui/SkillButtonController.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -148,9 +149,15 @@ glm::vec3 PawnInfo::Spot(float alpha) const {
     return origin + glm::vec3(0.0f, _authored.height, 0.0f);
 }
 
-bool PawnInfo::Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha) {
+bool PawnInfo::Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha,
+                     float farthest) {
     if (!_authored.canvas || !_authored.label) return false;
     const glm::vec3 spot = Spot(alpha);
+    const float distance = glm::length(spot - eye);
+    if (farthest > 0.0f && distance > farthest) {
+        Hide();
+        return false;
+    }
     const glm::vec4 clip = viewProjection * glm::vec4(spot, 1.0f);
     const float reach = 1.0f + kOffScreenMargin;
     if (!(clip.w > 1.0e-4f) || std::fabs(clip.x) > reach * clip.w || std::fabs(clip.y) > reach * clip.w ||
@@ -163,7 +170,6 @@ bool PawnInfo::Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 w
     const float units = _authored.canvas->ScaleFactor();
     const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * window;
     _authored.label->SetAnchoredPosition(pixel / units);
-    const float distance = glm::length(spot - eye);
     const float scale = ScaleAt(distance);
     _authored.label->GetTransform()->SetLocalScale({scale, scale, 1.0f});
     const int order = kNearestOrder - static_cast<int>(std::min(distance * 4.0f, 1.0e6f));
@@ -178,8 +184,11 @@ void PawnInfo::PlaceAll(const Engine::Camera &camera, float interpolationAlpha) 
     const glm::mat4 viewProjection = camera.ProjectionMatrix(window.x / window.y) * camera.ViewMatrix();
     const glm::vec3 eye = camera.GetTransform()->Position();
     const Engine::World *world = &camera.GetWorld();
+    // until a quality level is chosen every label shows
+    const float farthest =
+        Engine::QualitySettings::Version() > 0 ? Engine::QualitySettings::Current().labelDistance : 0.0f;
     for (PawnInfo *info : Enabled())
-        if (&info->GetWorld() == world) info->Place(viewProjection, eye, window, interpolationAlpha);
+        if (&info->GetWorld() == world) info->Place(viewProjection, eye, window, interpolationAlpha, farthest);
 }
 
 } // namespace Quorv::Zindar::UI

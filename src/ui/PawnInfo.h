@@ -15,9 +15,11 @@ class Canvas;
 class GameObject;
 class MeshRenderer;
 class RectTransform;
-class Slider;
 class Text;
 } // namespace Engine
+namespace Quorv::UIKit {
+class SlicedFilledImageSlider;
+}
 
 namespace Quorv::Zindar::Game {
 class Pawn;
@@ -35,10 +37,10 @@ namespace Quorv::Zindar::UI {
 class PawnInfo : public Engine::Behaviour {
 public:
     struct Authored {
-        Engine::Slider *armorBar = nullptr;
+        UIKit::SlicedFilledImageSlider *armorBar = nullptr;
         Engine::Text *armorText = nullptr;
         Engine::GameObject *crown = nullptr;
-        Engine::Slider *healthBar = nullptr;
+        UIKit::SlicedFilledImageSlider *healthBar = nullptr;
         Engine::Text *healthText = nullptr;
         Engine::Text *nicknameText = nullptr;
         Engine::Text *slashText = nullptr; // between the health and armor numbers
@@ -67,11 +69,13 @@ public:
 
     // Puts every enabled label of the camera's world over its pawn as the
     // camera sees it now, at the frame's interpolation fraction (the
-    // renderer's). The interface's window size is the screen.
+    // renderer's). The interface's window size is the screen. Labels farther
+    // than the quality level's label distance are left out.
     static void PlaceAll(const Engine::Camera &camera, float interpolationAlpha);
     // One label through a camera's view-projection; false (and hidden) when
     // the spot is behind the camera or off screen.
-    bool Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha);
+    // `farthest`: metres beyond which it hides; 0 never.
+    bool Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha, float farthest = 0.0f);
 
     // Screen-size factor of a label `distance` metres from the camera: full
     // size near, shrinking with distance to a floor so far ones stay small.

@@ -1,11 +1,13 @@
 #include "ui/StatDisplay.h"
 
-#include "engine/ui/Slider.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 namespace Quorv::Zindar::UI {
 
 void StatDisplay::SetMaxValue(int maxValue) {
-    if (_slider) _slider->SetMaxValue(static_cast<float>(maxValue));
+    if (!_slider) return;
+    _slider->SetMaxValue(static_cast<float>(maxValue));
+    _slider->SetValue(_slider->Value()); // the bar follows its new range
 }
 
 void StatDisplay::SetValue(int value) {

@@ -2,23 +2,23 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace Engine {
-class Slider;
+namespace Quorv::UIKit {
+class SlicedFilledImageSlider;
 }
 
 namespace Quorv::Zindar::UI {
 
-// One bar of a car's stats.
+// One bar of a car's stats, a sliced bar that fills from its left end.
 class StatDisplay : public Engine::Behaviour {
 public:
     void SetMaxValue(int maxValue);
     void SetValue(int value);
 
-    void SetSlider(Engine::Slider *slider) { _slider = slider; } // authored, with its range
-    Engine::Slider *GetSlider() const { return _slider; }
+    void SetSlider(UIKit::SlicedFilledImageSlider *slider) { _slider = slider; } // authored, with its range
+    UIKit::SlicedFilledImageSlider *GetSlider() const { return _slider; }
 
 private:
-    Engine::Slider *_slider = nullptr;
+    UIKit::SlicedFilledImageSlider *_slider = nullptr;
 };
 
 } // namespace Quorv::Zindar::UI

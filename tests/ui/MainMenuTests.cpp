@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
@@ -24,6 +23,7 @@
 #include "ui/StatDisplay.h"
 #include "ui/StatusPanel.h"
 #include "uikit/PositionTweener.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -13,7 +13,6 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "match/LevelController.h"
@@ -23,6 +22,7 @@
 #include "ui/PawnMinimapIcon.h"
 #include "ui/SkillButtonController.h"
 #include "uikit/HeapCounter.h"
+#include "uikit/SlicedFilledImageSlider.h"
 
 #include <gtest/gtest.h>
 
