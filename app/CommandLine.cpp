@@ -217,25 +217,78 @@ bool LooksLikeOption(std::string_view word) {
     return word.starts_with("--") || word == "-h";
 }
 
-bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
+// The words after the program's name as CLI11 is to read them. CLI11 takes
+// "--opt=" with nothing after it as "--opt" and then the next word as the
+// value; here it stays an empty value, read and refused by name like any.
+std::vector<std::string> Words(int argc, const char *const *argv) {
+    std::vector<std::string> words;
+    bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
+        options = options && word != "--";
+        if (options && word.starts_with("--") && word.ends_with('=') && TakesValue(word.substr(0, word.size() - 1))) {
+            words.emplace_back(word.substr(0, word.size() - 1));
+            words.emplace_back();
+            continue;
+        }
+        words.emplace_back(word);
+    }
+    return words;
+}
+
+// A value missing, or given to a switch; false when every value is in place.
+bool FindMissingValue(const std::vector<std::string> &words, std::string &error) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
         if (word == "--")
             return false; // the rest is not options
+        if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos &&
+                                                       !TakesValue(word.substr(0, equals))) {
+            // CLI11 would read "--json=" as on and "--json=0" as off; a switch is given or not
+            error = fmt::format("{} is a switch and takes no value (got {})", word.substr(0, equals),
+                                Echo(word.substr(equals + 1)));
+            return true;
+        }
         if (!TakesValue(word))
             continue;
-        if (i + 1 >= argc) {
+        if (i + 1 >= words.size()) {
             error = fmt::format("{} needs a value", word);
             return true;
         }
-        if (LooksLikeOption(argv[i + 1])) {
+        if (LooksLikeOption(words[i + 1])) {
             error =
-                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(argv[i + 1]));
+                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(words[i + 1]));
             return true;
         }
         ++i;
     }
     return false;
+}
+
+// Unknown options and stray words, found before anything else is read, so
+// --help or --version beside one ends the run as any bad option does.
+std::vector<std::string> FindExtras(const CLI::App &app, const std::vector<std::string> &words) {
+    std::vector<std::string> extras;
+    bool options = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (options && word == "--") {
+            options = false;
+            continue;
+        }
+        if (!options || word.size() < 2 || word.front() != '-') {
+            extras.push_back(word);
+            continue;
+        }
+        const std::string name = word.substr(0, word.find('='));
+        if (!app.get_option_no_throw(name)) {
+            extras.push_back(word);
+            continue;
+        }
+        if (TakesValue(word) && i + 1 < words.size() && !LooksLikeOption(words[i + 1]))
+            ++i; // its value, whatever it looks like
+    }
+    return extras;
 }
 
 struct Texts {
@@ -583,21 +636,27 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
                "worker or a chart that could not be written, 2 a bad option value.");
     Texts texts;
     const Given given = AddOptions(app, texts, request);
+    const std::vector<std::string> words = Words(argc, argv);
+    if (const std::vector<std::string> extras = FindExtras(app, words); !extras.empty()) {
+        ReportExtras(extras, err);
+        err << kHint << "\n";
+        return false;
+    }
     // help wins over everything else on the line, even a word CLI11 would take as a value
-    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
+    for (std::size_t i = 0; i < words.size() && words[i] != "--"; ++i) {
+        if (words[i] == "-h" || words[i] == "--help") {
             out << app.help();
             exitCode = 0;
             return false;
         }
     }
     std::string error;
-    if (FindMissingValue(argc, argv, error)) {
+    if (FindMissingValue(words, error)) {
         err << "zindar: " << error << "\n" << kHint << "\n";
         return false;
     }
     try {
-        app.parse(argc, argv);
+        app.parse(std::vector<std::string>(words.rbegin(), words.rend())); // CLI11 takes them last first
     } catch (const CLI::CallForHelp &) {
         out << app.help();
         exitCode = 0;

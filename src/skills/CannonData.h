@@ -9,12 +9,12 @@ namespace Quorv::Zindar::Tuning {
 class CannonData : public SkillData {
 public:
     struct Values {
-        float projectileDamage = 20.0f; // direct hit of a ball
+        float projectileDamage = 45.0f; // direct hit of a ball
         int maxAmmo = 4;                // balls per cannon
         float shootPower = 50.0f;       // launch impulse of a ball
         const Engine::AudioClip *explosionClip = nullptr;
         float explosionActiveDuration = 0.1f; // seconds the blast's zone stays
-        float explosionDamage = 10.0f;
+        float explosionDamage = 22.0f;
         float explosionForce = 150.0f; // knock-back of the blast
         float explosionRadius = 6.0f;  // of the blast's spherical zone
     };

@@ -9,10 +9,10 @@ namespace Quorv::Zindar::Tuning {
 class MachineGunData : public SkillData {
 public:
     struct Values {
-        float damage = 5.0f;          // per bullet
-        float fireRate = 600.0f;      // shots per minute
-        int maxAmmoCount = 200;       // bullets per machine gun
-        float projectileSpeed = 2.5f; // launch impulse of a bullet
+        float damage = 21.0f;         // per bullet
+        float fireRate = 300.0f;      // shots per minute
+        int maxAmmoCount = 80;        // bullets per machine gun
+        float projectileSpeed = 3.5f; // launch impulse of a bullet
     };
 
     MachineGunData() = default;

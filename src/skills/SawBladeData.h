@@ -25,10 +25,10 @@ public:
     float RotationRate() const { return _rotationRate; }                     // degrees per second
 
 private:
-    float _activationTime = 0.5f;
+    float _activationTime = 0.3f;
     EaseType _activationEase = EaseType::OutBack;
-    float _damage = 5.0f;
-    float _durabilityDecreaseRate = 0.05f;
+    float _damage = 110.0f;
+    float _durabilityDecreaseRate = 0.08f;
     float _rotationRate = 1080.0f;
 };
 

@@ -61,7 +61,7 @@ TEST(SkillTuning, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
     const auto saw = SkillTuning::LoadSawBladeData(path, &sounds);
     EXPECT_FLOAT_EQ(saw->Cooldown(), 1.0f) << "wrong type";
     EXPECT_EQ(saw->ActivationEase(), Ease::OutBack) << "unknown curve";
-    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.5f) << "the swing divides by it";
+    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.3f) << "the swing divides by it";
     EXPECT_FLOAT_EQ(saw->Damage(), 8.0f);
     EXPECT_EQ(saw->ActivationClip(), nullptr);
 
@@ -80,10 +80,10 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         float read; // the member afterwards: its record's default
     };
     const Case cases[] = {
-        {"saw_blade.json", "damage", "true", 5.0f},             // not 1
+        {"saw_blade.json", "damage", "true", 110.0f},           // not 1
         {"saw_blade.json", "cooldown", "1e300", 1.0f},          // infinite as a float
-        {"saw_blade.json", "activationTime", "-0.5", 0.5f},     // the swing divides by it
-        {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.05f},
+        {"saw_blade.json", "activationTime", "-0.5", 0.3f},     // the swing divides by it
+        {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.08f},
         {"ram.json", "duration", "-1.5", 1.5f},
         {"ram.json", "hitForce", "false", 30.0f},
         {"ram.json", "hitClips", R"(["explosion", 3])", 0.0f},  // no clip at all

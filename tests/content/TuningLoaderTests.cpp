@@ -85,7 +85,8 @@ TEST(TuningLoader, AGameModeMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         EXPECT_EQ(mode.CoinRewardPerKill(), member == "coinRewardPerKill" ? defaults.CoinRewardPerKill() : 10);
         EXPECT_FLOAT_EQ(Seconds(mode.ModeDuration()), 300.0f);
         EXPECT_FLOAT_EQ(mode.RespawnDuration(), member == "respawnDuration" ? defaults.RespawnDuration() : 5.0f);
-        EXPECT_FLOAT_EQ(mode.PickupableSpawnInterval(), 15.0f);
+        EXPECT_FLOAT_EQ(mode.PickupableSpawnInterval(),
+                        member == "pickupableSpawnInterval" ? defaults.PickupableSpawnInterval() : 15.0f);
         const std::vector<float> chances{3, 2, 2, 3, 4, 2};
         const std::vector<int> rewards{100, 50, 25};
         EXPECT_EQ(mode.BotCarChances(), member == "botCarChances" ? defaults.BotCarChances() : chances);
@@ -127,7 +128,8 @@ TEST(TuningLoader, UnusableFilesFallBackToTheDefaults) {
         Engine::Log::ClearCaptured();
         const ScratchContentFile file("game_mode", text);
         EXPECT_EQ(TuningLoader::LoadGameModeData(file.Path()).PlayerCount(), 10);
-        EXPECT_FLOAT_EQ(TuningLoader::LoadBotData(file.Path()).RandomRadius(), 20.0f);
+        EXPECT_FLOAT_EQ(TuningLoader::LoadBotData(file.Path()).RandomRadius(),
+                        Quorv::Zindar::Tuning::BotData::Values{}.randomRadius);
         EXPECT_TRUE(log.Holds(file.Path() + ": not a JSON object")) << log.Text();
     }
 }

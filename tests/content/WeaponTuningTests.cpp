@@ -84,8 +84,8 @@ TEST(WeaponTuning, BadValuesFallBackToTheRecordDefaults) {
         EXPECT_EQ(cannon->MaxAmmo(), 4);
         EXPECT_FLOAT_EQ(cannon->ShootPower(), 50.0f);
         const auto gun = WeaponTuning::LoadMachineGunData(file.Path(), nullptr);
-        EXPECT_FLOAT_EQ(gun->FireRate(), 600.0f);
-        EXPECT_EQ(gun->MaxAmmoCount(), 200);
+        EXPECT_FLOAT_EQ(gun->FireRate(), 300.0f);
+        EXPECT_EQ(gun->MaxAmmoCount(), 80);
     }
     const auto missing = WeaponTuning::LoadArmorData("/nonexistent/armor.json", nullptr);
     EXPECT_FLOAT_EQ(missing->Armor(), 50.0f);
@@ -105,11 +105,11 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         {"cannon.json", "maxAmmo", "2.5", 4.0f},
         {"cannon.json", "maxAmmo", "0", 4.0f},           // an empty cannon
         {"cannon.json", "shootPower", "1e300", 50.0f},   // infinite as a float
-        {"cannon.json", "explosionDamage", "-10", 10.0f}, // a blast that heals
+        {"cannon.json", "explosionDamage", "-10", 22.0f}, // a blast that heals
         {"cannon.json", "explosionRadius", "0", 6.0f},
-        {"machine_gun.json", "fireRate", "0", 600.0f},   // the pause between shots divides by it
-        {"machine_gun.json", "maxAmmoCount", "true", 200.0f},
-        {"machine_gun.json", "projectileSpeed", "-2.5", 2.5f},
+        {"machine_gun.json", "fireRate", "0", 300.0f},   // the pause between shots divides by it
+        {"machine_gun.json", "maxAmmoCount", "true", 80.0f},
+        {"machine_gun.json", "projectileSpeed", "-2.5", 3.5f},
         {"armor.json", "armor", "-50", 50.0f},
         {"armor.json", "dropCooldown", "true", 3.0f},
         {"repair_kit.json", "healAmount", "1e300", 20.0f},
@@ -134,7 +134,7 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
             read = member == "fireRate"       ? gun->FireRate()
                    : member == "maxAmmoCount" ? static_cast<float>(gun->MaxAmmoCount())
                                               : gun->ProjectileSpeed();
-            EXPECT_EQ(gun->MaxAmmoCount(), 200);
+            EXPECT_EQ(gun->MaxAmmoCount(), member == "maxAmmoCount" ? 80 : 200);
         } else if (std::string(c.file) == "armor.json") {
             const auto armor = WeaponTuning::LoadArmorData(file.Path(), &sounds);
             read = member == "armor" ? armor->Armor() : armor->DropCooldown();
