@@ -19,7 +19,8 @@ public:
         float explosionRadius = 6.0f;  // of the blast's spherical zone
     };
 
-    CannonData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    CannonData() : SkillData(1.0f, nullptr, "Cannon", nullptr) {}
     CannonData(const SkillData &common, const Values &values) : SkillData(common), _v(values) {}
 
     float ProjectileDamage() const { return _v.projectileDamage; }

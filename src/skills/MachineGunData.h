@@ -15,7 +15,8 @@ public:
         float projectileSpeed = 3.5f; // launch impulse of a bullet
     };
 
-    MachineGunData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    MachineGunData() : SkillData(1.0f, nullptr, "Machine Gun", nullptr) {}
     MachineGunData(const SkillData &common, const Values &values) : SkillData(common), _v(values) {}
 
     float Damage() const { return _v.damage; }

@@ -12,7 +12,8 @@ class SawBladeData : public SkillData {
 public:
     using EaseType = GamedevKit::Utils::Easings::Type;
 
-    SawBladeData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    SawBladeData() : SkillData(0.5f, nullptr, "Saw Blades", nullptr) {}
     SawBladeData(const SkillData &common, float activationTime, EaseType activationEase, float damage,
                  float durabilityDecreaseRate, float rotationRate)
         : SkillData(common), _activationTime(activationTime), _activationEase(activationEase), _damage(damage),

@@ -163,6 +163,31 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
          "--report-chart: cannot write '/nonexistent-zindar-folder/chart.svg': the folder "
          "/nonexistent-zindar-folder does not exist"},
         {{"--tournament", "--jobs"}, "--tournament needs a value, but the next word is the option '--jobs'"},
+        // "--opt=" is an empty value, never the next word
+        {{"--nickname=", "--json"}, "--nickname: the nickname is empty"},
+        {{"--data-dir=", "--json"}, "--data-dir: the folder name is empty"},
+        {{"--seed=", "--duration", "0.1"}, "--seed: the value is empty (expected a whole number"},
+        {{"--players=", "--seed", "1"}, "--players: the value is empty"},
+        {{"--duration="}, "--duration: the value is empty"},
+        {{"--content-dir=", "--json"}, "--content-dir: the folder name is empty"},
+        {{"--tournament", "2", "--report-chart=", "--json"}, "--report-chart: cannot write '': the file name is empty"},
+        {{"--json="}, "--json is a switch and takes no value (got '')"},
+        {{"--autopilot=false"}, "--autopilot is a switch and takes no value (got 'false')"},
+        {{"--headless=1"}, "--headless is a switch and takes no value"},
+        {{"--help=x"}, "--help is a switch and takes no value"},
+        // an unknown option is refused beside --help or --version too
+        {{"--version", "--bogus"}, "unknown option '--bogus'"},
+        {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus", "--version"}, "unknown option '--bogus'"},
+        {{"--version", "stray"}, "unexpected argument 'stray'"},
+        {{"-hx"}, "unknown option '-hx'"},
+        {{"--seed=" + std::string(1000, '9')}, "is out of range"}, // echoed cut short
+        // a chart that cannot be written is refused before any match, also for root (a real write is tried)
+        {{"--tournament", "2", "--report-chart", "/proc/chart.svg"},
+         "--report-chart: cannot write '/proc/chart.svg': no file can be made in the folder /proc"},
+        {{"--tournament", "2", "--report-chart", "/tmp/" + std::string(300, 'c') + ".svg"},
+         "File name too long"},
+        {{"--tournament", "2", "--report-chart", "/tmp"}, "/tmp is a folder; name a file in it"},
     };
     for (const auto &c : cases) {
         const Outcome run = Play(Short(c.args));
@@ -174,6 +199,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << "the value is echoed cleaned: " << what;
         EXPECT_TRUE(run.out.empty()) << what;
     }
+    EXPECT_FALSE(fs::exists("--json")) << "no folder is made from the word after an empty --data-dir=";
 }
 
 TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
@@ -218,6 +244,12 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
          [](const CommandLineRequest &r) { return !r.options.autopilot; },
          "autopilot off"},
         {{"--players=7"}, [](const CommandLineRequest &r) { return r.options.players == 7; }, "name=value"},
+        {{"--seed=1", "--json"},
+         [](const CommandLineRequest &r) { return r.options.seed == 1 && r.options.json; },
+         "name=value, then a switch"},
+        {{"--nickname", "=x"},
+         [](const CommandLineRequest &r) { return r.options.nickname == "=x"; },
+         "a value starting with ="},
         {{"--nickname=--json"},
          [](const CommandLineRequest &r) { return r.options.nickname == "--json"; },
          "a dashed name given with ="},

@@ -133,3 +133,70 @@ TEST(TuningLoader, UnusableFilesFallBackToTheDefaults) {
         EXPECT_TRUE(log.Holds(file.Path() + ": not a JSON object")) << log.Text();
     }
 }
+
+// A damaged file gives the defaults, so the defaults must be the game as shipped, not a game of their own.
+TEST(TuningLoader, TheBuiltInGameModeAndBotAreTheShippedFiles) {
+    const CapturedLog log;
+    const std::string shipped = TuningLoader::ContentDirectory() + "/tuning/";
+    const auto mode = TuningLoader::LoadGameModeData(shipped + "game_mode.json");
+    const auto bot = TuningLoader::LoadBotData(shipped + "bot.json");
+    ASSERT_EQ(log.LineCount(), 0) << log.Text();
+    const Quorv::Zindar::Tuning::GameModeData defaults;
+    EXPECT_EQ(defaults.BotCarChances(), mode.BotCarChances());
+    EXPECT_FLOAT_EQ(Seconds(defaults.ModeDuration()), Seconds(mode.ModeDuration()));
+    EXPECT_FLOAT_EQ(defaults.PickupableSpawnInterval(), mode.PickupableSpawnInterval());
+    EXPECT_EQ(defaults.PlayerCount(), mode.PlayerCount());
+    EXPECT_FLOAT_EQ(defaults.RespawnDuration(), mode.RespawnDuration());
+    EXPECT_EQ(defaults.CoinRewardPerKill(), mode.CoinRewardPerKill());
+    EXPECT_EQ(defaults.CoinRewards(), mode.CoinRewards());
+    EXPECT_FALSE(defaults.BotCarChances().empty()) << "without weights no bot gets a car";
+
+    const Quorv::Zindar::Tuning::BotData builtIn;
+    EXPECT_FLOAT_EQ(builtIn.ArrivalThreshold(), bot.ArrivalThreshold());
+    EXPECT_FLOAT_EQ(builtIn.RandomRadius(), bot.RandomRadius());
+    EXPECT_FLOAT_EQ(builtIn.DriftThreshold(), bot.DriftThreshold());
+    EXPECT_FLOAT_EQ(builtIn.DriftMaxDuration(), bot.DriftMaxDuration());
+    EXPECT_FLOAT_EQ(builtIn.DriftCooldown(), bot.DriftCooldown());
+    EXPECT_FLOAT_EQ(builtIn.SkillDetectionRange(), bot.SkillDetectionRange());
+    EXPECT_FLOAT_EQ(builtIn.LowHealthThreshold(), bot.LowHealthThreshold());
+}
+
+TEST(TuningLoader, CoinRewardsAreBoundedSoAMatchSumCannotOverflow) {
+    const CapturedLog log;
+    const Quorv::Zindar::Tuning::GameModeData defaults;
+    const struct {
+        const char *member;
+        const char *authored;
+        bool kept; // the value authored is read
+    } cases[] = {
+        {"coinRewardPerKill", "2147483647", false},
+        {"coinRewardPerKill", "1000001", false},
+        {"coinRewardPerKill", "1000000", true},
+        {"coinRewardPerKill", "0", true},
+        {"coinRewards", "[2147483647, 50, 25]", false},
+        {"coinRewards", "[1000000, 1000000, 0]", true},
+        {"botCarChances", "[3e38, 3e38, 3e38, 3e38, 3e38, 3e38]", false}, // their sum is infinite
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
+        Engine::Log::ClearCaptured();
+        const auto file = Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
+        const auto mode = TuningLoader::LoadGameModeData(file.Path());
+        const std::string member(c.member);
+        const nlohmann::json authored = nlohmann::json::parse(c.authored);
+        if (member == "coinRewardPerKill")
+            EXPECT_EQ(mode.CoinRewardPerKill(), c.kept ? authored.get<int>() : defaults.CoinRewardPerKill());
+        else if (member == "coinRewards")
+            EXPECT_EQ(mode.CoinRewards(), c.kept ? authored.get<std::vector<int>>() : defaults.CoinRewards());
+        else
+            EXPECT_EQ(mode.BotCarChances(), defaults.BotCarChances());
+        if (c.kept) {
+            EXPECT_EQ(log.LineCount(), 0) << log.Text();
+            continue;
+        }
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
+        if (member != "botCarChances") {
+            EXPECT_TRUE(log.Holds("from 0 to 1000000")) << log.Text();
+        }
+    }
+}

@@ -148,3 +148,42 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
 }
+
+// A damaged file gives the record's defaults: they are the shipped files, so the game plays as shipped.
+TEST(WeaponTuning, TheBuiltInRecordsAreTheShippedFiles) {
+    const Zindar::Testing::CapturedLog log;
+    const std::string shipped = Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/";
+    const auto cannon = WeaponTuning::LoadCannonData(shipped + "cannon.json", nullptr);
+    const auto gun = WeaponTuning::LoadMachineGunData(shipped + "machine_gun.json", nullptr);
+    const auto armor = WeaponTuning::LoadArmorData(shipped + "armor.json", nullptr);
+    const auto kit = WeaponTuning::LoadRepairKitData(shipped + "repair_kit.json", nullptr);
+    const auto skillPickup = WeaponTuning::LoadPickupableData(shipped + "skill_pickup.json", nullptr);
+    const auto shieldPickup = WeaponTuning::LoadPickupableData(shipped + "shield_pickup.json", nullptr);
+    ASSERT_EQ(log.LineCount(), 0) << log.Text();
+
+    const Quorv::Zindar::Tuning::CannonData builtInCannon;
+    EXPECT_EQ(builtInCannon.Name(), cannon->Name());
+    EXPECT_FLOAT_EQ(builtInCannon.Cooldown(), cannon->Cooldown());
+    EXPECT_FLOAT_EQ(builtInCannon.ProjectileDamage(), cannon->ProjectileDamage());
+    EXPECT_EQ(builtInCannon.MaxAmmo(), cannon->MaxAmmo());
+    EXPECT_FLOAT_EQ(builtInCannon.ShootPower(), cannon->ShootPower());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionActiveDuration(), cannon->ExplosionActiveDuration());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionDamage(), cannon->ExplosionDamage());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionForce(), cannon->ExplosionForce());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionRadius(), cannon->ExplosionRadius());
+    const Quorv::Zindar::Tuning::MachineGunData builtInGun;
+    EXPECT_EQ(builtInGun.Name(), gun->Name());
+    EXPECT_FLOAT_EQ(builtInGun.Damage(), gun->Damage());
+    EXPECT_FLOAT_EQ(builtInGun.FireRate(), gun->FireRate());
+    EXPECT_EQ(builtInGun.MaxAmmoCount(), gun->MaxAmmoCount());
+    EXPECT_FLOAT_EQ(builtInGun.ProjectileSpeed(), gun->ProjectileSpeed());
+    const Quorv::Zindar::Tuning::ArmorData builtInArmor;
+    EXPECT_FLOAT_EQ(builtInArmor.Armor(), armor->Armor());
+    EXPECT_FLOAT_EQ(builtInArmor.DropCooldown(), armor->DropCooldown());
+    const Quorv::Zindar::Tuning::RepairKitData builtInKit;
+    EXPECT_FLOAT_EQ(builtInKit.HealAmount(), kit->HealAmount());
+    EXPECT_FLOAT_EQ(builtInKit.DropCooldown(), kit->DropCooldown());
+    const Quorv::Zindar::Tuning::PickupableData builtInPickup;
+    EXPECT_FLOAT_EQ(builtInPickup.DropCooldown(), skillPickup->DropCooldown());
+    EXPECT_FLOAT_EQ(builtInPickup.DropCooldown(), shieldPickup->DropCooldown());
+}
