@@ -133,6 +133,12 @@ TEST(HeadlessWarnings, ARepeatedWarningIsShownOnceAndACleanRunPrintsNothing) {
     ASSERT_EQ(damaged.code, 0) << damaged.err;
     EXPECT_EQ(CountOf(damaged.err, "bot.json: not a JSON object"), 1) << damaged.err;
     EXPECT_EQ(Lines(damaged.err), 1) << damaged.err;
+    // and so does every worker of a spread tournament
+    const Finished spread = Game(scratch.path, {"--headless", "--tournament", "4", "--jobs", "3", "--duration", "1",
+                                                "--players", "2", "--content-dir", content.string()});
+    ASSERT_EQ(spread.code, 0) << spread.err;
+    EXPECT_EQ(CountOf(spread.err, "bot.json: not a JSON object"), 1) << spread.err;
+    EXPECT_EQ(Lines(spread.err), 1) << spread.err;
 }
 
 // The built-in defaults are the shipped tuning: a damaged file plays the shipped game, the same bots in the
