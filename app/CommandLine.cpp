@@ -168,7 +168,15 @@ bool ReadSize(const std::string &text, int &width, int &height, std::string &err
     }
     int w = 0, h = 0;
     if (!Engine::Window::ParseSize(text, w, h)) {
-        error = fmt::format("--size: {} is not a size (expected {})", Echo(text), expected);
+        // "0x0" or "99999999999x1" are sizes, only not ones a window can have
+        const std::size_t x = text.find_first_of("xX");
+        const auto digits = [](std::string_view part) {
+            return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        const bool shaped = x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
+                            digits(std::string_view(text).substr(x + 1));
+        error = fmt::format("--size: {} is {} (expected {})", Echo(text), shaped ? "out of range" : "not a size",
+                            expected);
         return false;
     }
     if (w < kSmallestWindow.x || h < kSmallestWindow.y || w > kLargestWindow.x || h > kLargestWindow.y) {
