@@ -192,3 +192,23 @@ TEST(HeadlessWarnings, ADamagedTuningFilePlaysTheShippedGame) {
         EXPECT_EQ(Lines(damaged.err), 1) << damaged.err;
     }
 }
+
+// Every car file damaged: the cars keep one identifier between them, so one stays in the game and everyone
+// drives it, each twin named once.
+TEST(HeadlessWarnings, WithEveryCarFileDamagedTheGameStillPlaysWithOneCar) {
+    Zindar::Testing::ScratchFolder scratch;
+    const fs::path content = CopyContent(scratch.path);
+    for (const char *car : {"angkot", "bus", "foodtruck", "jeep", "sedan", "tuktuk"})
+        Write(content / "tuning" / "cars" / (std::string(car) + ".json"), "");
+    const Finished run = Game(scratch.path, {"--headless", "--json", "--duration", "2", "--data-dir",
+                                             (scratch.path / "data").string(), "--content-dir", content.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> participants = Participants(run.out);
+    ASSERT_EQ(participants.size(), 10u);
+    for (const std::string &who : participants) EXPECT_TRUE(who.ends_with(" / angkot")) << who;
+    EXPECT_EQ(CountOf(run.err, ": not a JSON object ("), 6) << run.err;
+    EXPECT_EQ(CountOf(run.err, "is already the identifier of " + (content / "tuning" / "cars" / "angkot.json").string()),
+              5)
+        << run.err;
+    EXPECT_EQ(Lines(run.err), 11) << run.err;
+}
