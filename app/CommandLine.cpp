@@ -250,7 +250,7 @@ bool FindMissingValue(const std::vector<std::string> &words, std::string &error)
         const std::string_view word = words[i];
         if (word == "--")
             return false; // the rest is not options
-        if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos &&
+        if (const std::size_t equals = word.find('='); word.starts_with('-') && equals != std::string_view::npos &&
                                                        !TakesValue(word.substr(0, equals))) {
             // CLI11 would read "--json=" as on and "--json=0" as off; a switch is given or not
             error = fmt::format("{} is a switch and takes no value (got {})", word.substr(0, equals),
@@ -276,7 +276,7 @@ bool FindMissingValue(const std::vector<std::string> &words, std::string &error)
 // Unknown options and stray words, found before anything else is read, so
 // --help or --version beside one ends the run as any bad option does.
 std::vector<std::string> FindExtras(const CLI::App &app, const std::vector<std::string> &words) {
-    std::vector<std::string> extras;
+    std::vector<std::string> faults;
     bool options = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string &word = words[i];
@@ -285,18 +285,17 @@ std::vector<std::string> FindExtras(const CLI::App &app, const std::vector<std::
             continue;
         }
         if (!options || word.size() < 2 || word.front() != '-') {
-            extras.push_back(word);
+            faults.push_back(fmt::format("unexpected argument {} (the game takes options only)", Echo(word)));
             continue;
         }
-        const std::string name = word.substr(0, word.find('='));
-        if (!app.get_option_no_throw(name)) {
-            extras.push_back(word);
+        if (!app.get_option_no_throw(word.substr(0, word.find('=')))) {
+            faults.push_back(fmt::format("unknown option {}", Echo(word)));
             continue;
         }
         if (TakesValue(word) && i + 1 < words.size() && !LooksLikeOption(words[i + 1]))
             ++i; // its value, whatever it looks like
     }
-    return extras;
+    return faults;
 }
 
 struct Texts {
@@ -645,8 +644,9 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     Texts texts;
     const Given given = AddOptions(app, texts, request);
     const std::vector<std::string> words = Words(argc, argv);
-    if (const std::vector<std::string> extras = FindExtras(app, words); !extras.empty()) {
-        ReportExtras(extras, err);
+    if (const std::vector<std::string> faults = FindExtras(app, words); !faults.empty()) {
+        for (const std::string &fault : faults)
+            err << "zindar: " << fault << "\n";
         err << kHint << "\n";
         return false;
     }

@@ -181,6 +181,8 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         {{"--bogus", "--version"}, "unknown option '--bogus'"},
         {{"--version", "stray"}, "unexpected argument 'stray'"},
         {{"-hx"}, "unknown option '-hx'"},
+        {{"-h=x"}, "-h is a switch and takes no value (got 'x')"},
+        {{"--", "--help"}, "unexpected argument '--help' (the game takes options only)"},
         {{"--seed=" + std::string(1000, '9')}, "is out of range"}, // echoed cut short
         // a chart that cannot be written is refused before any match, also for root (a real write is tried)
         {{"--tournament", "2", "--report-chart", "/proc/chart.svg"},
@@ -189,6 +191,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
          "File name too long"},
         {{"--tournament", "2", "--report-chart", "/tmp"}, "/tmp is a folder; name a file in it"},
     };
+    fs::remove_all("--json"); // so a run that makes it is seen, not one before
     for (const auto &c : cases) {
         const Outcome run = Play(Short(c.args));
         const std::string what = c.args.front() + (c.args.size() > 1 ? " '" + c.args.back() + "'" : "");
