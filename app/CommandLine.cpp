@@ -171,12 +171,13 @@ bool ReadSize(const std::string &text, int &width, int &height, std::string &err
         // "0x0" or "99999999999x1" are sizes, only not ones a window can have
         const std::size_t x = text.find_first_of("xX");
         const auto digits = [](std::string_view part) {
-            return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return !part.empty() &&
+                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
         const bool shaped = x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
                             digits(std::string_view(text).substr(x + 1));
-        error = fmt::format("--size: {} is {} (expected {})", Echo(text), shaped ? "out of range" : "not a size",
-                            expected);
+        error = fmt::format("--size: {} is {} (expected {})", Echo(text),
+                            shaped ? "out of range" : "not a size", expected);
         return false;
     }
     if (w < kSmallestWindow.x || h < kSmallestWindow.y || w > kLargestWindow.x || h > kLargestWindow.y) {
@@ -234,7 +235,8 @@ std::vector<std::string> Words(int argc, const char *const *argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         options = options && word != "--";
-        if (options && word.starts_with("--") && word.ends_with('=') && TakesValue(word.substr(0, word.size() - 1))) {
+        if (options && word.starts_with("--") && word.ends_with('=') &&
+            TakesValue(word.substr(0, word.size() - 1))) {
             words.emplace_back(word.substr(0, word.size() - 1));
             words.emplace_back();
             continue;
@@ -250,7 +252,8 @@ bool FindMissingValue(const std::vector<std::string> &words, std::string &error)
         const std::string_view word = words[i];
         if (word == "--")
             return false; // the rest is not options
-        if (const std::size_t equals = word.find('='); word.starts_with('-') && equals != std::string_view::npos &&
+        if (const std::size_t equals = word.find('='); word.starts_with('-') &&
+                                                       equals != std::string_view::npos &&
                                                        !TakesValue(word.substr(0, equals))) {
             // CLI11 would read "--json=" as on and "--json=0" as off; a switch is given or not
             error = fmt::format("{} is a switch and takes no value (got {})", word.substr(0, equals),

@@ -261,7 +261,8 @@ bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
     std::string probe = TemporaryPattern(path);
     const int fd = mkstemp(probe.data());
     if (fd < 0) {
-        error = fmt::format("no file can be made in the folder {} ({})", folder.string(), std::strerror(errno));
+        error =
+            fmt::format("no file can be made in the folder {} ({})", folder.string(), std::strerror(errno));
         return false;
     }
     close(fd);

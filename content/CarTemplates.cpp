@@ -104,9 +104,10 @@ std::vector<std::size_t> CarTemplates::DistinctCars(const std::vector<Tuning::Ca
             continue;
         }
         const std::string guid = cars[i].Guid().ToString();
-        Engine::Log::Error("{}: car identifier '{}' is already the identifier of {}; this car is left out of the game",
-                           i < paths.size() ? paths[i] : "a car", guid.empty() ? "none" : guid,
-                           *same < paths.size() ? paths[*same] : "another car");
+        Engine::Log::Error(
+            "{}: car identifier '{}' is already the identifier of {}; this car is left out of the game",
+            i < paths.size() ? paths[i] : "a car", guid.empty() ? "none" : guid,
+            *same < paths.size() ? paths[*same] : "another car");
     }
     return kept;
 }

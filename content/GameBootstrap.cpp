@@ -355,13 +355,15 @@ void GameBootstrap::MakeManagers() {
     const std::vector<float> &authoredChances = _gameMode.BotCarChances();
     for (const std::size_t i : _offeredCars) {
         cars.push_back(static_cast<Game::Car *>(items[kFirstCar + i]));
-        if (i < authoredChances.size()) chances.push_back(authoredChances[i]);
+        if (i < authoredChances.size())
+            chances.push_back(authoredChances[i]);
     }
     _carLibrary = Tuning::CarLibrary(cars);
     if (_offeredCars.size() < static_cast<std::size_t>(kCarCount))
-        _gameMode = Tuning::GameModeData(std::move(chances), _gameMode.ModeDuration(), _gameMode.PickupableSpawnInterval(),
-                                         _gameMode.PlayerCount(), _gameMode.RespawnDuration(),
-                                         _gameMode.CoinRewardPerKill(), _gameMode.CoinRewards());
+        _gameMode = Tuning::GameModeData(std::move(chances), _gameMode.ModeDuration(),
+                                         _gameMode.PickupableSpawnInterval(), _gameMode.PlayerCount(),
+                                         _gameMode.RespawnDuration(), _gameMode.CoinRewardPerKill(),
+                                         _gameMode.CoinRewards());
 
     const std::string dir = TuningLoader::ContentDirectory();
     const std::optional<std::string> names = TuningLoader::ReadText(dir + "/bot_names.txt");

@@ -149,7 +149,8 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         const ScratchContentFile file("sedan", ShippedWith(CarFile("sedan"), c.member, c.authored));
         CarData::Values expected = sedan;
         c.expect(expected);
-        if (std::string(c.member) == "name") expected.name = std::filesystem::path(file.Path()).stem().string();
+        if (std::string(c.member) == "name")
+            expected.name = std::filesystem::path(file.Path()).stem().string();
         type = CarType::Angkot;
         ExpectSameCar(Load(file.Path(), type), expected);
         EXPECT_EQ(type, CarType::Sedan);
@@ -170,7 +171,8 @@ TEST(CarTemplates, ACarSharingAnIdentifierWithAnEarlierOneIsLeftOutAndNamed) {
     };
     const char *a = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
     const char *b = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
-    const std::vector<std::string> paths = {"cars/one.json", "cars/two.json", "cars/three.json", "cars/four.json"};
+    const std::vector<std::string> paths = {"cars/one.json", "cars/two.json", "cars/three.json",
+                                            "cars/four.json"};
     const struct {
         std::vector<CarData> cars;
         std::vector<std::size_t> kept;
@@ -194,7 +196,8 @@ TEST(CarTemplates, ACarSharingAnIdentifierWithAnEarlierOneIsLeftOutAndNamed) {
             const std::string later = pair.substr(0, pair.find(' '));
             const std::string earlier = pair.substr(pair.find(' ') + 1);
             EXPECT_TRUE(log.Holds(later + ": car identifier '")) << log.Text();
-            EXPECT_TRUE(log.Holds("is already the identifier of " + earlier + "; this car is left out")) << log.Text();
+            EXPECT_TRUE(log.Holds("is already the identifier of " + earlier + "; this car is left out"))
+                << log.Text();
         }
     }
 }

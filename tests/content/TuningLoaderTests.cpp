@@ -180,7 +180,8 @@ TEST(TuningLoader, CoinRewardsAreBoundedSoAMatchSumCannotOverflow) {
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const auto file = Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
+        const auto file =
+            Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
         const auto mode = TuningLoader::LoadGameModeData(file.Path());
         const std::string member(c.member);
         const nlohmann::json authored = nlohmann::json::parse(c.authored);
