@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ bool ShownWhileQuiet(State &state, spdlog::level::level_enum level, std::string_
     return true;
 }
 
+bool IsControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f'; }
+
 void Write(spdlog::level::level_enum level, std::string_view line) {
     State &state = GetState();
     if (state.capture) {
@@ -56,7 +59,14 @@ void Write(spdlog::level::level_enum level, std::string_view line) {
     }
     if (state.silent) return;
     if (state.quiet && !ShownWhileQuiet(state, level, line)) return;
-    state.logger->log(level, "{}", line);
+    if (std::none_of(line.begin(), line.end(), IsControl)) {
+        state.logger->log(level, "{}", line);
+        return;
+    }
+    // a value quoted from a damaged file may hold line breaks or escapes: one line, drawn plainly
+    std::string shown(line);
+    std::replace_if(shown.begin(), shown.end(), IsControl, ' ');
+    state.logger->log(level, "{}", shown);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ template <typename... Args> void Error(fmt::format_string<Args...> f, Args &&...
 }
 
 // Lines go to standard error, never to standard output (a headless run's
-// report). Quiet, as headless runs are, drops the information lines and
+// report), each as one line: control characters show as spaces. Quiet, as headless runs are, drops the information lines and
 // shows each distinct warning or error once, up to kMostQuietLines of them
 // and then one line saying the rest are left out, so a fault repeated every
 // match or every frame cannot flood the terminal.
