@@ -10,6 +10,7 @@
 #include "app/TournamentWorkers.h"
 #include "app/WindowSession.h"
 #include "content/ContentDirectory.h"
+#include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/render/Window.h"
 
@@ -722,6 +723,11 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
     scope.set = !request.contentDir.empty();
     // only the process's own standard error is the terminal isatty looks at
     ProgressLine progress(err, &err == &std::cerr && ProgressLine::StandardErrorIsTerminal());
+    // a warning shown mid-run takes a line of its own, not the end of the status line
+    Engine::Log::SetBeforeShown([&progress] { progress.Clear(); });
+    struct Unhook {
+        ~Unhook() { Engine::Log::SetBeforeShown(nullptr); }
+    } unhook;
     if (request.headless)
         return HeadlessRunner::Run(request.options, out, err, &progress);
     return RunWindow(request, out, err);

@@ -20,6 +20,7 @@ struct State {
     bool quietFull = false; // the line saying the rest are left out is shown
     std::string captured;
     std::unordered_set<std::size_t> shown; // hashes of the lines shown while quiet
+    std::function<void()> beforeShown;
     std::shared_ptr<spdlog::logger> logger;
 };
 
@@ -39,9 +40,11 @@ bool ShownWhileQuiet(State &state, spdlog::level::level_enum level, std::string_
     const std::size_t key = std::hash<std::string_view>{}(line);
     if (state.shown.contains(key)) return false;
     if (state.shown.size() >= static_cast<std::size_t>(kMostQuietLines)) {
-        if (!state.quietFull)
+        if (!state.quietFull) {
+            if (state.beforeShown) state.beforeShown();
             state.logger->log(spdlog::level::warn, "{} different warnings shown; the rest are left out",
                               kMostQuietLines);
+        }
         state.quietFull = true;
         return false;
     }
@@ -59,6 +62,7 @@ void Write(spdlog::level::level_enum level, std::string_view line) {
     }
     if (state.silent) return;
     if (state.quiet && !ShownWhileQuiet(state, level, line)) return;
+    if (state.beforeShown) state.beforeShown();
     if (std::none_of(line.begin(), line.end(), IsControl)) {
         state.logger->log(level, "{}", line);
         return;
@@ -85,6 +89,7 @@ void SetQuiet(bool quiet) {
 }
 
 void SetSilent(bool silent) { GetState().silent = silent; }
+void SetBeforeShown(std::function<void()> hook) { GetState().beforeShown = std::move(hook); }
 void SetCapture(bool capture) { GetState().capture = capture; }
 const std::string &Captured() { return GetState().captured; }
 void ClearCaptured() { GetState().captured.clear(); }

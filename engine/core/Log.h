@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ constexpr int kMostQuietLines = 100;
 void SetQuiet(bool quiet);
 // Silent shows nothing at all (fuzzers feed broken input by the million).
 void SetSilent(bool silent);
+
+// Called just before a line is shown, so a status line drawn on the same
+// terminal can be erased first; none by default.
+void SetBeforeShown(std::function<void()> hook);
 
 // Tests read back what was logged, whatever is shown.
 void SetCapture(bool capture);

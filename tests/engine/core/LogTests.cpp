@@ -105,3 +105,20 @@ TEST(Log, SilentShowsNothingButCaptureStillHoldsEverything) {
     Engine::Log::SetCapture(false);
     Engine::Log::ClearCaptured();
 }
+
+TEST(Log, TheHookRunsBeforeEachLineShownAndNotForOnesLeftOut) {
+    const LogReset reset;
+    Engine::Log::SetQuiet(false);
+    Engine::Log::SetQuiet(true);
+    int calls = 0;
+    Engine::Log::SetBeforeShown([&calls] { ++calls; });
+    StandardErrorCapture err;
+    Engine::Log::Info("not shown while quiet");
+    Engine::Log::Warn("shown");
+    Engine::Log::Warn("shown");
+    Engine::Log::Error("also shown");
+    Engine::Log::SetBeforeShown(nullptr);
+    Engine::Log::Error("after the hook");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Lines(err.Text()), 3);
+}
