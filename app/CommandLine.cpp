@@ -10,6 +10,7 @@
 #include "app/TournamentWorkers.h"
 #include "app/WindowSession.h"
 #include "content/ContentDirectory.h"
+#include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/FolderLock.h"
 #include "engine/render/Window.h"
@@ -170,7 +171,16 @@ bool ReadSize(const std::string &text, int &width, int &height, std::string &err
     }
     int w = 0, h = 0;
     if (!Engine::Window::ParseSize(text, w, h)) {
-        error = fmt::format("--size: {} is not a size (expected {})", Echo(text), expected);
+        // "0x0" or "99999999999x1" are sizes, only not ones a window can have
+        const std::size_t x = text.find_first_of("xX");
+        const auto digits = [](std::string_view part) {
+            return !part.empty() &&
+                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        const bool shaped = x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
+                            digits(std::string_view(text).substr(x + 1));
+        error = fmt::format("--size: {} is {} (expected {})", Echo(text),
+                            shaped ? "out of range" : "not a size", expected);
         return false;
     }
     if (w < kSmallestWindow.x || h < kSmallestWindow.y || w > kLargestWindow.x || h > kLargestWindow.y) {
@@ -220,25 +230,79 @@ bool LooksLikeOption(std::string_view word) {
     return word.starts_with("--") || word == "-h";
 }
 
-bool FindMissingValue(int argc, const char *const *argv, std::string &error) {
+// The words after the program's name as CLI11 is to read them. CLI11 takes
+// "--opt=" with nothing after it as "--opt" and then the next word as the
+// value; here it stays an empty value, read and refused by name like any.
+std::vector<std::string> Words(int argc, const char *const *argv) {
+    std::vector<std::string> words;
+    bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
+        options = options && word != "--";
+        if (options && word.starts_with("--") && word.ends_with('=') &&
+            TakesValue(word.substr(0, word.size() - 1))) {
+            words.emplace_back(word.substr(0, word.size() - 1));
+            words.emplace_back();
+            continue;
+        }
+        words.emplace_back(word);
+    }
+    return words;
+}
+
+// A value missing, or given to a switch; false when every value is in place.
+bool FindMissingValue(const std::vector<std::string> &words, std::string &error) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
         if (word == "--")
             return false; // the rest is not options
+        if (const std::size_t equals = word.find('='); word.starts_with('-') &&
+                                                       equals != std::string_view::npos &&
+                                                       !TakesValue(word.substr(0, equals))) {
+            // CLI11 would read "--json=" as on and "--json=0" as off; a switch is given or not
+            error = fmt::format("{} is a switch and takes no value (got {})", word.substr(0, equals),
+                                Echo(word.substr(equals + 1)));
+            return true;
+        }
         if (!TakesValue(word))
             continue;
-        if (i + 1 >= argc) {
+        if (i + 1 >= words.size()) {
             error = fmt::format("{} needs a value", word);
             return true;
         }
-        if (LooksLikeOption(argv[i + 1])) {
+        if (LooksLikeOption(words[i + 1])) {
             error =
-                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(argv[i + 1]));
+                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(words[i + 1]));
             return true;
         }
         ++i;
     }
     return false;
+}
+
+// Unknown options and stray words, found before anything else is read, so
+// --help or --version beside one ends the run as any bad option does.
+std::vector<std::string> FindExtras(const CLI::App &app, const std::vector<std::string> &words) {
+    std::vector<std::string> faults;
+    bool options = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (options && word == "--") {
+            options = false;
+            continue;
+        }
+        if (!options || word.size() < 2 || word.front() != '-') {
+            faults.push_back(fmt::format("unexpected argument {} (the game takes options only)", Echo(word)));
+            continue;
+        }
+        if (!app.get_option_no_throw(word.substr(0, word.find('=')))) {
+            faults.push_back(fmt::format("unknown option {}", Echo(word)));
+            continue;
+        }
+        if (TakesValue(word) && i + 1 < words.size() && !LooksLikeOption(words[i + 1]))
+            ++i; // its value, whatever it looks like
+    }
+    return faults;
 }
 
 struct Texts {
@@ -608,21 +672,28 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
                "by another copy of the game.");
     Texts texts;
     const Given given = AddOptions(app, texts, request);
+    const std::vector<std::string> words = Words(argc, argv);
+    if (const std::vector<std::string> faults = FindExtras(app, words); !faults.empty()) {
+        for (const std::string &fault : faults)
+            err << "zindar: " << fault << "\n";
+        err << kHint << "\n";
+        return false;
+    }
     // help wins over everything else on the line, even a word CLI11 would take as a value
-    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
+    for (std::size_t i = 0; i < words.size() && words[i] != "--"; ++i) {
+        if (words[i] == "-h" || words[i] == "--help") {
             out << app.help();
             exitCode = 0;
             return false;
         }
     }
     std::string error;
-    if (FindMissingValue(argc, argv, error)) {
+    if (FindMissingValue(words, error)) {
         err << "zindar: " << error << "\n" << kHint << "\n";
         return false;
     }
     try {
-        app.parse(argc, argv);
+        app.parse(std::vector<std::string>(words.rbegin(), words.rend())); // CLI11 takes them last first
     } catch (const CLI::CallForHelp &) {
         out << app.help();
         exitCode = 0;
@@ -677,6 +748,11 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
     scope.set = !request.contentDir.empty();
     // only the process's own standard error is the terminal isatty looks at
     ProgressLine progress(err, &err == &std::cerr && ProgressLine::StandardErrorIsTerminal());
+    // a warning shown mid-run takes a line of its own, not the end of the status line
+    Engine::Log::SetBeforeShown([&progress] { progress.Clear(); });
+    struct Unhook {
+        ~Unhook() { Engine::Log::SetBeforeShown(nullptr); }
+    } unhook;
     if (request.headless)
         return HeadlessRunner::Run(request.options, out, err, &progress);
     return RunWindow(request, out, err);

@@ -232,6 +232,15 @@ std::string ReportChart::Svg(const BalanceReport &report) {
     return svg;
 }
 
+namespace {
+
+// mkstemp's pattern of the file written beside `path` and renamed over it.
+std::string TemporaryPattern(const std::string &path) {
+    return (FolderOf(path) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
+}
+
+} // namespace
+
 bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
     if (path.empty()) {
         error = "the file name is empty";
@@ -247,10 +256,17 @@ bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
         error = fmt::format("the folder {} does not exist", folder.string());
         return false;
     }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        error = fmt::format("the folder {} is not writable", folder.string());
+    // the temporary file Write makes, made and removed: not access(), which root passes on a
+    // folder it cannot write (a read-only mount, /proc), and a name too long is found here too
+    std::string probe = TemporaryPattern(path);
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        error =
+            fmt::format("no file can be made in the folder {} ({})", folder.string(), std::strerror(errno));
         return false;
     }
+    close(fd);
+    unlink(probe.c_str());
     return true;
 }
 
@@ -258,8 +274,7 @@ bool ReportChart::Write(const BalanceReport &report, const std::string &path, st
     if (!CheckTarget(path, error))
         return false;
     const std::string svg = Svg(report);
-    std::string temporary =
-        (FolderOf(path) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
+    std::string temporary = TemporaryPattern(path);
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         error = fmt::format("cannot make a temporary file beside {}: {}", path, std::strerror(errno));

@@ -14,8 +14,8 @@ public:
     static std::string Svg(const BalanceReport &report);
 
     // Whether a file (a chart, a screenshot) could be written at `path`: its
-    // folder exists and is writable and the path is not a folder. False with
-    // the reason.
+    // folder exists and a file can be made in it (one is made and removed)
+    // and the path is not a folder. False with the reason.
     static bool CheckTarget(const std::string &path, std::string &error);
     // Writes atomically: a temporary file in the same folder, then a rename,
     // so a reader never sees half a chart. False with the reason.

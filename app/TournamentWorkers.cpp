@@ -1,5 +1,7 @@
 #include "app/TournamentWorkers.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -45,6 +47,10 @@ bool WriteAll(int fd, const std::string &text) {
 // Never returns: a worker is a copy of the parent and must not run the
 // parent's exit path (its buffers and destructors belong to the parent).
 [[noreturn]] void RunWorker(int worker, int matches, int jobs, int fd, const TournamentWorkers::Play &play) {
+    // every worker reads the same content: the first one's warnings stand for all, so a damaged file is
+    // named once, not once per worker
+    if (worker > 0)
+        Engine::Log::SetSilent(true);
     int code = 0;
     try {
         std::string line;

@@ -13,6 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace Zindar::Content {
 
 using namespace Quorv::Zindar;
@@ -41,6 +46,7 @@ Tuning::CarData CarTemplates::LoadCarData(const std::string &path, const Clips &
     v.engineRunClip = clips.engineRun;
     v.driftingClip = clips.drifting;
     type = Game::Car::Type::Angkot;
+    v.name = std::filesystem::path(path).stem().string(); // a car is never shown nameless
     const std::optional<Json> parsed = TuningLoader::ParseObject(path);
     if (!parsed) return Tuning::CarData(v);
     const TuningReader in(*parsed, path);
@@ -86,6 +92,25 @@ Tuning::CarData CarTemplates::LoadCarData(const std::string &path, const Clips &
     in.Read("ramDamage", v.ramDamage, kNotNegative);
     in.Read("ramForce", v.ramForce, kNotNegative);
     return Tuning::CarData(v);
+}
+
+std::vector<std::size_t> CarTemplates::DistinctCars(const std::vector<Tuning::CarData> &cars,
+                                                    const std::vector<std::string> &paths) {
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const auto same = std::find_if(kept.begin(), kept.end(),
+                                       [&](std::size_t k) { return cars[k].Guid() == cars[i].Guid(); });
+        if (same == kept.end()) {
+            kept.push_back(i);
+            continue;
+        }
+        const std::string guid = cars[i].Guid().ToString();
+        Engine::Log::Error(
+            "{}: car identifier '{}' is already the identifier of {}; this car is left out of the game",
+            i < paths.size() ? paths[i] : "a car", guid.empty() ? "none" : guid,
+            *same < paths.size() ? paths[*same] : "another car");
+    }
+    return kept;
 }
 
 std::unique_ptr<Engine::Prefab> CarTemplates::MakePrefab(const std::string &name, int poolId,

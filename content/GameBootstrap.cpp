@@ -144,11 +144,17 @@ void GameBootstrap::MakeTemplates() {
                                                     _labels.get());
     _templates = {_prefabs[kPawn].get(), _prefabs[kMotor].get()};
     const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
+    std::vector<Tuning::CarData> cars;
+    std::vector<std::string> carPaths;
     for (int i = 0; i < kCarCount; ++i) {
         Game::Car::Type type;
-        const Tuning::CarData data = CarTemplates::LoadCarData(tuning + "cars/" + kCarFiles[i] + ".json", clips, type);
+        carPaths.push_back(tuning + "cars/" + kCarFiles[i] + ".json");
+        const Tuning::CarData data = CarTemplates::LoadCarData(carPaths.back(), clips, type);
         AddTemplate(CarTemplates::MakePrefab(data.Name().empty() ? kCarFiles[i] : data.Name(), NextId(), data, type));
+        cars.push_back(data);
     }
+    // every template stays, so no pool identifier moves; only distinct cars are offered
+    _offeredCars = CarTemplates::DistinctCars(cars, carPaths);
 
     AddTemplate(PawnTemplates::MakeMovementIndicatorPrefab("MovementIndicator", NextId()));
 
@@ -353,8 +359,19 @@ void GameBootstrap::MakeManagers() {
     std::vector<Game::Car *> cars;
     for (const Engine::Prefab *prefab : _templates)
         items.push_back(prefab->Asset(_world)->GetComponent<Pooling::PoolObject>());
-    for (int i = 0; i < kCarCount; ++i) cars.push_back(static_cast<Game::Car *>(items[static_cast<std::size_t>(kFirstCar + i)]));
+    std::vector<float> chances; // the bots' weights go with the cars they weigh
+    const std::vector<float> &authoredChances = _gameMode.BotCarChances();
+    for (const std::size_t i : _offeredCars) {
+        cars.push_back(static_cast<Game::Car *>(items[kFirstCar + i]));
+        if (i < authoredChances.size())
+            chances.push_back(authoredChances[i]);
+    }
     _carLibrary = Tuning::CarLibrary(cars);
+    if (_offeredCars.size() < static_cast<std::size_t>(kCarCount))
+        _gameMode = Tuning::GameModeData(std::move(chances), _gameMode.ModeDuration(),
+                                         _gameMode.PickupableSpawnInterval(), _gameMode.PlayerCount(),
+                                         _gameMode.RespawnDuration(), _gameMode.CoinRewardPerKill(),
+                                         _gameMode.CoinRewards());
 
     const std::string dir = TuningLoader::ContentDirectory();
     const std::optional<std::string> names = TuningLoader::ReadText(dir + "/bot_names.txt");

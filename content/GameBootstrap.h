@@ -114,6 +114,7 @@ private:
     Quorv::Zindar::Tuning::GameModeData _gameMode;
     Quorv::Zindar::Tuning::BotData _botData;
     Quorv::Zindar::Tuning::CarLibrary _carLibrary;
+    std::vector<std::size_t> _offeredCars; // indexes of the car templates in the library
     ArenaLayout _layout;
     Sounds _sounds;
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;

@@ -69,8 +69,10 @@ Tuning::SkillData SkillTuning::LoadSkillData(const std::string &path, const Soun
 }
 
 std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::string &path, const Sounds *sounds) {
-    const std::optional<Json> json = ParseFile(path);
-    if (!json) return std::make_shared<const Tuning::RamData>();
+    std::optional<Json> json = ParseFile(path);
+    // the shipped sounds: which hit clip plays is drawn at random, so without them a match would play out
+    // differently from the shipped game
+    if (!json) json = Json{{"name", "Ram"}, {"activationClip", "ram"}, {"hitClips", {"explosion", "shot"}}};
     const Tuning::RamData defaults;
     float duration = defaults.Duration();
     float hitForce = defaults.HitForce();

@@ -16,6 +16,8 @@ namespace {
 using Json = nlohmann::json;
 using Quorv::GamedevKit::TimeAndDuration::Duration;
 
+constexpr float kMostWeight = 1.0e6f;
+
 std::optional<Json> ParseFile(const std::string &path) {
     return TuningLoader::ParseObject(path);
 }
@@ -69,15 +71,16 @@ Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::st
     int perKill = defaults.CoinRewardPerKill();
     std::vector<int> rewards = defaults.CoinRewards();
     const TuningReader in(*json, path);
-    in.Read("botCarChances", botCarChances,
-            FloatRange::AtLeast(0.0f)); // weights; a negative one breaks the draw
+    // weights; a negative one breaks the draw, and their sum must stay finite
+    in.Read("botCarChances", botCarChances, FloatRange::From(0.0f, kMostWeight));
     in.Read("modeDurationSeconds", modeSeconds,
             FloatRange{0.0f, 36000.0f, true}); // ten hours at most, as the command line
     in.Read("pickupableSpawnInterval", spawnInterval, FloatRange::AtLeast(0.0f));
     in.Read("playerCount", playerCount, IntRange::From(1, 1000)); // the user is one of them
     in.Read("respawnDuration", respawn, FloatRange::AtLeast(0.0f));
-    in.Read("coinRewardPerKill", perKill, IntRange::AtLeast(0));
-    in.Read("coinRewards", rewards, IntRange::AtLeast(0));
+    // a match's coins (a reward for each kill and one for the place) stay far from overflowing
+    in.Read("coinRewardPerKill", perKill, IntRange::From(0, kMostCoinReward));
+    in.Read("coinRewards", rewards, IntRange::From(0, kMostCoinReward));
     return {std::move(botCarChances), Duration(modeSeconds), spawnInterval, playerCount, respawn, perKill,
             std::move(rewards)};
 }

@@ -16,6 +16,9 @@ namespace Zindar::Content {
 // be read. Members are read through TuningReader.
 class TuningLoader {
 public:
+    // The most coins one reward of the game mode gives (a kill, a place).
+    static constexpr int kMostCoinReward = 1000000;
+
     static std::string ContentDirectory();
     static std::optional<std::string> ReadText(const std::string &path);
     // The file as a JSON object; none (logged) when unreadable or not an object.

@@ -105,18 +105,19 @@ template <> std::string TuningRange<float>::Describe() const {
 TuningReader::TuningReader(const nlohmann::json &object, std::string path, std::string prefix)
     : _object(&object), _path(std::move(path)), _prefix(std::move(prefix)) {}
 
-const Json *TuningReader::Find(const char *key) const {
-    auto it = _object->find(key);
+const Json *TuningReader::Find(std::string_view key) const {
+    // by its whole text: a key may hold a NUL byte
+    auto it = _object->find(std::string(key));
     return it == _object->end() ? nullptr : &*it;
 }
 
-void TuningReader::Reject(const char *key, const std::string &expected, const Json &got,
+void TuningReader::Reject(std::string_view key, const std::string &expected, const Json &got,
                           const std::string &kept) const {
     Engine::Log::Error("{}: member '{}' must be {}, got {}; keeping {}", _path, MemberName(key), expected, Shown(got),
                        kept);
 }
 
-bool TuningReader::Read(const char *key, int &value, IntRange range) const {
+bool TuningReader::Read(std::string_view key, int &value, IntRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeInt(*j, range, value)) return true;
@@ -124,7 +125,7 @@ bool TuningReader::Read(const char *key, int &value, IntRange range) const {
     return false;
 }
 
-bool TuningReader::Read(const char *key, float &value, FloatRange range) const {
+bool TuningReader::Read(std::string_view key, float &value, FloatRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeFloat(*j, range, value)) return true;
@@ -132,7 +133,7 @@ bool TuningReader::Read(const char *key, float &value, FloatRange range) const {
     return false;
 }
 
-bool TuningReader::Read(const char *key, bool &value) const {
+bool TuningReader::Read(std::string_view key, bool &value) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (j->is_boolean()) {
@@ -143,7 +144,7 @@ bool TuningReader::Read(const char *key, bool &value) const {
     return false;
 }
 
-bool TuningReader::Read(const char *key, std::string &value) const {
+bool TuningReader::Read(std::string_view key, std::string &value) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (j->is_string()) {
@@ -154,7 +155,7 @@ bool TuningReader::Read(const char *key, std::string &value) const {
     return false;
 }
 
-bool TuningReader::Read(const char *key, std::vector<int> &value, IntRange range) const {
+bool TuningReader::Read(std::string_view key, std::vector<int> &value, IntRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeArray(*j, value, [range](const Json &e, int &out) { return TakeInt(e, range, out); })) return true;
@@ -162,7 +163,7 @@ bool TuningReader::Read(const char *key, std::vector<int> &value, IntRange range
     return false;
 }
 
-bool TuningReader::Read(const char *key, std::vector<float> &value, FloatRange range) const {
+bool TuningReader::Read(std::string_view key, std::vector<float> &value, FloatRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeArray(*j, value, [range](const Json &e, float &out) { return TakeFloat(e, range, out); })) return true;
@@ -170,7 +171,7 @@ bool TuningReader::Read(const char *key, std::vector<float> &value, FloatRange r
     return false;
 }
 
-bool TuningReader::Read(const char *key, std::vector<std::string> &value) const {
+bool TuningReader::Read(std::string_view key, std::vector<std::string> &value) const {
     const Json *j = Find(key);
     if (!j) return false;
     const auto take = [](const Json &e, std::string &out) {
@@ -183,7 +184,7 @@ bool TuningReader::Read(const char *key, std::vector<std::string> &value) const 
     return false;
 }
 
-bool TuningReader::Read(const char *key, glm::vec2 &value, FloatRange range) const {
+bool TuningReader::Read(std::string_view key, glm::vec2 &value, FloatRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeVector<2>(*j, range, value)) return true;
@@ -191,7 +192,7 @@ bool TuningReader::Read(const char *key, glm::vec2 &value, FloatRange range) con
     return false;
 }
 
-bool TuningReader::Read(const char *key, glm::vec3 &value, FloatRange range) const {
+bool TuningReader::Read(std::string_view key, glm::vec3 &value, FloatRange range) const {
     const Json *j = Find(key);
     if (!j) return false;
     if (TakeVector<3>(*j, range, value)) return true;
@@ -199,7 +200,7 @@ bool TuningReader::Read(const char *key, glm::vec3 &value, FloatRange range) con
     return false;
 }
 
-std::optional<TuningReader> TuningReader::Child(const char *key) const {
+std::optional<TuningReader> TuningReader::Child(std::string_view key) const {
     const Json *j = Find(key);
     if (!j) return std::nullopt;
     if (!j->is_object()) {
@@ -209,7 +210,7 @@ std::optional<TuningReader> TuningReader::Child(const char *key) const {
     return TuningReader(*j, _path, MemberName(key) + ".");
 }
 
-std::vector<TuningReader> TuningReader::Elements(const char *key) const {
+std::vector<TuningReader> TuningReader::Elements(std::string_view key) const {
     std::vector<TuningReader> elements;
     const Json *j = Find(key);
     if (!j) return elements;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zindar::Content {
@@ -47,29 +48,29 @@ public:
     TuningReader(const nlohmann::json &object, std::string path, std::string prefix = {});
 
     // Each answers whether `value` was replaced by the file's member `key`.
-    bool Read(const char *key, int &value, IntRange range = IntRange::Any()) const;
-    bool Read(const char *key, float &value, FloatRange range = FloatRange::Any()) const;
-    bool Read(const char *key, bool &value) const;
-    bool Read(const char *key, std::string &value) const;
-    bool Read(const char *key, std::vector<int> &value, IntRange range = IntRange::Any()) const;
-    bool Read(const char *key, std::vector<float> &value, FloatRange range = FloatRange::Any()) const;
-    bool Read(const char *key, std::vector<std::string> &value) const;
-    bool Read(const char *key, glm::vec2 &value, FloatRange range = FloatRange::Any()) const;
-    bool Read(const char *key, glm::vec3 &value, FloatRange range = FloatRange::Any()) const;
+    bool Read(std::string_view key, int &value, IntRange range = IntRange::Any()) const;
+    bool Read(std::string_view key, float &value, FloatRange range = FloatRange::Any()) const;
+    bool Read(std::string_view key, bool &value) const;
+    bool Read(std::string_view key, std::string &value) const;
+    bool Read(std::string_view key, std::vector<int> &value, IntRange range = IntRange::Any()) const;
+    bool Read(std::string_view key, std::vector<float> &value, FloatRange range = FloatRange::Any()) const;
+    bool Read(std::string_view key, std::vector<std::string> &value) const;
+    bool Read(std::string_view key, glm::vec2 &value, FloatRange range = FloatRange::Any()) const;
+    bool Read(std::string_view key, glm::vec3 &value, FloatRange range = FloatRange::Any()) const;
 
     // The nested object `key`; none when missing, or (logged) not an object.
-    std::optional<TuningReader> Child(const char *key) const;
+    std::optional<TuningReader> Child(std::string_view key) const;
     // The objects of array `key`, in order; an element that is not an object
     // is logged and skipped, a member that is not an array logged.
-    std::vector<TuningReader> Elements(const char *key) const;
+    std::vector<TuningReader> Elements(std::string_view key) const;
 
     const std::string &Path() const { return _path; }
     // The member as log lines name it: "walls[2].yaw".
-    std::string MemberName(const char *key) const { return _prefix + key; }
+    std::string MemberName(std::string_view key) const { return _prefix + std::string(key); }
 
 private:
-    const nlohmann::json *Find(const char *key) const;
-    void Reject(const char *key, const std::string &expected, const nlohmann::json &got,
+    const nlohmann::json *Find(std::string_view key) const;
+    void Reject(std::string_view key, const std::string &expected, const nlohmann::json &got,
                 const std::string &kept) const;
 
     const nlohmann::json *_object;

@@ -21,8 +21,9 @@ using Quorv::Zindar::Game::UserPreferences;
 using Quorv::Zindar::Game::UserPreferencesDocument;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static const bool quiet = (Engine::Log::SetQuiet(true), true);
-    (void)quiet;
+    // damaged members are the point of the inputs; logging each would fill the disk
+    static const bool silent = (Engine::Log::SetSilent(true), true);
+    (void)silent;
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
     const auto parsed = ParseDocument(text, repaired);

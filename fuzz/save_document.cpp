@@ -24,7 +24,7 @@ using Quorv::Zindar::Game::UserDataDocument;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const bool setUp = [] {
-        Engine::Log::SetQuiet(true);
+        Engine::Log::SetSilent(true); // damaged members are the point of the inputs
         Engine::LocalClock::SetDevicePatternForTesting(Engine::LocalClock::Invariant());
         return true;
     }();

@@ -22,7 +22,8 @@ namespace {
 
 void ReadEverything(const TuningReader &reader, const nlohmann::json &object, int depth) {
     for (const auto &[key, value] : object.items()) {
-        const char *name = key.c_str();
+        // the whole key: one holding a NUL byte names a different member as a C string
+        const std::string &name = key;
         int i = 7;
         if (!reader.Read(name, i, IntRange::From(0, 100)))
             FUZZ_CHECK(i == 7);
@@ -66,8 +67,9 @@ void ReadEverything(const TuningReader &reader, const nlohmann::json &object, in
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static const bool quiet = (Engine::Log::SetQuiet(true), true);
-    (void)quiet;
+    // refused members are the point of the inputs; logging each would fill the disk
+    static const bool silent = (Engine::Log::SetSilent(true), true);
+    (void)silent;
     const nlohmann::json parsed = nlohmann::json::parse(data, data + size, nullptr, false);
     if (!parsed.is_object())
         return 0;

@@ -2,17 +2,18 @@
 
 namespace Quorv::Zindar::Tuning {
 
-// Bot tuning, authored, shared by every bot of a match; read-only.
+// Bot tuning, authored, shared by every bot of a match; read-only. The
+// defaults are the shipped content/tuning/bot.json.
 class BotData {
 public:
     struct Values {
-        float arrivalThreshold = 1.0f;     // distance; at the destination when this close or closer
-        float randomRadius = 20.0f;        // distance; where random destinations are picked
-        float driftThreshold = 3.0f;       // distance to the next corner at or below which a bot drifts
+        float arrivalThreshold = 1.5f;     // distance; at the destination when this close or closer
+        float randomRadius = 60.0f;        // distance; where random destinations are picked
+        float driftThreshold = 12.0f;      // distance to the next corner at or below which a bot drifts
         float driftMaxDuration = 1.0f;     // seconds of one continuous drift
-        float driftCooldown = 2.0f;        // seconds after a full drift before the next
+        float driftCooldown = 1.0f;        // seconds after a full drift before the next
         float skillDetectionRange = 10.0f; // reach of the look-ahead ray
-        float lowHealthThreshold = 40.0f;  // health points at or below which a bot flees
+        float lowHealthThreshold = 25.0f;  // health points at or below which a bot flees
     };
 
     BotData() = default;

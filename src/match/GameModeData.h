@@ -6,7 +6,9 @@
 
 namespace Quorv::Zindar::Tuning {
 
-// Match tuning, authored; read-only to the game.
+// Match tuning, authored; read-only to the game. The defaults are the
+// shipped content/tuning/game_mode.json, so a damaged file plays the shipped
+// game.
 class GameModeData {
 public:
     GameModeData() = default;
@@ -27,13 +29,13 @@ public:
     const std::vector<int> &CoinRewards() const { return _coinRewards; } // by final place, first first
 
 private:
-    std::vector<float> _botCarChances;
+    std::vector<float> _botCarChances{2.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f};
     GamedevKit::TimeAndDuration::Duration _modeDuration{300.0f};
-    float _pickupableSpawnInterval = 15.0f;
+    float _pickupableSpawnInterval = 10.0f;
     int _playerCount = 10;
-    float _respawnDuration = 5.0f;
+    float _respawnDuration = 8.0f;
     int _coinRewardPerKill = 10;
-    std::vector<int> _coinRewards;
+    std::vector<int> _coinRewards{100, 50, 25};
 };
 
 } // namespace Quorv::Zindar::Tuning

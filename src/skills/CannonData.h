@@ -9,17 +9,18 @@ namespace Quorv::Zindar::Tuning {
 class CannonData : public SkillData {
 public:
     struct Values {
-        float projectileDamage = 20.0f; // direct hit of a ball
+        float projectileDamage = 45.0f; // direct hit of a ball
         int maxAmmo = 4;                // balls per cannon
         float shootPower = 50.0f;       // launch impulse of a ball
         const Engine::AudioClip *explosionClip = nullptr;
         float explosionActiveDuration = 0.1f; // seconds the blast's zone stays
-        float explosionDamage = 10.0f;
+        float explosionDamage = 22.0f;
         float explosionForce = 150.0f; // knock-back of the blast
         float explosionRadius = 6.0f;  // of the blast's spherical zone
     };
 
-    CannonData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    CannonData() : SkillData(1.0f, nullptr, "Cannon", nullptr) {}
     CannonData(const SkillData &common, const Values &values) : SkillData(common), _v(values) {}
 
     float ProjectileDamage() const { return _v.projectileDamage; }

@@ -9,13 +9,14 @@ namespace Quorv::Zindar::Tuning {
 class MachineGunData : public SkillData {
 public:
     struct Values {
-        float damage = 5.0f;          // per bullet
-        float fireRate = 600.0f;      // shots per minute
-        int maxAmmoCount = 200;       // bullets per machine gun
-        float projectileSpeed = 2.5f; // launch impulse of a bullet
+        float damage = 21.0f;         // per bullet
+        float fireRate = 300.0f;      // shots per minute
+        int maxAmmoCount = 80;        // bullets per machine gun
+        float projectileSpeed = 3.5f; // launch impulse of a bullet
     };
 
-    MachineGunData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    MachineGunData() : SkillData(1.0f, nullptr, "Machine Gun", nullptr) {}
     MachineGunData(const SkillData &common, const Values &values) : SkillData(common), _v(values) {}
 
     float Damage() const { return _v.damage; }

@@ -11,7 +11,8 @@ namespace Quorv::Zindar::Tuning {
 // counted from the start of a dash; the activation clip is the dash sound.
 class RamData : public SkillData {
 public:
-    RamData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    RamData() : SkillData(1.0f, nullptr, "Ram", nullptr) {}
     RamData(const SkillData &common, float duration, float hitForce, std::vector<const Engine::AudioClip *> hitClips)
         : SkillData(common), _duration(duration), _hitForce(hitForce), _hitClips(std::move(hitClips)) {}
 

@@ -12,7 +12,8 @@ class SawBladeData : public SkillData {
 public:
     using EaseType = GamedevKit::Utils::Easings::Type;
 
-    SawBladeData() = default;
+    // the shipped tuning's name and cooldown: a damaged file plays as shipped
+    SawBladeData() : SkillData(0.5f, nullptr, "Saw Blades", nullptr) {}
     SawBladeData(const SkillData &common, float activationTime, EaseType activationEase, float damage,
                  float durabilityDecreaseRate, float rotationRate)
         : SkillData(common), _activationTime(activationTime), _activationEase(activationEase), _damage(damage),
@@ -25,10 +26,10 @@ public:
     float RotationRate() const { return _rotationRate; }                     // degrees per second
 
 private:
-    float _activationTime = 0.5f;
+    float _activationTime = 0.3f;
     EaseType _activationEase = EaseType::OutBack;
-    float _damage = 5.0f;
-    float _durabilityDecreaseRate = 0.05f;
+    float _damage = 110.0f;
+    float _durabilityDecreaseRate = 0.08f;
     float _rotationRate = 1080.0f;
 };
 

@@ -163,7 +163,39 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
          "--report-chart: cannot write '/nonexistent-zindar-folder/chart.svg': the folder "
          "/nonexistent-zindar-folder does not exist"},
         {{"--tournament", "--jobs"}, "--tournament needs a value, but the next word is the option '--jobs'"},
+        // "--opt=" is an empty value, never the next word
+        {{"--nickname=", "--json"}, "--nickname: the nickname is empty"},
+        {{"--data-dir=", "--json"}, "--data-dir: the folder name is empty"},
+        {{"--seed=", "--duration", "0.1"}, "--seed: the value is empty (expected a whole number"},
+        {{"--players=", "--seed", "1"}, "--players: the value is empty"},
+        {{"--duration="}, "--duration: the value is empty"},
+        {{"--content-dir=", "--json"}, "--content-dir: the folder name is empty"},
+        {{"--cloud-dir=", "--json"}, "--cloud-dir: the folder name is empty"},
+        {{"--tournament", "2", "--jobs=", "--json"}, "--jobs: the value is empty"},
+        {{"--tournament=", "--json"}, "--tournament: the value is empty"},
+        {{"--tournament", "2", "--report-chart=", "--json"},
+         "--report-chart: cannot write '': the file name is empty"},
+        {{"--json="}, "--json is a switch and takes no value (got '')"},
+        {{"--autopilot=false"}, "--autopilot is a switch and takes no value (got 'false')"},
+        {{"--headless=1"}, "--headless is a switch and takes no value"},
+        {{"--help=x"}, "--help is a switch and takes no value"},
+        // an unknown option is refused beside --help or --version too
+        {{"--version", "--bogus"}, "unknown option '--bogus'"},
+        {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus", "--version"}, "unknown option '--bogus'"},
+        {{"--version", "stray"}, "unexpected argument 'stray'"},
+        {{"-hx"}, "unknown option '-hx'"},
+        {{"-h=x"}, "-h is a switch and takes no value (got 'x')"},
+        {{"--", "--help"}, "unexpected argument '--help' (the game takes options only)"},
+        {{"--seed=" + std::string(1000, '9')}, "is out of range"}, // echoed cut short
+        // a chart that cannot be written is refused before any match, also for root (a real write is tried)
+        {{"--tournament", "2", "--report-chart", "/proc/chart.svg"},
+         "--report-chart: cannot write '/proc/chart.svg': no file can be made in the folder /proc"},
+        {{"--tournament", "2", "--report-chart", "/tmp/" + std::string(300, 'c') + ".svg"},
+         "File name too long"},
+        {{"--tournament", "2", "--report-chart", "/tmp"}, "/tmp is a folder; name a file in it"},
     };
+    fs::remove_all("--json"); // so a run that makes it is seen, not one before
     for (const auto &c : cases) {
         const Outcome run = Play(Short(c.args));
         const std::string what = c.args.front() + (c.args.size() > 1 ? " '" + c.args.back() + "'" : "");
@@ -174,6 +206,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << "the value is echoed cleaned: " << what;
         EXPECT_TRUE(run.out.empty()) << what;
     }
+    EXPECT_FALSE(fs::exists("--json")) << "no folder is made from the word after an empty --data-dir=";
 }
 
 TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
@@ -218,6 +251,12 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
          [](const CommandLineRequest &r) { return !r.options.autopilot; },
          "autopilot off"},
         {{"--players=7"}, [](const CommandLineRequest &r) { return r.options.players == 7; }, "name=value"},
+        {{"--seed=1", "--json"},
+         [](const CommandLineRequest &r) { return r.options.seed == 1 && r.options.json; },
+         "name=value, then a switch"},
+        {{"--nickname", "=x"},
+         [](const CommandLineRequest &r) { return r.options.nickname == "=x"; },
+         "a value starting with ="},
         {{"--nickname=--json"},
          [](const CommandLineRequest &r) { return r.options.nickname == "--json"; },
          "a dashed name given with ="},
@@ -313,7 +352,11 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         {{"--size", "1280"}, nullptr, "--size: '1280' is not a size"},
         {{"--size", "axb"}, nullptr, "--size: 'axb' is not a size"},
         {{"--size", "-1280x720"}, nullptr, "is not a size"},
-        {{"--size", "99999999999x720"}, nullptr, "--size: '99999999999x720'"},
+        {{"--size", "99999999999x720"}, nullptr, "--size: '99999999999x720' is out of range"},
+        {{"--size", "0x0"}, nullptr, "--size: '0x0' is out of range"},
+        {{"--size=", "--fullscreen"}, nullptr, "--size: the value is empty"},
+        {{"--safe-area=", "--fullscreen"}, nullptr, "--safe-area: '' is not four whole numbers"},
+        {{"--fullscreen=yes"}, nullptr, "--fullscreen is a switch and takes no value (got 'yes')"},
         {{"--size", ""}, nullptr, "--size: the value is empty"},
         {{"--at", "5"}, nullptr, "--at is the moment of a screenshot; it needs --screenshot FILE.png"},
         {{"--screenshot", "a.png", "--at", "-1"}, nullptr, "--at: '-1' is out of range (expected seconds from 0"},

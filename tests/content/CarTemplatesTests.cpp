@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 using Zindar::Content::CarTemplates;
 using Zindar::Testing::CapturedLog;
@@ -126,7 +128,7 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         {"maxHealth", "true", [&](CarData::Values &v) { v.maxHealth = defaults.maxHealth; }},
         {"maxHealth", "0", [&](CarData::Values &v) { v.maxHealth = defaults.maxHealth; }},
         {"topSpeed", "1e300", [&](CarData::Values &v) { v.topSpeed = defaults.topSpeed; }},
-        {"name", "5", [&](CarData::Values &v) { v.name = defaults.name; }},
+        {"name", "5", [](CarData::Values &) {}}, // named after its file below, never nameless
         {"guid", "\"not-a-guid\"", [&](CarData::Values &v) { v.guid = defaults.guid; }},
         {"guid", nullptr, [&](CarData::Values &v) { v.guid = defaults.guid; }, 0},
         {"hitboxSize", "[1.6, 0, 3.6]", [&](CarData::Values &v) { v.hitboxSize = defaults.hitboxSize; }},
@@ -147,12 +149,55 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         const ScratchContentFile file("sedan", ShippedWith(CarFile("sedan"), c.member, c.authored));
         CarData::Values expected = sedan;
         c.expect(expected);
+        if (std::string(c.member) == "name")
+            expected.name = std::filesystem::path(file.Path()).stem().string();
         type = CarType::Angkot;
         ExpectSameCar(Load(file.Path(), type), expected);
         EXPECT_EQ(type, CarType::Sedan);
         EXPECT_EQ(log.LineCount(), c.loggedLines) << log.Text();
         if (c.loggedLines > 0) {
             EXPECT_TRUE(log.Holds(file.Path() + ": member '" + c.member)) << log.Text();
+        }
+    }
+}
+
+// The save and the shop tell cars apart by their identifier; two cars sharing one would be bought as one.
+TEST(CarTemplates, ACarSharingAnIdentifierWithAnEarlierOneIsLeftOutAndNamed) {
+    CapturedLog log;
+    const auto car = [](const char *guid) {
+        CarData::Values v;
+        if (guid) v.guid = Quorv::GamedevKit::Core::SerializableGuid(guid);
+        return CarData(v);
+    };
+    const char *a = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
+    const char *b = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
+    const std::vector<std::string> paths = {"cars/one.json", "cars/two.json", "cars/three.json",
+                                            "cars/four.json"};
+    const struct {
+        std::vector<CarData> cars;
+        std::vector<std::size_t> kept;
+        std::vector<std::string> complaints; // "later earlier"
+        const char *meaning;
+    } cases[] = {
+        {{car(a), car(b)}, {0, 1}, {}, "distinct cars all stay"},
+        {{car(a), car(b), car(a)}, {0, 1}, {"cars/three.json cars/one.json"}, "the later of two goes"},
+        {{car(nullptr), car(nullptr), car(nullptr), car(b)},
+         {0, 3},
+         {"cars/two.json cars/one.json", "cars/three.json cars/one.json"},
+         "damaged files without an identifier: one stays, so there is a car to play"},
+        {{car(a)}, {0}, {}, "a single car"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        log.Clear();
+        EXPECT_EQ(CarTemplates::DistinctCars(c.cars, paths), c.kept);
+        EXPECT_EQ(log.LineCount(), static_cast<int>(c.complaints.size())) << log.Text();
+        for (const std::string &pair : c.complaints) {
+            const std::string later = pair.substr(0, pair.find(' '));
+            const std::string earlier = pair.substr(pair.find(' ') + 1);
+            EXPECT_TRUE(log.Holds(later + ": car identifier '")) << log.Text();
+            EXPECT_TRUE(log.Holds("is already the identifier of " + earlier + "; this car is left out"))
+                << log.Text();
         }
     }
 }

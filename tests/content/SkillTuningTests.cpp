@@ -61,13 +61,15 @@ TEST(SkillTuning, BadValuesKeepTheirDefaultsAndTheRestIsRead) {
     const auto saw = SkillTuning::LoadSawBladeData(path, &sounds);
     EXPECT_FLOAT_EQ(saw->Cooldown(), 1.0f) << "wrong type";
     EXPECT_EQ(saw->ActivationEase(), Ease::OutBack) << "unknown curve";
-    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.5f) << "the swing divides by it";
+    EXPECT_FLOAT_EQ(saw->ActivationTime(), 0.3f) << "the swing divides by it";
     EXPECT_FLOAT_EQ(saw->Damage(), 8.0f);
     EXPECT_EQ(saw->ActivationClip(), nullptr);
 
     const auto missing = SkillTuning::LoadRamData(path + ".missing", &sounds);
     EXPECT_FLOAT_EQ(missing->Duration(), 1.5f);
-    EXPECT_EQ(missing->HitClip(), nullptr) << "no clips, no pick";
+    // the shipped sounds stand in: which one plays is drawn at random, as in the shipped game
+    EXPECT_EQ(missing->HitClips(), (std::vector<const Engine::AudioClip *>{sounds.explosion, sounds.shot}));
+    EXPECT_EQ(missing->ActivationClip(), sounds.ram);
     std::filesystem::remove(path);
 }
 
@@ -80,10 +82,10 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         float read; // the member afterwards: its record's default
     };
     const Case cases[] = {
-        {"saw_blade.json", "damage", "true", 5.0f},             // not 1
+        {"saw_blade.json", "damage", "true", 110.0f},           // not 1
         {"saw_blade.json", "cooldown", "1e300", 1.0f},          // infinite as a float
-        {"saw_blade.json", "activationTime", "-0.5", 0.5f},     // the swing divides by it
-        {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.05f},
+        {"saw_blade.json", "activationTime", "-0.5", 0.3f},     // the swing divides by it
+        {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.08f},
         {"ram.json", "duration", "-1.5", 1.5f},
         {"ram.json", "hitForce", "false", 30.0f},
         {"ram.json", "hitClips", R"(["explosion", 3])", 0.0f},  // no clip at all
@@ -118,4 +120,31 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         EXPECT_FLOAT_EQ(read, c.read);
         Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
+}
+
+// A damaged file gives the record's defaults: they are the shipped files, so the game plays as shipped.
+TEST(SkillTuning, TheBuiltInRecordsAreTheShippedFiles) {
+    const Zindar::Testing::CapturedLog log;
+    const std::string shipped = Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/";
+    const auto saw = SkillTuning::LoadSawBladeData(shipped + "saw_blade.json", nullptr);
+    const auto ram = SkillTuning::LoadRamData(shipped + "ram.json", nullptr);
+    const auto shield = SkillTuning::LoadShieldData(shipped + "shield.json");
+    ASSERT_EQ(log.LineCount(), 0) << log.Text();
+
+    const Quorv::Zindar::Tuning::SawBladeData builtInSaw;
+    EXPECT_EQ(builtInSaw.Name(), saw->Name());
+    EXPECT_FLOAT_EQ(builtInSaw.Cooldown(), saw->Cooldown());
+    EXPECT_FLOAT_EQ(builtInSaw.ActivationTime(), saw->ActivationTime());
+    EXPECT_EQ(builtInSaw.ActivationEase(), saw->ActivationEase());
+    EXPECT_FLOAT_EQ(builtInSaw.Damage(), saw->Damage());
+    EXPECT_FLOAT_EQ(builtInSaw.DurabilityDecreaseRate(), saw->DurabilityDecreaseRate());
+    EXPECT_FLOAT_EQ(builtInSaw.RotationRate(), saw->RotationRate());
+    const Quorv::Zindar::Tuning::RamData builtInRam;
+    EXPECT_EQ(builtInRam.Name(), ram->Name());
+    EXPECT_FLOAT_EQ(builtInRam.Cooldown(), ram->Cooldown());
+    EXPECT_FLOAT_EQ(builtInRam.Duration(), ram->Duration());
+    EXPECT_FLOAT_EQ(builtInRam.HitForce(), ram->HitForce());
+    const Quorv::Zindar::Tuning::ShieldData builtInShield;
+    EXPECT_FLOAT_EQ(builtInShield.Duration(), shield.Duration());
+    EXPECT_FLOAT_EQ(builtInShield.DamageReduction(), shield.DamageReduction());
 }

@@ -85,7 +85,8 @@ TEST(TuningLoader, AGameModeMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
         EXPECT_EQ(mode.CoinRewardPerKill(), member == "coinRewardPerKill" ? defaults.CoinRewardPerKill() : 10);
         EXPECT_FLOAT_EQ(Seconds(mode.ModeDuration()), 300.0f);
         EXPECT_FLOAT_EQ(mode.RespawnDuration(), member == "respawnDuration" ? defaults.RespawnDuration() : 5.0f);
-        EXPECT_FLOAT_EQ(mode.PickupableSpawnInterval(), 15.0f);
+        EXPECT_FLOAT_EQ(mode.PickupableSpawnInterval(),
+                        member == "pickupableSpawnInterval" ? defaults.PickupableSpawnInterval() : 15.0f);
         const std::vector<float> chances{3, 2, 2, 3, 4, 2};
         const std::vector<int> rewards{100, 50, 25};
         EXPECT_EQ(mode.BotCarChances(), member == "botCarChances" ? defaults.BotCarChances() : chances);
@@ -127,7 +128,76 @@ TEST(TuningLoader, UnusableFilesFallBackToTheDefaults) {
         Engine::Log::ClearCaptured();
         const ScratchContentFile file("game_mode", text);
         EXPECT_EQ(TuningLoader::LoadGameModeData(file.Path()).PlayerCount(), 10);
-        EXPECT_FLOAT_EQ(TuningLoader::LoadBotData(file.Path()).RandomRadius(), 20.0f);
+        EXPECT_FLOAT_EQ(TuningLoader::LoadBotData(file.Path()).RandomRadius(),
+                        Quorv::Zindar::Tuning::BotData::Values{}.randomRadius);
         EXPECT_TRUE(log.Holds(file.Path() + ": not a JSON object")) << log.Text();
+    }
+}
+
+// A damaged file gives the defaults, so the defaults must be the game as shipped, not a game of their own.
+TEST(TuningLoader, TheBuiltInGameModeAndBotAreTheShippedFiles) {
+    const CapturedLog log;
+    const std::string shipped = TuningLoader::ContentDirectory() + "/tuning/";
+    const auto mode = TuningLoader::LoadGameModeData(shipped + "game_mode.json");
+    const auto bot = TuningLoader::LoadBotData(shipped + "bot.json");
+    ASSERT_EQ(log.LineCount(), 0) << log.Text();
+    const Quorv::Zindar::Tuning::GameModeData defaults;
+    EXPECT_EQ(defaults.BotCarChances(), mode.BotCarChances());
+    EXPECT_FLOAT_EQ(Seconds(defaults.ModeDuration()), Seconds(mode.ModeDuration()));
+    EXPECT_FLOAT_EQ(defaults.PickupableSpawnInterval(), mode.PickupableSpawnInterval());
+    EXPECT_EQ(defaults.PlayerCount(), mode.PlayerCount());
+    EXPECT_FLOAT_EQ(defaults.RespawnDuration(), mode.RespawnDuration());
+    EXPECT_EQ(defaults.CoinRewardPerKill(), mode.CoinRewardPerKill());
+    EXPECT_EQ(defaults.CoinRewards(), mode.CoinRewards());
+    EXPECT_FALSE(defaults.BotCarChances().empty()) << "without weights no bot gets a car";
+
+    const Quorv::Zindar::Tuning::BotData builtIn;
+    EXPECT_FLOAT_EQ(builtIn.ArrivalThreshold(), bot.ArrivalThreshold());
+    EXPECT_FLOAT_EQ(builtIn.RandomRadius(), bot.RandomRadius());
+    EXPECT_FLOAT_EQ(builtIn.DriftThreshold(), bot.DriftThreshold());
+    EXPECT_FLOAT_EQ(builtIn.DriftMaxDuration(), bot.DriftMaxDuration());
+    EXPECT_FLOAT_EQ(builtIn.DriftCooldown(), bot.DriftCooldown());
+    EXPECT_FLOAT_EQ(builtIn.SkillDetectionRange(), bot.SkillDetectionRange());
+    EXPECT_FLOAT_EQ(builtIn.LowHealthThreshold(), bot.LowHealthThreshold());
+}
+
+TEST(TuningLoader, CoinRewardsAreBoundedSoAMatchSumCannotOverflow) {
+    const CapturedLog log;
+    const Quorv::Zindar::Tuning::GameModeData defaults;
+    const struct {
+        const char *member;
+        const char *authored;
+        bool kept; // the value authored is read
+    } cases[] = {
+        {"coinRewardPerKill", "2147483647", false},
+        {"coinRewardPerKill", "1000001", false},
+        {"coinRewardPerKill", "1000000", true},
+        {"coinRewardPerKill", "0", true},
+        {"coinRewards", "[2147483647, 50, 25]", false},
+        {"coinRewards", "[1000000, 1000000, 0]", true},
+        {"botCarChances", "[3e38, 3e38, 3e38, 3e38, 3e38, 3e38]", false}, // their sum is infinite
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
+        Engine::Log::ClearCaptured();
+        const auto file =
+            Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
+        const auto mode = TuningLoader::LoadGameModeData(file.Path());
+        const std::string member(c.member);
+        const nlohmann::json authored = nlohmann::json::parse(c.authored);
+        if (member == "coinRewardPerKill")
+            EXPECT_EQ(mode.CoinRewardPerKill(), c.kept ? authored.get<int>() : defaults.CoinRewardPerKill());
+        else if (member == "coinRewards")
+            EXPECT_EQ(mode.CoinRewards(), c.kept ? authored.get<std::vector<int>>() : defaults.CoinRewards());
+        else
+            EXPECT_EQ(mode.BotCarChances(), defaults.BotCarChances());
+        if (c.kept) {
+            EXPECT_EQ(log.LineCount(), 0) << log.Text();
+            continue;
+        }
+        Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
+        if (member != "botCarChances") {
+            EXPECT_TRUE(log.Holds("from 0 to 1000000")) << log.Text();
+        }
     }
 }

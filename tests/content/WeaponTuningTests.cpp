@@ -84,8 +84,8 @@ TEST(WeaponTuning, BadValuesFallBackToTheRecordDefaults) {
         EXPECT_EQ(cannon->MaxAmmo(), 4);
         EXPECT_FLOAT_EQ(cannon->ShootPower(), 50.0f);
         const auto gun = WeaponTuning::LoadMachineGunData(file.Path(), nullptr);
-        EXPECT_FLOAT_EQ(gun->FireRate(), 600.0f);
-        EXPECT_EQ(gun->MaxAmmoCount(), 200);
+        EXPECT_FLOAT_EQ(gun->FireRate(), 300.0f);
+        EXPECT_EQ(gun->MaxAmmoCount(), 80);
     }
     const auto missing = WeaponTuning::LoadArmorData("/nonexistent/armor.json", nullptr);
     EXPECT_FLOAT_EQ(missing->Armor(), 50.0f);
@@ -105,11 +105,11 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         {"cannon.json", "maxAmmo", "2.5", 4.0f},
         {"cannon.json", "maxAmmo", "0", 4.0f},           // an empty cannon
         {"cannon.json", "shootPower", "1e300", 50.0f},   // infinite as a float
-        {"cannon.json", "explosionDamage", "-10", 10.0f}, // a blast that heals
+        {"cannon.json", "explosionDamage", "-10", 22.0f}, // a blast that heals
         {"cannon.json", "explosionRadius", "0", 6.0f},
-        {"machine_gun.json", "fireRate", "0", 600.0f},   // the pause between shots divides by it
-        {"machine_gun.json", "maxAmmoCount", "true", 200.0f},
-        {"machine_gun.json", "projectileSpeed", "-2.5", 2.5f},
+        {"machine_gun.json", "fireRate", "0", 300.0f},   // the pause between shots divides by it
+        {"machine_gun.json", "maxAmmoCount", "true", 80.0f},
+        {"machine_gun.json", "projectileSpeed", "-2.5", 3.5f},
         {"armor.json", "armor", "-50", 50.0f},
         {"armor.json", "dropCooldown", "true", 3.0f},
         {"repair_kit.json", "healAmount", "1e300", 20.0f},
@@ -134,7 +134,7 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
             read = member == "fireRate"       ? gun->FireRate()
                    : member == "maxAmmoCount" ? static_cast<float>(gun->MaxAmmoCount())
                                               : gun->ProjectileSpeed();
-            EXPECT_EQ(gun->MaxAmmoCount(), 200);
+            EXPECT_EQ(gun->MaxAmmoCount(), member == "maxAmmoCount" ? 80 : 200);
         } else if (std::string(c.file) == "armor.json") {
             const auto armor = WeaponTuning::LoadArmorData(file.Path(), &sounds);
             read = member == "armor" ? armor->Armor() : armor->DropCooldown();
@@ -147,4 +147,43 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         EXPECT_FLOAT_EQ(read, c.read);
         Zindar::Testing::ExpectOneComplaintAbout(log, file.Path(), member);
     }
+}
+
+// A damaged file gives the record's defaults: they are the shipped files, so the game plays as shipped.
+TEST(WeaponTuning, TheBuiltInRecordsAreTheShippedFiles) {
+    const Zindar::Testing::CapturedLog log;
+    const std::string shipped = Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/";
+    const auto cannon = WeaponTuning::LoadCannonData(shipped + "cannon.json", nullptr);
+    const auto gun = WeaponTuning::LoadMachineGunData(shipped + "machine_gun.json", nullptr);
+    const auto armor = WeaponTuning::LoadArmorData(shipped + "armor.json", nullptr);
+    const auto kit = WeaponTuning::LoadRepairKitData(shipped + "repair_kit.json", nullptr);
+    const auto skillPickup = WeaponTuning::LoadPickupableData(shipped + "skill_pickup.json", nullptr);
+    const auto shieldPickup = WeaponTuning::LoadPickupableData(shipped + "shield_pickup.json", nullptr);
+    ASSERT_EQ(log.LineCount(), 0) << log.Text();
+
+    const Quorv::Zindar::Tuning::CannonData builtInCannon;
+    EXPECT_EQ(builtInCannon.Name(), cannon->Name());
+    EXPECT_FLOAT_EQ(builtInCannon.Cooldown(), cannon->Cooldown());
+    EXPECT_FLOAT_EQ(builtInCannon.ProjectileDamage(), cannon->ProjectileDamage());
+    EXPECT_EQ(builtInCannon.MaxAmmo(), cannon->MaxAmmo());
+    EXPECT_FLOAT_EQ(builtInCannon.ShootPower(), cannon->ShootPower());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionActiveDuration(), cannon->ExplosionActiveDuration());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionDamage(), cannon->ExplosionDamage());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionForce(), cannon->ExplosionForce());
+    EXPECT_FLOAT_EQ(builtInCannon.ExplosionRadius(), cannon->ExplosionRadius());
+    const Quorv::Zindar::Tuning::MachineGunData builtInGun;
+    EXPECT_EQ(builtInGun.Name(), gun->Name());
+    EXPECT_FLOAT_EQ(builtInGun.Damage(), gun->Damage());
+    EXPECT_FLOAT_EQ(builtInGun.FireRate(), gun->FireRate());
+    EXPECT_EQ(builtInGun.MaxAmmoCount(), gun->MaxAmmoCount());
+    EXPECT_FLOAT_EQ(builtInGun.ProjectileSpeed(), gun->ProjectileSpeed());
+    const Quorv::Zindar::Tuning::ArmorData builtInArmor;
+    EXPECT_FLOAT_EQ(builtInArmor.Armor(), armor->Armor());
+    EXPECT_FLOAT_EQ(builtInArmor.DropCooldown(), armor->DropCooldown());
+    const Quorv::Zindar::Tuning::RepairKitData builtInKit;
+    EXPECT_FLOAT_EQ(builtInKit.HealAmount(), kit->HealAmount());
+    EXPECT_FLOAT_EQ(builtInKit.DropCooldown(), kit->DropCooldown());
+    const Quorv::Zindar::Tuning::PickupableData builtInPickup;
+    EXPECT_FLOAT_EQ(builtInPickup.DropCooldown(), skillPickup->DropCooldown());
+    EXPECT_FLOAT_EQ(builtInPickup.DropCooldown(), shieldPickup->DropCooldown());
 }
