@@ -6,7 +6,8 @@ class Renderer;
 
 namespace Zindar::App {
 
-// Lights the arena for the moment of a blast or a shot: every young particle
+// Lights the arena: every lit scene light (a burning flame), and for the
+// moment of a blast or a shot every young particle
 // of the explosion and muzzle-flash effects brings a short point light, and
 // particles close together share one. Read from the shared particle systems
 // each frame before drawing; the simulation never sees it.
