@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "fx/AudioPlayer.h"
@@ -80,13 +81,21 @@ HazardTemplates::MakeBarrelPrefab(const std::string &name, int poolId,
                                   const Engine::Prefab *explosionPrefab) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject(name, parent);
-        root->SetLayer(Layers::Hitbox);
+        const glm::vec3 center(0.0f, kBarrelHeight * 0.5f, 0.0f);
         const glm::vec3 size(kBarrelRadius * 2.0f, kBarrelHeight, kBarrelRadius * 2.0f);
-        Box(*root, {0.0f, kBarrelHeight * 0.5f, 0.0f}, size, false);
-        auto *hitbox = root->AddComponent<Game::GenericHitbox>();
+        // Damage zones without a body of their own meet only volumes that have
+        // one, so the hit box rides on a kinematic body; the solid that stops
+        // cars is a sibling, so the static arena layer keeps no body.
+        Engine::GameObject *hit = w.CreateGameObject("Hitbox", &root->GetTransform());
+        hit->SetLayer(Layers::Hitbox);
+        Box(*hit, center, size, false);
+        auto *kinematic = hit->AddComponent<Engine::Rigidbody>();
+        kinematic->SetIsKinematic(true);
+        kinematic->SetUseGravity(false);
+        auto *hitbox = hit->AddComponent<Game::GenericHitbox>();
         Engine::GameObject *body = w.CreateGameObject("Body", &root->GetTransform());
         body->SetLayer(Layers::Arena);
-        Box(*body, {0.0f, kBarrelHeight * 0.5f, 0.0f}, size, false);
+        Box(*body, center, size, false);
         auto *barrel = root->AddComponent<Game::ExplosiveBarrel>();
         barrel->SetId(poolId);
         barrel->SetData(data);

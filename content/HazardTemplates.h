@@ -37,8 +37,9 @@ public:
     MakeSawBladePrefab(const std::string &name, int poolId,
                        std::shared_ptr<const Quorv::Zindar::Tuning::EnvironmentSawBladeData> data,
                        const ArenaLayout::SawBlade &site, int navigationArea);
-    // A barrel: a solid box on the hitbox layer (shots stop at it), a solid
-    // body on the arena layer (cars stop at it).
+    // A barrel: a solid box on the hitbox layer riding a kinematic body
+    // (shots stop at it, blasts reach it), a solid on the arena layer (cars
+    // stop at it).
     static std::unique_ptr<Engine::Prefab>
     MakeBarrelPrefab(const std::string &name, int poolId,
                      std::shared_ptr<const Quorv::Zindar::Tuning::ExplosiveBarrelData> data,
