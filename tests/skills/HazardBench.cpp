@@ -63,6 +63,13 @@ Game::ExplosiveBarrel &HazardBench::SpawnBarrel(glm::vec3 position) {
     return *source->Spawn<Game::ExplosiveBarrel>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+void HazardBench::SpawnBlast(glm::vec3 position, float radius) {
+    auto *source = _prefabs[kBarrelExplosion]->Asset(world)->GetComponent<Game::BarrelExplosion>();
+    source->Spawn<Game::BarrelExplosion>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        ->Explode(_options.barrel.ExplosionDamage(), _options.barrel.ExplosionForce(), radius,
+                  _options.barrel.ExplosionActiveDuration());
+}
+
 VFX::Flamethrower &HazardBench::BuildFlamethrower() {
     Engine::GameObject *root = HazardTemplates::BuildFlamethrower(
         world, _options.flameSite, std::make_shared<const Tuning::FlamethrowerData>(_options.flamethrower),

@@ -54,6 +54,8 @@ public:
     // A fresh blade at the blade site: its cycle starts now.
     Game::EnvironmentSawBlade &SpawnBlade();
     Game::ExplosiveBarrel &SpawnBarrel(glm::vec3 position);
+    // A barrel's blast of the record's damage and force, of `radius`.
+    void SpawnBlast(glm::vec3 position, float radius);
     // The flamethrower at the flame site, counting from its first frame.
     VFX::Flamethrower &BuildFlamethrower();
     // A static receiver at `position` that records every damage it gets.
