@@ -48,7 +48,7 @@ void ReadTweenKey(const TuningReader &in, const char *key, TweenKey &value) {
 
 // [minimum, maximum] seconds of a random pause.
 void ReadDelay(const TuningReader &in, const char *key, std::array<float, 2> &value) {
-    std::vector<float> delay;
+    std::vector<float> delay{value[0], value[1]};
     if (!in.Read(key, delay, kNotNegative)) return;
     if (delay.size() != 2 || delay[0] > delay[1]) {
         Engine::Log::Error("{}: member '{}' must be an array of 2 numbers of at least 0, the minimum first, got "

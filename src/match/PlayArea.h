@@ -25,7 +25,7 @@ public:
     static constexpr int kMaxAttempts = 10000;
     // A point this close to a kept-out footprint is redrawn: a car placed
     // there in any heading stays outside it.
-    static constexpr float Clearance = 2.5f;
+    static constexpr float Clearance = 3.0f; // past the bus's half diagonal
 
     // Builds the mesh from the loaded navigation data.
     void Awake() override;
