@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 10> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 11> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 10> kNames{{
     {ScreenState::BuyConfirm, "buy-confirm"},
     {ScreenState::Standings, "standings"},
     {ScreenState::SignIn, "sign-in"},
+    {ScreenState::Hazards, "hazards"},
 }};
 } // namespace
 

@@ -17,6 +17,7 @@ enum class ScreenState {
     BuyConfirm,  // the purchase question over the shop view
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
+    Hazards,     // play with a saw blade up, a flame burning and barrels going off in view
 };
 
 struct ScreenStates {
