@@ -60,6 +60,14 @@ void EnvironmentSawBlade::Despawn() {
 }
 
 void EnvironmentSawBlade::Update() {
+    if (_riseComplete) {
+        _riseComplete = false;
+        WaitForDeactivation();
+    }
+    if (_sinkComplete) {
+        _sinkComplete = false;
+        WaitForActivation();
+    }
     if (!_isActive) return;
     const float dt = GetWorld().DeltaTime();
     _sawBlade->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), _data->RotationRate() * dt, Engine::Space::Self);
@@ -85,16 +93,17 @@ void EnvironmentSawBlade::CreateTweens() {
     _activationTween = Tween::To([low] { return low; }, set, high, _data->ActivationTweenKey().duration);
     _activationTween->SetEase(_data->ActivationTweenKey().ease)
         .SetKeepOnComplete(true)
-        .SetOnComplete([this] { WaitForDeactivation(); });
+        .SetOnComplete([this] { _riseComplete = true; });
     _deactivationTween = Tween::To([high] { return high; }, set, low, _data->DeactivationTweenKey().duration);
     _deactivationTween->SetEase(_data->DeactivationTweenKey().ease)
         .SetKeepOnComplete(true)
-        .SetOnComplete([this] { WaitForActivation(); });
+        .SetOnComplete([this] { _sinkComplete = true; });
 }
 
 void EnvironmentSawBlade::ClearTweens() {
     _activationTween.Kill();
     _deactivationTween.Kill();
+    _riseComplete = _sinkComplete = false;
 }
 
 void EnvironmentSawBlade::PauseTweens() {

@@ -84,6 +84,12 @@ private:
     int _navigationArea = 0;
     float _navigationCost = 1.0f;
     LevelController *_subscribedLevel = nullptr;
+    // The tweening library completes tweens in an order of its own, which in
+    // one process differs from match to match; the waits and the random
+    // pause that follow a completion start in the blade's own frame step, in
+    // scene order, so a seed plays the same match every time.
+    bool _riseComplete = false;
+    bool _sinkComplete = false;
 };
 
 } // namespace Quorv::Zindar::Game
