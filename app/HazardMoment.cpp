@@ -89,7 +89,7 @@ bool HazardMoment::Stage(Content::GameBootstrap &game, Engine::World &world, con
     if (barrel) middle = (flame + saw + barrel->GetTransform()->Position()) / 3.0f;
     middle.y = 0.0f;
     const glm::vec3 out = glm::length(middle) > 1.0f ? glm::normalize(middle) : glm::vec3(0.0f, 0.0f, 1.0f);
-    const glm::vec3 place = middle - out * 4.0f + glm::vec3(0.0f, 0.3f, 0.0f);
+    const glm::vec3 place = middle - out * 7.0f + glm::vec3(0.0f, 0.3f, 0.0f); // the view reaches further ahead than behind
     const float yaw = glm::degrees(std::atan2(out.x, out.z));
     if (Game::Pawn *old = user->CurrentPawn()) old->Despawn();
     auto *pawnTemplate = game.PoolPrefab(Content::GameBootstrap::kPawn).Asset(world)->GetComponent<Game::Pawn>();

@@ -17,7 +17,7 @@ namespace Zindar::Content::Art {
 // game's random source.
 class FlameJet : public Engine::Behaviour {
 public:
-    static constexpr int kPerFrame = 2;
+    static constexpr int kPerFrame = 3;
     static constexpr float kSpread = 0.22f; // sideways speed against the forward speed
 
     void SetSystem(Engine::ParticleSystem *system) { _system = system; }

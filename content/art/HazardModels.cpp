@@ -188,11 +188,15 @@ void HazardModels::DressFlamethrower(Engine::World &world, Engine::GameObject &r
     auto *system = flame ? flame->GetGameObject()->GetComponent<Engine::ParticleSystem>() : nullptr;
     if (!system) return;
     system->SetGravityModifier(-0.15f); // flames lift as they go
+    // the jet slows to 0.8 of the start speed on average; it should reach the zone's end as it fades
+    system->SetStartLifetime(system->StartLifetime() * 1.25f);
     auto *renderer = flame->GetGameObject()->AddComponent<Engine::ParticleRenderer>();
     renderer->SetSystem(system);
-    renderer->SetBlend(Engine::ParticleRenderer::BlendMode::Additive);
-    renderer->SetSize(0.8f);
-    renderer->SetTint({1.7f, 0.62f, 0.06f, 1.0f}); // many overlap: red-heavy so the jet stays orange
+    // blended over the floor rather than added to it: on the light grey an
+    // added orange washes out to pink, a blended one stays fire-coloured
+    renderer->SetBlend(Engine::ParticleRenderer::BlendMode::Alpha);
+    renderer->SetSize(1.2f);
+    renderer->SetTint({1.0f, 0.52f, 0.08f, 0.9f});
     flame->GetGameObject()->AddComponent<FlameJet>()->SetSystem(system);
 }
 
