@@ -17,13 +17,17 @@ std::vector<const Light *> &Lit() {
 
 } // namespace
 
-void Light::OnEnable() { Lit().push_back(this); }
+void Light::OnEnable() {
+    Lit().push_back(this);
+}
 
 void Light::OnDisable() {
     std::vector<const Light *> &lights = Lit();
     lights.erase(std::remove(lights.begin(), lights.end(), this), lights.end());
 }
 
-const std::vector<const Light *> &Light::LitLights() { return Lit(); }
+const std::vector<const Light *> &Light::LitLights() {
+    return Lit();
+}
 
 } // namespace Engine

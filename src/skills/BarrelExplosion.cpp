@@ -21,11 +21,13 @@ void BarrelExplosion::Awake() {
 void BarrelExplosion::OnEnable() {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &BarrelExplosion::Unload);
+    if (_subscribedLevel)
+        _subscribedLevel->onUnloadEvent.Subscribe(this, &BarrelExplosion::Unload);
 }
 
 void BarrelExplosion::OnDisable() {
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &BarrelExplosion::Unload);
+    if (_subscribedLevel)
+        _subscribedLevel->onUnloadEvent.Unsubscribe(this, &BarrelExplosion::Unload);
     _subscribedLevel = nullptr;
 }
 
@@ -34,7 +36,8 @@ void BarrelExplosion::Explode(float damage, float force, float radius, float act
         _forceHurtbox->SetDamage(damage);
         _forceHurtbox->SetForce(force);
     }
-    if (_sphere) _sphere->SetRadius(radius);
+    if (_sphere)
+        _sphere->SetRadius(radius);
     const glm::vec3 position = GetTransform()->Position();
     if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance())
         particles->EmitParticle(VFX::ParticleSystemPool::Type::Explosion, position, glm::vec3(0.0f), 1, true);

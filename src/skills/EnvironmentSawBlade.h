@@ -43,7 +43,7 @@ public:
     }
 
     const Tuning::EnvironmentSawBladeData &Data() const { return *_data; }
-    bool IsActive() const { return _isActive; } // rising, up or sinking
+    bool IsActive() const { return _isActive; }    // rising, up or sinking
     float LastDelay() const { return _lastDelay; } // seconds of the last pause drawn
     Engine::Transform *SawBladeNode() const { return _sawBlade; }
 
@@ -73,7 +73,7 @@ private:
     EnvironmentDotHurtbox *_hurtbox = nullptr;
     float _activeYPosition = 0.0f;
     UIKit::Tweening::TweenHandle _activationTween;
-    Engine::RoutineHandle _activeRoutine;                 // pending wait: up time or pause
+    Engine::RoutineHandle _activeRoutine;                    // pending wait: up time or pause
     std::optional<Engine::WaitForSeconds> _activeEnumerator; // Duration seconds, made at creation
     Audio::AudioPlayer *_audioPlayer = nullptr;
     UIKit::Tweening::TweenHandle _deactivationTween;

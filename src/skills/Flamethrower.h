@@ -58,7 +58,7 @@ private:
     Engine::Light *_light = nullptr;
     Audio::AudioPlayer *_audioPlayer = nullptr;
     bool _isEmitting = false;
-    float _currentDelay = 0.0f;                           // seconds
+    float _currentDelay = 0.0f;                             // seconds
     std::optional<Engine::WaitForSeconds> _waitForDuration; // Duration seconds, made at creation
     Engine::RoutineHandle _stopRoutine;
     int _navigationArea = 0;

@@ -1,6 +1,3 @@
-#include "skills/HazardBench.h"
-#include "support/ArenaTestContext.h"
-
 #include "combat/ForceHurtbox.h"
 #include "combat/GenericHitbox.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +6,9 @@
 #include "skills/BarrelExplosion.h"
 #include "skills/Explosion.h"
 #include "skills/ExplosiveBarrel.h"
+#include "skills/HazardBench.h"
 #include "skills/Ram.h"
+#include "support/ArenaTestContext.h"
 #include "ui/Respawn.h"
 #include "ui/UIManager.h"
 
@@ -43,7 +42,8 @@ public:
         arena.world.FindObjectsOfType(barrels);
         for (ExplosiveBarrel *barrel : barrels) {
             const glm::vec3 p = barrel->GetTransform()->Position();
-            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(x, z)) < 0.1f) return barrel;
+            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(x, z)) < 0.1f)
+                return barrel;
         }
         return nullptr;
     }
@@ -55,8 +55,9 @@ public:
     // A cannon ball's blast at `position`, credited to `owner`.
     void CannonBlast(glm::vec3 position, Game::Pawn *owner) {
         const Engine::Prefab *prefab = arena.game->PrefabNamed("Explosion");
-        auto *blast = prefab->Asset(arena.world)->GetComponent<Game::Explosion>()->Spawn<Game::Explosion>(
-            position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        auto *blast = prefab->Asset(arena.world)
+                          ->GetComponent<Game::Explosion>()
+                          ->Spawn<Game::Explosion>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         blast->SetOwner(owner);
         blast->Explode(22.0f, 150.0f, 3.0f, 0.1f);
     }
@@ -74,8 +75,10 @@ TEST(ExplosiveBarrel, ARamAtStandstillDealsNothingAndStillSetsItOff) {
     scene.arena.Simulate(0.5f);
     ASSERT_LT(scene.arena.Speed(0), 0.1f);
     Skills::Ram &ram = *pawn.SkillManager().DefaultSkill();
-    auto *hitbox = barrel->GetTransform()->Find("Hitbox")->GetGameObject()->GetComponent<Game::GenericHitbox>();
-    EXPECT_NEAR(ram.RamHurtbox()->ConstructDamage(*hitbox).value, 0.0f, 0.05f) << "a ram from standstill is worth 0";
+    auto *hitbox =
+        barrel->GetTransform()->Find("Hitbox")->GetGameObject()->GetComponent<Game::GenericHitbox>();
+    EXPECT_NEAR(ram.RamHurtbox()->ConstructDamage(*hitbox).value, 0.0f, 0.05f)
+        << "a ram from standstill is worth 0";
 
     pawn.SkillManager().UseDefaultSkill();
     scene.arena.Frames(3);
@@ -102,7 +105,8 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
     std::vector<int> sources;
     Managers::MatchSeams &seams = scene.arena.Manager().Seams();
     seams.registerKillFeed = [&, before = seams.registerKillFeed](int killer, int victim, int source) {
-        if (before) before(killer, victim, source);
+        if (before)
+            before(killer, victim, source);
         if (victim == 0) {
             killers.push_back(killer);
             sources.push_back(source);
@@ -112,7 +116,8 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
     // cannon blast reaches only the first
     Game::Pawn &user = scene.arena.PlacePawn(0, {-12.0f, 0.3f, 24.0f}, 0.0f);
     scene.arena.Simulate(0.3f);
-    user.GetHealth().AddDamage(Game::Damage(-1, Game::Damage::Source::Environment, user.GetHealth().CurrentHealth() - 5.0f));
+    user.GetHealth().AddDamage(
+        Game::Damage(-1, Game::Damage::Source::Environment, user.GetHealth().CurrentHealth() - 5.0f));
     scene.arena.Frames(2);
     ASSERT_NEAR(user.GetHealth().CurrentHealth(), 5.0f, 0.01f);
     const float dealtBefore = scene.arena.Participant(1).DamageDealt();
@@ -126,7 +131,8 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
             if (goneAtFrame[static_cast<std::size_t>(i)] < 0 && !scene.BarrelAt(xs[i], 20.0f))
                 goneAtFrame[static_cast<std::size_t>(i)] = frame;
     }
-    for (int i = 0; i < 3; ++i) EXPECT_GE(goneAtFrame[static_cast<std::size_t>(i)], 0) << "barrel " << i << " went off";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(goneAtFrame[static_cast<std::size_t>(i)], 0) << "barrel " << i << " went off";
     EXPECT_LT(goneAtFrame[0], goneAtFrame[1]) << "one after the other, each set off by the last one's blast";
     EXPECT_LT(goneAtFrame[1], goneAtFrame[2]);
 
@@ -140,7 +146,8 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
     std::vector<Engine::Text *> texts;
     panel->GetGameObject()->GetComponentsInChildren(texts);
     bool noKiller = false;
-    for (const Engine::Text *text : texts) noKiller = noKiller || text->GetText() == "Killed themselves!";
+    for (const Engine::Text *text : texts)
+        noKiller = noKiller || text->GetText() == "Killed themselves!";
     EXPECT_TRUE(noKiller) << "the respawn panel names no killer";
 }
 

@@ -30,26 +30,31 @@ HazardBench::HazardBench(const Options &options) : _options(options) {
     Engine::NavMeshGeometry geometry;
     geometry.AddQuad({-40, 0, -40}, {-40, 0, 40}, {40, 0, 40}, {40, 0, -40});
     geometry.AddArea(options.bladeSite.position, {3.0f, 1.0f, 2.0f}, options.bladeSite.yaw, kBladeArea);
-    geometry.AddArea(options.flameSite.position + glm::vec3(5.0f, 0.0f, 0.0f), {4.0f, 1.0f, 3.0f}, 0.0f, kFlameArea);
+    geometry.AddArea(options.flameSite.position + glm::vec3(5.0f, 0.0f, 0.0f), {4.0f, 1.0f, 3.0f}, 0.0f,
+                     kFlameArea);
     _navMesh.Build(geometry, Engine::NavMeshBuildSettings{});
     Engine::Navigation::SetActive(&_navMesh);
 
     const auto blade = std::make_shared<const Tuning::EnvironmentSawBladeData>(options.sawBlade);
     const auto barrel = std::make_shared<const Tuning::ExplosiveBarrelData>(options.barrel);
-    _prefabs.push_back(HazardTemplates::MakeSawBladePrefab("HazardSawBlade", kSawBlade, blade, options.bladeSite,
-                                                           kBladeArea));
-    _prefabs.push_back(HazardTemplates::MakeBarrelExplosionPrefab("BarrelExplosion", kBarrelExplosion, barrel));
-    _prefabs.push_back(HazardTemplates::MakeBarrelPrefab("ExplosiveBarrel", kBarrel, barrel, _prefabs[1].get()));
+    _prefabs.push_back(HazardTemplates::MakeSawBladePrefab("HazardSawBlade", kSawBlade, blade,
+                                                           options.bladeSite, kBladeArea));
+    _prefabs.push_back(
+        HazardTemplates::MakeBarrelExplosionPrefab("BarrelExplosion", kBarrelExplosion, barrel));
+    _prefabs.push_back(
+        HazardTemplates::MakeBarrelPrefab("ExplosiveBarrel", kBarrel, barrel, _prefabs[1].get()));
 
     std::vector<Pooling::PoolObject *> items;
-    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
+    for (const auto &prefab : _prefabs)
+        items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
     Engine::World::ConstructionScope scope(world);
     world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>()->SetPoolItems(items);
     world.CreateGameObject("TweenRunner")->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
 }
 
 HazardBench::~HazardBench() {
-    if (Engine::Navigation::Active() == &_navMesh) Engine::Navigation::SetActive(nullptr);
+    if (Engine::Navigation::Active() == &_navMesh)
+        Engine::Navigation::SetActive(nullptr);
 }
 
 Game::EnvironmentSawBlade &HazardBench::SpawnBlade() {
@@ -91,8 +96,9 @@ const std::vector<HazardBench::Hit> &HazardBench::AddProbe(glm::vec3 position) {
     auto *body = probe->AddComponent<Engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
-    probe->AddComponent<Game::GenericHitbox>()->SetOnDamage(
-        [this, hits](float value) { hits->push_back({Now(), value}); });
+    probe->AddComponent<Game::GenericHitbox>()->SetOnDamage([this, hits](float value) {
+        hits->push_back({Now(), value});
+    });
     return *hits;
 }
 

@@ -34,7 +34,7 @@ public:
         Tuning::EnvironmentSawBladeData sawBlade;
         Tuning::ExplosiveBarrelData barrel;
         Tuning::FlamethrowerData flamethrower;
-        Content::ArenaLayout::SawBlade bladeSite{};       // at the origin
+        Content::ArenaLayout::SawBlade bladeSite{}; // at the origin
         Content::ArenaLayout::Flamethrower flameSite{{-15.0f, 0.0f, 0.0f}};
     };
     struct Hit {
