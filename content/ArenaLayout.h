@@ -37,8 +37,8 @@ struct ArenaLayout {
     // A blade that rises out of a slot in the floor, its disc upright along
     // the hazard's own right direction.
     struct SawBlade {
-        glm::vec3 position{0.0f}; // the slot's centre, on the floor
-        float yaw = 0.0f;         // degrees; 0 cuts along x
+        glm::vec3 position{0.0f};  // the slot's centre, on the floor
+        float yaw = 0.0f;          // degrees; 0 cuts along x
         float activeHeight = 0.9f; // the disc's centre when up; sunk it is a radius below the floor
         float radius = 1.2f;
     };

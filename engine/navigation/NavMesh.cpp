@@ -292,7 +292,8 @@ void MarkAreas(BuildContext &context, const NavMeshGeometry &geometry, rcCompact
             footprint[i * 3 + 2] = corner.z;
         }
         rcMarkConvexPolyArea(&context, footprint, 4, area.center.y - area.halfExtents.y,
-                             area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area), compact);
+                             area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area),
+                             compact);
     }
 }
 

@@ -100,7 +100,8 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
         {"floorHalfExtents", "[40, -40]", "floorHalfExtents",
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
-        {"walls", R"({"center": [0, 0, 0]})", "walls", [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
+        {"walls", R"({"center": [0, 0, 0]})", "walls",
+         [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
         {"walls", R"([{"center": [1, 2, 3], "halfExtents": [1, 0, 1], "yaw": 45}])", "walls[0].halfExtents",
          [](const ArenaLayout &a) {
              ASSERT_EQ(a.walls.size(), 1u);
@@ -109,7 +110,10 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              EXPECT_FLOAT_EQ(a.walls[0].yaw, 45.0f);
          }},
         {"obstacles", R"([{"yaw": true}])", "obstacles[0].yaw",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.obstacles.size(), 1u); EXPECT_FLOAT_EQ(a.obstacles[0].yaw, 0.0f); }},
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.obstacles.size(), 1u);
+             EXPECT_FLOAT_EQ(a.obstacles[0].yaw, 0.0f);
+         }},
         {"ramps", "[3]", "ramps[0]", [](const ArenaLayout &a) { EXPECT_TRUE(a.ramps.empty()); }},
         {"ramps", R"([{"start": [1, 0, 1], "width": "wide", "height": 1e300}])", "ramps[0].width",
          [](const ArenaLayout &a) {
@@ -119,8 +123,12 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              EXPECT_EQ(a.ramps[0].start, glm::vec3(1, 0, 1));
          }},
         {"spawners", R"([{"position": [0, 0.5, 0], "pickups": ["CannonPickup", 3]}])", "spawners[0].pickups",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.spawners.size(), 1u); EXPECT_TRUE(a.spawners[0].pickups.empty()); }},
-        {"sawBlades", R"([{"position": [1, 0, 2], "yaw": "sideways", "activeHeight": 1.5}])", "sawBlades[0].yaw",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.spawners.size(), 1u);
+             EXPECT_TRUE(a.spawners[0].pickups.empty());
+         }},
+        {"sawBlades", R"([{"position": [1, 0, 2], "yaw": "sideways", "activeHeight": 1.5}])",
+         "sawBlades[0].yaw",
          [](const ArenaLayout &a) {
              ASSERT_EQ(a.sawBlades.size(), 1u);
              EXPECT_FLOAT_EQ(a.sawBlades[0].yaw, 0.0f);
@@ -128,9 +136,15 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              EXPECT_EQ(a.sawBlades[0].position, glm::vec3(1, 0, 2));
          }},
         {"sawBlades", R"([{"position": [1, 0, 2], "radius": 0}])", "sawBlades[0].radius",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.sawBlades.size(), 1u); EXPECT_FLOAT_EQ(a.sawBlades[0].radius, 1.2f); }},
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.sawBlades.size(), 1u);
+             EXPECT_FLOAT_EQ(a.sawBlades[0].radius, 1.2f);
+         }},
         {"barrels", R"([{"position": [1, 0]}])", "barrels[0].position",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.barrels.size(), 1u); EXPECT_EQ(a.barrels[0].position, glm::vec3(0)); }},
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.barrels.size(), 1u);
+             EXPECT_EQ(a.barrels[0].position, glm::vec3(0));
+         }},
         {"barrels", R"({"position": [1, 0, 1]})", "barrels",
          [](const ArenaLayout &a) { EXPECT_TRUE(a.barrels.empty()); }},
         {"flamethrowers", R"([{"position": [3, 0, 3], "flameZone": [8, 3]}])", "flamethrowers[0].flameZone",

@@ -575,7 +575,8 @@ namespace {
 
 float PathLength(const std::vector<glm::vec3> &corners) {
     float length = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
     return length;
 }
 
@@ -599,7 +600,8 @@ TEST(NavMeshAreas, ACostlyAreaIsGoneRoundWhileItCostsAndCrossedWhenItIsPlainAgai
     EXPECT_FLOAT_EQ(mesh.AreaCost(5), 40.0f);
     ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
     EXPECT_GT(PathLength(corners), 30.0f) << "costly: round the end of the strip";
-    for (const glm::vec3 &corner : corners) EXPECT_TRUE(std::abs(corner.x) > 11.0f || std::abs(corner.z) > 1.9f);
+    for (const glm::vec3 &corner : corners)
+        EXPECT_TRUE(std::abs(corner.x) > 11.0f || std::abs(corner.z) > 1.9f);
 
     mesh.SetAreaCost(5, 1.0f);
     ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
@@ -624,5 +626,6 @@ TEST(NavMeshAreas, AnAreaWithNoWayRoundIsStillCrossed) {
     ASSERT_TRUE(mesh.Build(geometry, NavMeshBuildSettings{}));
     mesh.SetAreaCost(5, 40.0f);
     std::vector<glm::vec3> corners;
-    EXPECT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, corners)) << "costly is not closed";
+    EXPECT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, corners))
+        << "costly is not closed";
 }
