@@ -85,7 +85,6 @@ bool HazardMoment::Stage(Content::GameBootstrap &game, Engine::World &world,
     Game::ExplosiveBarrel *barrel =
         Nearest<Game::ExplosiveBarrel>(world, (flame + blade->GetTransform()->Position()) * 0.5f, +standing);
 
-    // the user's car amid flame, blade and barrels, looking out from the arena's centre
     Managers::GameManager &manager = *game.Manager();
     Players::Player *user = manager.GetPlayer(0);
     if (!user || !user->GetCar())
@@ -95,10 +94,14 @@ bool HazardMoment::Stage(Content::GameBootstrap &game, Engine::World &world,
     if (barrel)
         middle = (flame + saw + barrel->GetTransform()->Position()) / 3.0f;
     middle.y = 0.0f;
-    const glm::vec3 out = glm::length(middle) > 1.0f ? glm::normalize(middle) : glm::vec3(0.0f, 0.0f, 1.0f);
-    const glm::vec3 place =
-        middle - out * 7.0f + glm::vec3(0.0f, 0.3f, 0.0f); // the view reaches further ahead than behind
-    const float yaw = glm::degrees(std::atan2(out.x, out.z));
+    // the view is wider than deep: flame and blade side by side across it,
+    // the car a little short of them, facing away from the arena's centre
+    glm::vec3 across(flame.z - saw.z, 0.0f, saw.x - flame.x);
+    across = glm::length(across) > 0.1f ? glm::normalize(across) : glm::vec3(0.0f, 0.0f, 1.0f);
+    if (glm::dot(across, middle) < 0.0f)
+        across = -across;
+    const glm::vec3 place = middle - across * 5.0f + glm::vec3(0.0f, 0.3f, 0.0f);
+    const float yaw = glm::degrees(std::atan2(across.x, across.z));
     if (Game::Pawn *old = user->CurrentPawn())
         old->Despawn();
     auto *pawnTemplate =

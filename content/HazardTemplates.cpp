@@ -161,7 +161,7 @@ Engine::GameObject *HazardTemplates::BuildFlamethrower(Engine::World &world,
     glow->GetTransform().SetLocalPosition({0.0f, 1.5f, half + site.length * 0.4f});
     auto *light = glow->AddComponent<Engine::Light>();
     light->SetColor({1.0f, 0.5f, 0.15f});
-    light->SetIntensity(3.0f);
+    light->SetIntensity(6.0f);
     light->SetRange(site.length * 1.6f);
 
     auto *thrower = root->AddComponent<VFX::Flamethrower>();

@@ -114,7 +114,7 @@ HazardModels::HazardModels() {
     _steel = OwnMaterial("HazardSteel", 0.9f, 0.05f);
     _fire = OwnMaterial("BarrelFire", 0.0f, 1.0f);
     _fire->SetColor({1.0f, 0.5f, 0.12f, 0.7f});
-    _fire->SetEmission({4.0f, 1.7f, 0.35f});
+    _fire->SetEmission({2.4f, 0.9f, 0.15f}); // stays orange under the bloom
     _disc = Own(Make("HazardSawDisc", Disc()));
     _barrel = Own(Make("ExplosiveBarrel", Barrel()));
     _nozzle = Own(Make("Flamethrower", Nozzle()));
