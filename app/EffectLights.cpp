@@ -1,6 +1,8 @@
 #include "app/EffectLights.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "fx/ParticleSystemManager.h"
 
@@ -33,6 +35,10 @@ constexpr std::array<Flash, 4> kFlashes{{
 
 void EffectLights::Gather(Engine::Renderer &renderer) {
     renderer.ClearPointLights();
+    // lights standing in the arena (a burning flame) first: they last, a flash passes
+    for (const Engine::Light *light : Engine::Light::LitLights())
+        renderer.AddPointLight(
+            {light->GetTransform()->Position(), light->Color(), light->Intensity(), light->Range()});
     const auto *manager = Quorv::Zindar::Managers::ParticleSystemManager::Instance();
     if (!manager) return;
     for (const auto &pool : manager->listAllParticle) {

@@ -6,9 +6,10 @@ class Renderer;
 
 namespace Zindar::App {
 
-// Lights the arena for the moment of a blast or a shot: every young particle
-// of the explosion, muzzle-flash and fire effects brings a short point light,
-// and particles close together share one. Read from the shared particle systems
+// Lights the arena: every lit scene light (a burning flame), and for the
+// moment of a blast or a shot every young particle of the explosion,
+// muzzle-flash and fire effects brings a short point light, and particles
+// close together share one. Read from the shared particle systems
 // each frame before drawing; the simulation never sees it.
 class EffectLights {
 public:

@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 13> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 14> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 13> kNames{{
     {ScreenState::Fps, "fps"},
     {ScreenState::Settings, "settings"},
     {ScreenState::PauseSettings, "pause-settings"},
+    {ScreenState::Hazards, "hazards"},
 }};
 } // namespace
 

@@ -20,6 +20,7 @@ enum class ScreenState {
     Fps,         // the frame-rate counter's detailed view over a match
     Settings,      // the settings window opened from the main menu
     PauseSettings, // the settings window opened from the pause window of a match
+    Hazards,     // play with a saw blade up, a flame burning and barrels going off in view
 };
 
 struct ScreenStates {

@@ -2,6 +2,7 @@
 
 #include "app/DisplayWidth.h"
 #include "app/EffectLights.h"
+#include "app/HazardMoment.h"
 #include "app/MainMenuEntry.h"
 #include "bots/Autopilot.h"
 #include "bots/BotData.h"
@@ -620,6 +621,20 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         _fpsCounter->detailedLog = true;
         _fpsCounter->GetGameObject()->SetActive(true);
         reached = StepToPlaySeconds(atSeconds ? *atSeconds : 12.0f);
+        break;
+    case ScreenState::Hazards:
+        reached = (atSeconds ? StepToPlaySeconds(*atSeconds) : StartMatch()) &&
+                  HazardMoment::Stage(*_game, _world,
+                                      [this] {
+                                          StepWorld(kFrameTime);
+                                          _follow->Place(_world.FixedStepFraction(), kFrameTime);
+                                      },
+                                      frames(120.0f));
+        // the camera settles behind the car, the blasts bloom
+        for (int f = 0; reached && f < 12; ++f) {
+            StepWorld(kFrameTime);
+            _follow->Place(_world.FixedStepFraction(), kFrameTime);
+        }
         break;
     case ScreenState::Standings: {
         // the whole match (--duration shortens it), then the table once it has settled

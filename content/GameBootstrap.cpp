@@ -4,6 +4,7 @@
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
 #include "content/ArenaBuilder.h"
+#include "content/ArenaHazards.h"
 #include "content/AudioTemplates.h"
 #include "content/CarTemplates.h"
 #include "content/Layers.h"
@@ -209,6 +210,12 @@ void GameBootstrap::MakeTemplates() {
         _spawnerOf.push_back(found);
     }
 
+    // the arena's hazards
+    _hazards.MakeTemplates(
+        _layout, tuning, &_sounds,
+        [this](std::unique_ptr<Engine::Prefab> prefab) { return AddTemplate(std::move(prefab)); },
+        [this] { return NextId(); });
+
     // a window's looks go onto every copy, the pool's stored ones included
     if (_options.art)
         for (const auto &prefab : _prefabs) prefab->SetDresser(_options.art->Dresser());
@@ -337,9 +344,15 @@ void GameBootstrap::RegisterScenes() {
                 _spawnerOf[i]->Asset(w)->GetComponent<Pooling::PoolObject>());
         }
 
+        _hazards.Build(w, _layout, _options.art);
+
         Engine::GameObject *level = w.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
-        controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
+        auto *playArea = level->AddComponent<Game::PlayArea>();
+        std::vector<Game::PlayArea::Footprint> keepOut;
+        _layout.KeepOut(keepOut);
+        playArea->SetKeepOut(std::move(keepOut));
+        controller->SetPlayArea(playArea);
         controller->SetMovementIndicator(
             PrefabNamed("MovementIndicator")->Asset(w)->GetComponent<Game::MovementIndicator>());
         controller->SetMinimapRenderCamera(_minimap.Build(w, _layout, _options.art ? solids : nullptr));

@@ -2,6 +2,7 @@
 
 #include "bots/BotData.h"
 #include "combat/CarLibrary.h"
+#include "content/ArenaHazards.h"
 #include "content/ArenaLayout.h"
 #include "content/Sounds.h"
 #include "content/ui/HudLayout.h"
@@ -133,6 +134,7 @@ private:
             editNickname = -1, postGame = -1, transition = -1, settings = -1;
     } _interfaceIds;
     std::vector<const Engine::Prefab *> _spawnerOf; // per layout spawner, its spawner template
+    ArenaHazards _hazards;
     std::unique_ptr<Engine::NavMesh> _navMesh;
     std::unique_ptr<Engine::PhysicsWorld> _physics;
     std::unique_ptr<Engine::AudioMixer> _mixer;

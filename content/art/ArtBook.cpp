@@ -13,6 +13,7 @@
 #include "content/art/CarModels.h"
 #include "content/art/Flare.h"
 #include "content/art/GroundPin.h"
+#include "content/art/HazardModels.h"
 #include "content/art/MeshBuilder.h"
 #include "content/art/ParticleLooks.h"
 #include "content/art/RotationFollower.h"
@@ -170,7 +171,7 @@ MeshBuilder Single(void (*shape)(MeshBuilder &)) {
 
 // ---- building the book
 
-ArtBook::ArtBook() {
+ArtBook::ArtBook() : _hazards(std::make_unique<HazardModels>()) {
     _trim = OwnMaterial("Trim", kWhite, 0.35f, glm::vec3(0.0f));
     // matte: a glossy square washes out to white under the sun seen from above
     _minimapIconMaterial = OwnMaterial("MinimapIcon", {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f, glm::vec3(0.0f));
@@ -279,6 +280,7 @@ Engine::Prefab::Dresser ArtBook::Dresser() const {
 }
 
 void ArtBook::Dress(Engine::World &world, Engine::GameObject &root) const {
+    if (_hazards->Dress(world, root)) return;
     Engine::Transform &t = root.GetTransform();
     if (const auto *car = root.GetComponent<Game::Car>()) return DressCar(world, root, *car);
     if (root.GetComponent<Game::Pawn>()) return DressPawn(world, root);

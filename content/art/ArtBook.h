@@ -19,6 +19,8 @@ class World;
 
 namespace Zindar::Content::Art {
 
+class HazardModels;
+
 // The game's look, made by code: owns every mesh and material (built once,
 // shared by all copies) and dresses template copies, the arena and the
 // effect systems with renderers. Used only when there is a window: it adds
@@ -80,6 +82,7 @@ private:
 
     std::vector<std::unique_ptr<Engine::Mesh>> _meshes;
     std::vector<std::unique_ptr<Engine::Material>> _materials;
+    std::unique_ptr<HazardModels> _hazards;
     // built on the first copy of each car type, when its hit box is known
     mutable std::array<CarLook, kCarTypes> _cars;
     mutable std::vector<ArenaLook> _arenas;

@@ -275,6 +275,28 @@ void CarveObstacles(BuildContext &context, const NavMeshGeometry &geometry, cons
     }
 }
 
+// Costed stretches keep their own polygons, so a path query can price them.
+void MarkAreas(BuildContext &context, const NavMeshGeometry &geometry, rcCompactHeightfield &compact) {
+    for (const NavArea &area : geometry.areas) {
+        if (area.area < 1 || area.area > NavArea::kMaxArea)
+            continue;
+        const NavObstacle box{area.center, area.halfExtents, area.yawDegrees};
+        if (!IsValidObstacle(box))
+            continue;
+        const std::array<glm::vec3, 8> corners = BoxCorners(box);
+        float footprint[4 * 3];
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 &corner = corners[BoxFaces[0][i]];
+            footprint[i * 3] = corner.x;
+            footprint[i * 3 + 1] = corner.y;
+            footprint[i * 3 + 2] = corner.z;
+        }
+        rcMarkConvexPolyArea(&context, footprint, 4, area.center.y - area.halfExtents.y,
+                             area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area),
+                             compact);
+    }
+}
+
 // ---- Building: polygons ---------------------------------------------------------------
 
 struct PolygonMeshes {
@@ -327,6 +349,7 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
 
     // Carving before erosion keeps agents a radius away from obstacles as well as walls.
     CarveObstacles(context, geometry, s, *compact);
+    MarkAreas(context, geometry, *compact);
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
         !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, static_cast<int>(s.regionMinSize * s.regionMinSize),
@@ -413,7 +436,7 @@ void NavMesh::QueryDeleter::operator()(dtNavMeshQuery *query) const {
     dtFreeNavMeshQuery(query);
 }
 
-NavMesh::NavMesh() = default;
+NavMesh::NavMesh() : _filter(std::make_unique<dtQueryFilter>()) {}
 
 NavMesh::~NavMesh() {
     if (Navigation::Active() == this)
@@ -428,6 +451,7 @@ void NavMesh::Clear() {
 
 bool NavMesh::Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings &settings) {
     Clear();
+    *_filter = dtQueryFilter(); // a new arena's areas start as plain ground
     if (!ValidateSettings(settings) || !ValidateGeometry(geometry))
         return false;
     for (std::size_t i = 0; i < geometry.obstacles.size(); ++i) {
@@ -510,7 +534,7 @@ bool NavMesh::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec
     if (!OverlapsBounds(start, _queryExtents) || !OverlapsBounds(end, _queryExtents))
         return false;
 
-    const dtQueryFilter &filter = AllAreas();
+    const dtQueryFilter &filter = *_filter;
     dtPolyRef startRef = 0, endRef = 0;
     glm::vec3 startOnMesh(0.0f), endOnMesh(0.0f);
     _query->findNearestPoly(&start.x, &_queryExtents.x, &filter, &startRef, &startOnMesh.x);
@@ -537,6 +561,16 @@ bool NavMesh::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec
         corners.emplace_back(_straightPath[i * 3], _straightPath[i * 3 + 1], _straightPath[i * 3 + 2]);
     }
     return true;
+}
+
+void NavMesh::SetAreaCost(int area, float cost) {
+    if (area < 1 || area > NavArea::kMaxArea || !std::isfinite(cost) || cost < 1.0f)
+        return;
+    _filter->setAreaCost(area, cost);
+}
+
+float NavMesh::AreaCost(int area) const {
+    return area >= 0 && area < DT_MAX_AREAS ? _filter->getAreaCost(area) : 1.0f;
 }
 
 void NavMesh::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &indices) const {

@@ -12,6 +12,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace Engine {
 
@@ -44,6 +45,12 @@ public:
     // polygon once; both vectors are cleared first.
     void Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &indices) const;
 
+    // What crossing a unit of `area` (1 … NavArea::kMaxArea) costs paths:
+    // at least 1 (plain ground); a build sets every area back to 1. Other
+    // areas and costs are ignored.
+    void SetAreaCost(int area, float cost);
+    float AreaCost(int area) const;
+
 private:
     struct MeshDeleter {
         void operator()(dtNavMesh *mesh) const;
@@ -61,6 +68,7 @@ private:
 
     std::unique_ptr<dtNavMesh, MeshDeleter> _mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> _query;
+    std::unique_ptr<dtQueryFilter> _filter; // the area costs of path queries
     glm::vec3 _boundsMin{0.0f};
     glm::vec3 _boundsMax{0.0f};
     glm::vec3 _queryExtents{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/NavArea.h"
 #include "engine/navigation/NavObstacle.h"
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,7 @@ struct NavMeshGeometry {
     std::vector<glm::vec3> vertices;
     std::vector<int> indices; // three per triangle, into vertices
     std::vector<NavObstacle> obstacles;
+    std::vector<NavArea> areas; // costed stretches of the walkable surface
 
     void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         const int base = static_cast<int>(vertices.size());
@@ -35,6 +37,10 @@ struct NavMeshGeometry {
 
     void AddObstacle(glm::vec3 center, glm::vec3 halfExtents, float yawDegrees = 0.0f) {
         obstacles.push_back({center, halfExtents, yawDegrees});
+    }
+
+    void AddArea(glm::vec3 center, glm::vec3 halfExtents, float yawDegrees, int area) {
+        areas.push_back({center, halfExtents, yawDegrees, area});
     }
 };
 

@@ -38,4 +38,9 @@ void Navigation::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> 
     indices.clear();
 }
 
+void Navigation::SetAreaCost(int area, float cost) {
+    if (activeMesh != nullptr)
+        activeMesh->SetAreaCost(area, cost);
+}
+
 } // namespace Engine

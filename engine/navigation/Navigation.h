@@ -19,6 +19,7 @@ public:
     static bool SamplePosition(glm::vec3 point, float maxDistance, glm::vec3 &result);
     static bool CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec3> &corners);
     static void Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &indices);
+    static void SetAreaCost(int area, float cost);
 };
 
 } // namespace Engine

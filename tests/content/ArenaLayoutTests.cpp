@@ -33,7 +33,7 @@ void ExpectBoxes(const std::vector<ArenaLayout::Box> &boxes, const nlohmann::jso
 
 TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
     const CapturedLog log;
-    for (const char *file : {"arenas/arena.json", "arenas/test_arena.json"}) {
+    for (const char *file : {"arenas/arena.json", "arenas/test_arena.json", "arenas/hazard_arena.json"}) {
         SCOPED_TRACE(file);
         const nlohmann::json j = ShippedJson(file);
         const ArenaLayout layout = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) + "/" + file);
@@ -56,6 +56,30 @@ TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
             EXPECT_EQ(layout.spawners[i].position, Vec3(j["spawners"][i]["position"]));
             EXPECT_EQ(layout.spawners[i].pickups, j["spawners"][i]["pickups"].get<std::vector<std::string>>());
         }
+        const nlohmann::json none = nlohmann::json::array();
+        const nlohmann::json &blades = j.contains("sawBlades") ? j["sawBlades"] : none;
+        ASSERT_EQ(layout.sawBlades.size(), blades.size());
+        for (std::size_t i = 0; i < blades.size(); ++i) {
+            EXPECT_EQ(layout.sawBlades[i].position, Vec3(blades[i]["position"]));
+            EXPECT_FLOAT_EQ(layout.sawBlades[i].yaw, blades[i]["yaw"].get<float>());
+            EXPECT_FLOAT_EQ(layout.sawBlades[i].activeHeight, blades[i]["activeHeight"].get<float>());
+            EXPECT_FLOAT_EQ(layout.sawBlades[i].radius, blades[i]["radius"].get<float>());
+        }
+        const nlohmann::json &barrels = j.contains("barrels") ? j["barrels"] : none;
+        ASSERT_EQ(layout.barrels.size(), barrels.size());
+        for (std::size_t i = 0; i < barrels.size(); ++i)
+            EXPECT_EQ(layout.barrels[i].position, Vec3(barrels[i]["position"]));
+        const nlohmann::json &flames = j.contains("flamethrowers") ? j["flamethrowers"] : none;
+        ASSERT_EQ(layout.flamethrowers.size(), flames.size());
+        for (std::size_t i = 0; i < flames.size(); ++i) {
+            const nlohmann::json &zone = flames[i]["flameZone"];
+            EXPECT_EQ(layout.flamethrowers[i].position, Vec3(flames[i]["position"]));
+            EXPECT_FLOAT_EQ(layout.flamethrowers[i].yaw, flames[i]["yaw"].get<float>());
+            EXPECT_FLOAT_EQ(layout.flamethrowers[i].length, zone["length"].get<float>());
+            EXPECT_FLOAT_EQ(layout.flamethrowers[i].width, zone["width"].get<float>());
+            EXPECT_FLOAT_EQ(layout.flamethrowers[i].height, zone["height"].get<float>());
+            EXPECT_FLOAT_EQ(layout.flamethrowers[i].damage, zone["damage"].get<float>());
+        }
     }
     EXPECT_EQ(log.LineCount(), 0) << log.Text();
 }
@@ -76,7 +100,8 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
         {"floorHalfExtents", "[40, -40]", "floorHalfExtents",
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
-        {"walls", R"({"center": [0, 0, 0]})", "walls", [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
+        {"walls", R"({"center": [0, 0, 0]})", "walls",
+         [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
         {"walls", R"([{"center": [1, 2, 3], "halfExtents": [1, 0, 1], "yaw": 45}])", "walls[0].halfExtents",
          [](const ArenaLayout &a) {
              ASSERT_EQ(a.walls.size(), 1u);
@@ -85,7 +110,10 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              EXPECT_FLOAT_EQ(a.walls[0].yaw, 45.0f);
          }},
         {"obstacles", R"([{"yaw": true}])", "obstacles[0].yaw",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.obstacles.size(), 1u); EXPECT_FLOAT_EQ(a.obstacles[0].yaw, 0.0f); }},
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.obstacles.size(), 1u);
+             EXPECT_FLOAT_EQ(a.obstacles[0].yaw, 0.0f);
+         }},
         {"ramps", "[3]", "ramps[0]", [](const ArenaLayout &a) { EXPECT_TRUE(a.ramps.empty()); }},
         {"ramps", R"([{"start": [1, 0, 1], "width": "wide", "height": 1e300}])", "ramps[0].width",
          [](const ArenaLayout &a) {
@@ -95,7 +123,44 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              EXPECT_EQ(a.ramps[0].start, glm::vec3(1, 0, 1));
          }},
         {"spawners", R"([{"position": [0, 0.5, 0], "pickups": ["CannonPickup", 3]}])", "spawners[0].pickups",
-         [](const ArenaLayout &a) { ASSERT_EQ(a.spawners.size(), 1u); EXPECT_TRUE(a.spawners[0].pickups.empty()); }},
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.spawners.size(), 1u);
+             EXPECT_TRUE(a.spawners[0].pickups.empty());
+         }},
+        {"sawBlades", R"([{"position": [1, 0, 2], "yaw": "sideways", "activeHeight": 1.5}])",
+         "sawBlades[0].yaw",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.sawBlades.size(), 1u);
+             EXPECT_FLOAT_EQ(a.sawBlades[0].yaw, 0.0f);
+             EXPECT_FLOAT_EQ(a.sawBlades[0].activeHeight, 1.5f);
+             EXPECT_EQ(a.sawBlades[0].position, glm::vec3(1, 0, 2));
+         }},
+        {"sawBlades", R"([{"position": [1, 0, 2], "radius": 0}])", "sawBlades[0].radius",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.sawBlades.size(), 1u);
+             EXPECT_FLOAT_EQ(a.sawBlades[0].radius, 1.2f);
+         }},
+        {"barrels", R"([{"position": [1, 0]}])", "barrels[0].position",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.barrels.size(), 1u);
+             EXPECT_EQ(a.barrels[0].position, glm::vec3(0));
+         }},
+        {"barrels", R"({"position": [1, 0, 1]})", "barrels",
+         [](const ArenaLayout &a) { EXPECT_TRUE(a.barrels.empty()); }},
+        {"flamethrowers", R"([{"position": [3, 0, 3], "flameZone": [8, 3]}])", "flamethrowers[0].flameZone",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.flamethrowers.size(), 1u);
+             EXPECT_FLOAT_EQ(a.flamethrowers[0].length, 8.0f);
+             EXPECT_EQ(a.flamethrowers[0].position, glm::vec3(3, 0, 3));
+         }},
+        {"flamethrowers", R"([{"flameZone": {"length": -2, "width": 4, "damage": 30}}])",
+         "flamethrowers[0].flameZone.length",
+         [](const ArenaLayout &a) {
+             ASSERT_EQ(a.flamethrowers.size(), 1u);
+             EXPECT_FLOAT_EQ(a.flamethrowers[0].length, 8.0f);
+             EXPECT_FLOAT_EQ(a.flamethrowers[0].width, 4.0f);
+             EXPECT_FLOAT_EQ(a.flamethrowers[0].damage, 30.0f);
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.authored);

@@ -570,3 +570,62 @@ TEST_F(NavMeshTest, ObstacleWithoutSizeIsSkippedWithAWarning) {
 }
 
 } // namespace
+
+namespace {
+
+float PathLength(const std::vector<glm::vec3> &corners) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+} // namespace
+
+TEST(NavMeshAreas, ACostlyAreaIsGoneRoundWhileItCostsAndCrossedWhenItIsPlainAgain) {
+    Engine::Log::SetQuiet(true);
+    NavMeshGeometry geometry = Floor();
+    // a strip across the middle with gaps at both ends: a detour exists
+    geometry.AddArea({0.0f, 0.0f, 0.0f}, {12.0f, 1.0f, 2.0f}, 0.0f, 5);
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(geometry, NavMeshBuildSettings{}));
+    const glm::vec3 from(0.0f, 0.0f, -12.0f);
+    const glm::vec3 to(0.0f, 0.0f, 12.0f);
+    std::vector<glm::vec3> corners;
+
+    ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
+    EXPECT_NEAR(PathLength(corners), 24.0f, 0.5f) << "plain ground: straight across";
+
+    mesh.SetAreaCost(5, 40.0f);
+    EXPECT_FLOAT_EQ(mesh.AreaCost(5), 40.0f);
+    ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
+    EXPECT_GT(PathLength(corners), 30.0f) << "costly: round the end of the strip";
+    for (const glm::vec3 &corner : corners)
+        EXPECT_TRUE(std::abs(corner.x) > 11.0f || std::abs(corner.z) > 1.9f);
+
+    mesh.SetAreaCost(5, 1.0f);
+    ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
+    EXPECT_NEAR(PathLength(corners), 24.0f, 0.5f);
+
+    // costs below plain ground and unknown areas are refused; a rebuild resets
+    mesh.SetAreaCost(5, 0.1f);
+    mesh.SetAreaCost(0, 40.0f);
+    mesh.SetAreaCost(63, 40.0f);
+    EXPECT_FLOAT_EQ(mesh.AreaCost(5), 1.0f);
+    EXPECT_FLOAT_EQ(mesh.AreaCost(63), 1.0f);
+    mesh.SetAreaCost(5, 40.0f);
+    ASSERT_TRUE(mesh.Build(geometry, NavMeshBuildSettings{}));
+    EXPECT_FLOAT_EQ(mesh.AreaCost(5), 1.0f);
+}
+
+TEST(NavMeshAreas, AnAreaWithNoWayRoundIsStillCrossed) {
+    Engine::Log::SetQuiet(true);
+    NavMeshGeometry geometry = Floor();
+    geometry.AddArea({0.0f, 0.0f, 0.0f}, {25.0f, 1.0f, 2.0f}, 0.0f, 5); // wall to wall
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(geometry, NavMeshBuildSettings{}));
+    mesh.SetAreaCost(5, 40.0f);
+    std::vector<glm::vec3> corners;
+    EXPECT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, corners))
+        << "costly is not closed";
+}
