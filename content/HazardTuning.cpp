@@ -42,7 +42,15 @@ void ReadTweenKey(const TuningReader &in, const char *key, TweenKey &value) {
         return;
     child->Read("duration", value.duration, kNotNegative);
     std::string ease;
-    if (child->Read("ease", ease) && !SkillTuning::TryParseEase(ease, value.ease))
+    if (!child->Read("ease", ease))
+        return;
+    if (ease == "Linear") {
+        value.ease = Quorv::UIKit::Tweening::Ease::Linear;
+        return;
+    }
+    if (Quorv::GamedevKit::Utils::Easings::Type curve; SkillTuning::TryParseEase(ease, curve))
+        value.ease = curve;
+    else
         Engine::Log::Error("{}: member '{}' must be the name of an easing curve such as \"OutBounce\", got "
                            "\"{}\"; keeping the default",
                            in.Path(), child->MemberName("ease"), ease);

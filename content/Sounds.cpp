@@ -244,6 +244,7 @@ Sounds::Sounds(bool withMusic) {
     drop = Add("drop", Tone(0.2f, 440.0f, -600.0f, 8.0f, 0.0f));
     click = Add("click", Tone(0.05f, 1500.0f, -800.0f, 60.0f, 0.15f));
     countdown = Add("countdown", Beeps(8, 1.0f, 660.0f)); // the tuned eight-second respawn wait
+    flame = Add("flame", Tone(2.0f, 30.0f, 0.0f, 0.0f, 0.9f)); // mostly noise: a roar, not a note
     if (!withMusic)
         return;
     mainMenuMusic = Add("mainMenuMusic", MenuTrack());

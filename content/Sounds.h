@@ -33,6 +33,7 @@ public:
     const Engine::AudioClip *drop;
     const Engine::AudioClip *click;     // interface buttons
     const Engine::AudioClip *countdown; // the respawn panel's last seconds
+    const Engine::AudioClip *flame;     // a flamethrower's roar, looped while it burns
 
 private:
     const Engine::AudioClip *Add(const std::string &name, std::vector<float> samples);
