@@ -1,11 +1,14 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowSession.h"
 #include "combat/Pawn.h"
+#include "content/GameBootstrap.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/EndWitness.h"
+#include "support/ScratchFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -157,6 +161,27 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     EXPECT_TRUE(pausedSeen) << "Escape pauses";
     EXPECT_TRUE(resumedSeen) << "P resumes";
     EXPECT_NE(out.str().find("Final standings"), std::string::npos) << out.str();
+}
+
+TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt) {
+    Engine::Log::SetQuiet(true);
+    Zindar::Testing::ScratchFolder scratch;
+    using Zindar::App::ScreenState;
+    // the shop's clean-up puts back the looks of the pedestal and the cars
+    for (ScreenState state : {ScreenState::MainMenu, ScreenState::CarShop, ScreenState::BuyConfirm}) {
+        const std::string name(Zindar::App::ScreenStates::Name(state));
+        std::vector<std::string> journal; // outlives the session
+        {
+            WindowSession session(ShotOptions(5));
+            std::ostringstream out, err;
+            if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+            const std::string path = (scratch.path / (name + ".png")).string();
+            ASSERT_EQ(session.Screenshot(path, state, std::nullopt, out, err), 0) << name << ": " << err.str();
+            session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
+                journal, session.Game().DataFolder());
+        }
+        EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable in the game", "OnDestroy in the game"})) << name;
+    }
 }
 
 // Sets or removes environment variables for a scope and puts them back.
