@@ -2,6 +2,7 @@
 #include "app/WindowSession.h"
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"
+#include "ui/CarSelection.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,38 @@ TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPoin
         }
         EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable in the game", "OnDestroy in the game"})) << name;
     }
+
+    // a person closes the window while the menu is up, on a folder a watched
+    // session signed up on
+    WindowSession::Options options = ShotOptions(5);
+    options.dataFolder = (scratch.path / "data").string();
+    options.cloudFolder = (scratch.path / "cloud").string();
+    {
+        WindowSession signUp(options);
+        std::ostringstream err;
+        ASSERT_TRUE(signUp.Open(err)) << err.str();
+    }
+    std::vector<std::string> journal;
+    {
+        options.autopilot = false;
+        WindowSession session(options);
+        std::ostringstream out, err;
+        ASSERT_TRUE(session.Open(err)) << err.str();
+        session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
+            journal, session.Game().DataFolder());
+        bool inMenu = false;
+        const int code = session.Play(out, err, [&](int frame) {
+            if (frame != 30) return;
+            inMenu = session.World().FindObjectOfType<Quorv::Zindar::UI::CarSelection>() != nullptr;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_TRUE(inMenu) << "the car shop was up when the window closed";
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable in the game", "OnDestroy in the game"}))
+        << "closed in the menu";
 }
 
 // Sets or removes environment variables for a scope and puts them back.
