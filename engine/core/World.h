@@ -54,8 +54,8 @@ public:
     // Ends every object now, template copies included: the whole tree's
     // OnDisable, then OnDestroy, then they are freed and their routines stop.
     // Whoever owns what the objects point at (templates, layouts, physics)
-    // calls it before freeing that; the world then holds no object and new
-    // ones can be made.
+    // calls it before freeing that; the world then holds only an empty root
+    // for templates, and new objects can be made.
     void DestroyAllObjects();
     template <typename T> T *FindObjectOfType(bool includeInactive = false) const {
         for (const auto &object : _objects) {
