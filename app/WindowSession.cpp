@@ -98,7 +98,8 @@ double Percentile(std::vector<double> sorted, double fraction) {
 WindowSession::WindowSession(const Options &options) : _options(options) {}
 
 WindowSession::~WindowSession() {
-    // the game's objects go before the device objects they are drawn and heard with
+    // The game ends its world's objects (ours too) while what they point at
+    // stands, then goes before the device objects they were drawn and heard with.
     _game.reset();
     _ui.reset();
     _renderer.reset();
@@ -200,8 +201,13 @@ void WindowSession::BuildGame() {
     ApplyQualityOption();
     // a person types a nickname on a first start; a watched or measured game signs up itself
     const bool signUp = !_options.firstStart && (_options.autopilot || _options.startInMatch);
-    if (!EnterMainMenu(_world, *_game, signUp, _options.nickname, _options.nicknameGiven))
-        _game.reset();
+    if (!EnterMainMenu(_world, *_game, signUp, _options.nickname, _options.nicknameGiven)) {
+        _game.reset(); // the camera's object went with the game's
+        _world.SetFixedStepHook({});
+        _camera = nullptr;
+        _follow = nullptr;
+        _autopilot = nullptr;
+    }
 }
 
 void WindowSession::ApplyQualityOption() {

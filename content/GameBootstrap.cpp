@@ -105,6 +105,9 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
 }
 
 GameBootstrap::~GameBootstrap() {
+    // The objects built here point at this game's templates, layouts, physics
+    // and mixer: they end while all of it still stands.
+    _world.DestroyAllObjects();
     if (Engine::Navigation::Active() == _navMesh.get()) Engine::Navigation::SetActive(nullptr);
     Engine::DataFolder::SetCurrent(_previousDataFolder);
     if (_privateDataFolder) {

@@ -23,27 +23,43 @@ World::World() : _scenes(*this) {
         _routines.push_back(std::make_unique<RoutineSlot>());
         _freeRoutines.push_back(kInitialRoutineSlots - 1 - i); // lowest first
     }
-    {
-        ConstructionScope scope(*this);
-        Scene *previous = _scenes.ActiveScene();
-        _templateRoot = CreateGameObject("Templates");
-        RemoveFrom(previous->_roots, _templateRoot);
-        SetSceneRecursive(*_templateRoot, _scenes.TemplateScene());
-        _scenes.TemplateScene()->_roots.push_back(_templateRoot);
-        _templateRoot->SetActive(false);
-    }
+    MakeTemplateRoot();
 }
 
 World::~World() {
-    _tearingDown = true;
-    // Every object gets its OnDisable/OnDestroy, so managers unregister.
+    EndEveryObject();
+    _routines.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+void World::MakeTemplateRoot() {
+    ConstructionScope scope(*this);
+    Scene *previous = _scenes.ActiveScene();
+    _templateRoot = CreateGameObject("Templates");
+    RemoveFrom(previous->_roots, _templateRoot);
+    SetSceneRecursive(*_templateRoot, _scenes.TemplateScene());
+    _scenes.TemplateScene()->_roots.push_back(_templateRoot);
+    _templateRoot->SetActive(false);
+}
+
+void World::DestroyAllObjects() {
+    EndEveryObject();
+    MakeTemplateRoot();
+}
+
+void World::EndEveryObject() {
+    // Every object gets its OnDisable/OnDestroy while all the others still
+    // stand, so managers unregister. Callbacks may make objects; the loop
+    // reaches those too.
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         GameObject *object = _objects[i].get();
         if (!object->_destroyed && !object->_transform.Parent()) DestroyImmediateInternal(*object);
     }
-    _routines.clear();
-    _objects.clear();
-    if (g_current == this) g_current = nullptr;
+    _pendingDestroy.clear();
+    _constructed.clear();
+    _prefabAssets.clear(); // their copies are gone; a new prefab may take a freed one's address
+    _needsSweep = true;
+    Sweep();
 }
 
 World &World::Current() {

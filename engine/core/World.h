@@ -51,6 +51,12 @@ public:
     GameObject *CreateGameObject(std::string name, Transform *parent = nullptr);
     void Destroy(GameObject *object); // at the end of the frame
     void DontDestroyOnLoad(GameObject *object);
+    // Ends every object now, template copies included: the whole tree's
+    // OnDisable, then OnDestroy, then they are freed and their routines stop.
+    // Whoever owns what the objects point at (templates, layouts, physics)
+    // calls it before freeing that; the world then holds only an empty root
+    // for templates, and new objects can be made.
+    void DestroyAllObjects();
     template <typename T> T *FindObjectOfType(bool includeInactive = false) const {
         for (const auto &object : _objects) {
             if (!Searchable(*object, includeInactive)) continue;
@@ -149,6 +155,8 @@ private:
 
     bool Searchable(const GameObject &object, bool includeInactive) const;
     void EndConstructionInternal();
+    void MakeTemplateRoot();
+    void EndEveryObject();
     void FlushStarts();
     void FixedStep();
     void ResumeRoutines();
@@ -197,7 +205,6 @@ private:
     std::uint64_t _frameCount = 0;
     std::uint64_t _fixedStepCount = 0;
     bool _inFixedStep = false;
-    bool _tearingDown = false;
 };
 
 } // namespace Engine

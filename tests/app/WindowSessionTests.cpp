@@ -1,12 +1,16 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowSession.h"
 #include "combat/Pawn.h"
+#include "content/GameBootstrap.h"
+#include "ui/CarSelection.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "ui/FpsCounter.h"
+#include "support/EndWitness.h"
+#include "support/ScratchFolder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -202,6 +207,59 @@ TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) 
     EXPECT_TRUE(pausedAt10);
     EXPECT_GE(readingsAt60, readingsAt10 + 4) << "a reading every eleven frames, paused or not";
     EXPECT_TRUE(offAgain) << "F2 switches it off again";
+}
+
+TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt) {
+    Engine::Log::SetQuiet(true);
+    Zindar::Testing::ScratchFolder scratch;
+    using Zindar::App::ScreenState;
+    // the shop's clean-up puts back the looks of the pedestal and the cars
+    for (ScreenState state : {ScreenState::MainMenu, ScreenState::CarShop, ScreenState::BuyConfirm}) {
+        const std::string name(Zindar::App::ScreenStates::Name(state));
+        std::vector<std::string> journal; // outlives the session
+        {
+            WindowSession session(ShotOptions(5));
+            std::ostringstream out, err;
+            if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+            const std::string path = (scratch.path / (name + ".png")).string();
+            ASSERT_EQ(session.Screenshot(path, state, std::nullopt, out, err), 0) << name << ": " << err.str();
+            session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
+                journal, session.Game().DataFolder());
+        }
+        EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable in the game", "OnDestroy in the game"})) << name;
+    }
+
+    // a person closes the window while the menu is up, on a folder a watched
+    // session signed up on
+    WindowSession::Options options = ShotOptions(5);
+    options.dataFolder = (scratch.path / "data").string();
+    options.cloudFolder = (scratch.path / "cloud").string();
+    {
+        WindowSession signUp(options);
+        std::ostringstream err;
+        ASSERT_TRUE(signUp.Open(err)) << err.str();
+    }
+    std::vector<std::string> journal;
+    {
+        options.autopilot = false;
+        WindowSession session(options);
+        std::ostringstream out, err;
+        ASSERT_TRUE(session.Open(err)) << err.str();
+        session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
+            journal, session.Game().DataFolder());
+        bool inMenu = false;
+        const int code = session.Play(out, err, [&](int frame) {
+            if (frame != 30) return;
+            inMenu = session.World().FindObjectOfType<Quorv::Zindar::UI::CarSelection>() != nullptr;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_TRUE(inMenu) << "the car shop was up when the window closed";
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable in the game", "OnDestroy in the game"}))
+        << "closed in the menu";
 }
 
 // Sets or removes environment variables for a scope and puts them back.

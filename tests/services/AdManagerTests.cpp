@@ -22,9 +22,9 @@ struct AdRecorder {
 };
 
 struct AdManagerFixture : ServicesTestContext {
+    AdRecorder recorder; // first: the world's banner raises into it as the world ends
     Engine::World world;
     AdManager *ads = nullptr;
-    AdRecorder recorder;
 
     void SetUp() override {
         ServicesTestContext::SetUp();

@@ -186,3 +186,42 @@ TEST(Lifecycle, CallbackThatDestroysAndCreatesDuringUpdateIsSafe) {
     EXPECT_EQ(spawner->made, 4);
     EXPECT_EQ(world.FindObjectOfType<Counter>(), nullptr);
 }
+
+TEST(Lifecycle, DestroyingAllObjectsEndsEveryTreeNowAndLeavesAWorldThatStillWorks) {
+    std::vector<std::string> journal; // outlives the world, which calls OnDestroy
+    World world;
+    GameObject *parent = world.CreateGameObject("parent");
+    parent->AddComponent<Recorder>(journal, "p");
+    world.CreateGameObject("child", &parent->GetTransform())->AddComponent<Recorder>(journal, "c");
+    Recorder *looping = world.CreateGameObject("other")->AddComponent<Recorder>(journal, "o");
+    Prefab prefab("thing", [&](World &w, Transform *under) {
+        GameObject *root = w.CreateGameObject("thing", under);
+        root->AddComponent<Recorder>(journal, "t");
+        return root;
+    });
+    prefab.Asset(world);
+    looping->startRoutineInUpdate = true;
+    world.Tick(0.01f);
+    ASSERT_EQ(world.RunningRoutineCount(), 1u);
+    world.Destroy(parent); // pending at the end of a frame that never comes
+    journal.clear();
+
+    world.DestroyAllObjects();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy",
+                                                 "o.OnDisable", "o.OnDestroy"}))
+        << "each tree disabled whole, then destroyed; templates never woke";
+    EXPECT_EQ(world.RunningRoutineCount(), 0u);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(true), nullptr);
+    const std::size_t left = world.ObjectCount(); // the templates' root
+
+    journal.clear();
+    world.RunFrames(2);
+    EXPECT_TRUE(journal.empty()) << "nothing ended is called again";
+    GameObject *fresh = prefab.Asset(world);
+    EXPECT_EQ(world.ObjectCount(), left + 1) << "the freed template is made anew, not handed back";
+    EXPECT_FALSE(fresh->ActiveInHierarchy());
+    EXPECT_EQ(fresh->SourcePrefab(), &prefab);
+    world.CreateGameObject("later")->AddComponent<Recorder>(journal, "l");
+    world.Tick(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"l.Awake", "l.OnEnable", "l.Start", "l.Update", "l.LateUpdate"}));
+}
