@@ -83,21 +83,26 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
         {std::numeric_limits<float>::quiet_NaN(), kSilence, 0.0f}, // no volume at all
         {2.0f, 20.0f * std::log10(2.0f), 2.0f},                    // above it: louder, as asked
     };
+    // plain functions rather than member pointers: gcc 12 with UBSan's vptr
+    // check loses `this` across a call through a member pointer here
     struct Channel {
         const char *name;
-        void (AudioManager::*set)(float);
-        float (AudioManager::*get)() const;
+        void (*set)(AudioManager &, float);
+        float (*get)(const AudioManager &);
         const char *group;
     };
     const Channel channels[] = {
-        {"master", &AudioManager::SetMaster, &AudioManager::Master, AudioTemplates::MasterGroup},
-        {"effects", &AudioManager::SetEffects, &AudioManager::Effects, AudioTemplates::EffectsGroup},
-        {"music", &AudioManager::SetMusic, &AudioManager::Music, AudioTemplates::MusicGroup},
+        {"master", [](AudioManager &a, float v) { a.SetMaster(v); },
+         [](const AudioManager &a) { return a.Master(); }, AudioTemplates::MasterGroup},
+        {"effects", [](AudioManager &a, float v) { a.SetEffects(v); },
+         [](const AudioManager &a) { return a.Effects(); }, AudioTemplates::EffectsGroup},
+        {"music", [](AudioManager &a, float v) { a.SetMusic(v); },
+         [](const AudioManager &a) { return a.Music(); }, AudioTemplates::MusicGroup},
     };
     for (const Channel &channel : channels)
         for (const Case &c : cases) {
-            (audio->*channel.set)(c.linear);
-            const float decibels = (audio->*channel.get)();
+            channel.set(*audio, c.linear);
+            const float decibels = channel.get(*audio);
             if (std::isinf(c.decibels))
                 EXPECT_EQ(decibels, c.decibels) << channel.name << " at " << c.linear;
             else
