@@ -134,9 +134,11 @@ void DataManager::WriteLocalSaveData(const std::string &json) {
 }
 
 void DataManager::WriteToCloud(const std::string &json) {
-    // kept until the service commits it; the service decides whether anyone is signed in
-    _saveCache = GamedevKit::IO::Serializer::ToBytes(json);
-    if (_cloudWriter) _cloudWriter(json);
+    // kept until the service commits it, and only while someone is signed in to take it
+    if (_cloudWriter && _cloudWriter(json))
+        _saveCache = GamedevKit::IO::Serializer::ToBytes(json);
+    else
+        _saveCache.reset();
 }
 
 } // namespace Quorv::Zindar::Managers

@@ -43,7 +43,8 @@ public:
         Game::UserPreferences preferences;
     };
 
-    using CloudWriter = std::function<void(const std::string &json)>;
+    // Uploads the text; false when nobody is signed in and nothing went up.
+    using CloudWriter = std::function<bool(const std::string &json)>;
     using CloudReader = std::function<void()>;
 
     DataManager();
@@ -95,7 +96,8 @@ public:
     // and reads on ReadFromCloud; both may be left empty (no cloud).
     void SetCloudWriter(CloudWriter writer) { _cloudWriter = std::move(writer); }
     void SetCloudReader(CloudReader reader) { _cloudReader = std::move(reader); }
-    // The bytes of the last upload, kept until a commit succeeds; none before any.
+    // The bytes of the last upload, kept until a commit succeeds and only while
+    // signed in: a save nobody uploads drops them; none before any.
     const std::optional<std::vector<std::uint8_t>> &SaveCache() const { return _saveCache; }
     // A commit of the cached bytes succeeded: nothing waits any more.
     void ClearSaveCache() { _saveCache.reset(); }
@@ -122,10 +124,6 @@ private:
     std::string _saveDataPath;
     std::string _preferencesPath;
     std::optional<std::vector<std::uint8_t>> _saveCache;
-    std::function<void(const std::string &)> _onLoadSavedGameRequestFail;   // the status text
-    std::function<void()> _onLoadSavedGameRequestSuccess;
-    std::function<void(const std::string &)> _onUploadSavedGameRequestFail; // the status text
-    std::function<void()> _onUploadSavedGameRequestSuccess;
     CloudWriter _cloudWriter;
     CloudReader _cloudReader;
 };

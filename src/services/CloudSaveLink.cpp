@@ -10,24 +10,32 @@
 #include "engine/services/SavedGameStatus.h"
 
 #include <functional>
+#include <memory>
 
 namespace Quorv::Zindar::Managers {
 
 void CloudSaveLink::Install(DataManager &data) {
-    data.SetCloudWriter([](const std::string &json) { WriteToCloud(json); });
+    data.SetCloudWriter([](const std::string &json) { return WriteToCloud(json); });
     data.SetCloudReader([] { ReadFromCloud(); });
 }
 
-void CloudSaveLink::WriteToCloud(const std::string &json) {
-    if (!PlayService::IsAuthenticated()) return; // signed out: the local file is the only copy
-    Engine::GameObject *busy = UI::BusyIndicator::Show();
-    PlayService::UploadCloudSave(json, [busy](int status) mutable {
+bool CloudSaveLink::WriteToCloud(const std::string &json) {
+    if (!PlayService::IsAuthenticated()) return false; // signed out: the local file is the only copy
+    // one ring per upload, taken down once: when the commit is first asked
+    // for, or when the upload gives up before that
+    auto busy = std::make_shared<Engine::GameObject *>(UI::BusyIndicator::Show());
+    auto hide = [busy] {
+        if (!*busy || !DataManager::Instance()) return;
+        UI::BusyIndicator::Hide(*busy);
+        *busy = nullptr;
+    };
+    PlayService::UploadCloudSave(json, hide, [hide](int status) {
         // PlayService has logged a failure; the local file stays the reference
+        hide();
         DataManager *data = DataManager::Instance();
-        if (!data) return;
-        UI::BusyIndicator::Hide(busy);
-        if (status == static_cast<int>(Engine::SavedGameStatus::Success)) data->ClearSaveCache();
+        if (data && status == static_cast<int>(Engine::SavedGameStatus::Success)) data->ClearSaveCache();
     });
+    return true;
 }
 
 void CloudSaveLink::ReadFromCloud() {

@@ -18,14 +18,16 @@ class DataManager;
 //           document; the data manager's onCloudLoaded then hears whether the
 //           read succeeded.
 // While signed out both do nothing (and a read never answers). A busy ring is
-// on screen while a read or an upload waits on the service. Answers reach
+// on screen while a read waits on the service, and while an upload waits to
+// be committed: it goes as soon as the commit is asked for. Answers reach
 // the data manager through DataManager::Instance(), so one that arrives after
 // it is gone changes nothing.
 class CloudSaveLink {
 public:
     static void Install(DataManager &data);
 
-    static void WriteToCloud(const std::string &json);
+    // False, and nothing sent, while signed out.
+    static bool WriteToCloud(const std::string &json);
     // A newer read replaces an older one still waiting: the older one's answer
     // is dropped and only the newer one calls onCloudLoaded.
     static void ReadFromCloud();

@@ -172,28 +172,32 @@ void PlayService::LoadAttempt(int attempt, ReadCallback callback) {
     });
 }
 
-void PlayService::UploadCloudSave(const std::string &json, UploadCallback callback) {
-    UploadAttempt(1, json, std::move(callback));
+void PlayService::UploadCloudSave(const std::string &json, std::function<void()> onCommitAsked,
+                                  UploadCallback callback) {
+    UploadAttempt(1, json, std::move(onCommitAsked), std::move(callback));
 }
 
-void PlayService::UploadAttempt(int attempt, std::string json, UploadCallback callback) {
+void PlayService::UploadAttempt(int attempt, std::string json, std::function<void()> onCommitAsked,
+                                UploadCallback callback) {
     // a failed open or commit starts over with the same text
-    auto retryOrGiveUp = [attempt, json, callback](int status, const char *step) {
+    auto retryOrGiveUp = [attempt, json, onCommitAsked, callback](int status, const char *step) {
         if (attempt < kCloudAttempts) {
             Engine::Log::Warn("{} the cloud save failed ({}); trying again.", step, ToString(status));
-            return UploadAttempt(attempt + 1, json, callback);
+            return UploadAttempt(attempt + 1, json, onCommitAsked, callback);
         }
         Engine::Log::Error("{} the cloud save failed {} times ({}); the local file stays the reference.", step,
                            attempt, ToString(status));
         if (callback) callback(status);
     };
-    OpenCloudSave([json, callback, retryOrGiveUp](int status, const Engine::SavedGameMetadata &metadata) {
+    OpenCloudSave([json, onCommitAsked, callback, retryOrGiveUp](int status,
+                                                                 const Engine::SavedGameMetadata &metadata) {
         if (status != kSuccess) return retryOrGiveUp(status, "Opening");
         CommitCloudSave(metadata, json,
                         [callback, retryOrGiveUp](int committed, const Engine::SavedGameMetadata &) {
                             if (committed != kSuccess) return retryOrGiveUp(committed, "Committing");
                             if (callback) callback(committed);
                         });
+        if (onCommitAsked) onCommitAsked();
     });
 }
 

@@ -52,15 +52,18 @@ public:
     // all; the answer is the status of the last step and the text read.
     static void LoadCloudSave(ReadCallback callback);
     // Open, then commit: a failed open or commit starts over, up to
-    // kCloudAttempts attempts; the answer is the status of the last step.
-    static void UploadCloudSave(const std::string &json, UploadCallback callback);
+    // kCloudAttempts attempts; `onCommitAsked` (may be empty) runs each time a
+    // commit is asked for, before it ends; the answer is the status of the last step.
+    static void UploadCloudSave(const std::string &json, std::function<void()> onCommitAsked,
+                                UploadCallback callback);
     // "Last save: " and the local date and time in the device pattern.
     static std::string LastSaveDescription();
 
 private:
     static void SignInToAuthentication(const std::string &serverAuthCode);
     static void LoadAttempt(int attempt, ReadCallback callback);
-    static void UploadAttempt(int attempt, std::string json, UploadCallback callback);
+    static void UploadAttempt(int attempt, std::string json, std::function<void()> onCommitAsked,
+                              UploadCallback callback);
 
     static inline const Engine::GamesService::DataSource _dataSource =
         Engine::GamesService::DataSource::ReadCacheOrNetwork;

@@ -138,7 +138,10 @@ TEST_F(DataManagerTest, FirstStartFindsNoFilesAndWritesTheDefaultPreferencesMaki
 
 TEST_F(DataManagerTest, SavingWritesTheDocumentByteForByteAndHandsTheSameTextToTheCloud) {
     std::vector<std::string> uploads;
-    manager->SetCloudWriter([&uploads](const std::string &json) { uploads.push_back(json); });
+    manager->SetCloudWriter([&uploads](const std::string &json) {
+        uploads.push_back(json);
+        return true;
+    });
     manager->SetNickname(std::string("Racer"));
     manager->SetCoins(250);
     UserData data = manager->UserData();
@@ -153,11 +156,12 @@ TEST_F(DataManagerTest, SavingWritesTheDocumentByteForByteAndHandsTheSameTextToT
     ASSERT_TRUE(manager->SaveCache().has_value());
     EXPECT_EQ(std::string(manager->SaveCache()->begin(), manager->SaveCache()->end()), ExampleSave);
 
-    manager->SetCloudWriter({}); // not signed in: only the local file
+    manager->SetCloudWriter([](const std::string &) { return false; }); // signed out: only the local file
     manager->SetCoins(300);
     manager->WriteSaveData();
     EXPECT_NE(Get(SavePath()).find("\"Coins\":300"), std::string::npos);
     EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_FALSE(manager->SaveCache().has_value()) << "bytes nobody uploads are not kept";
 }
 
 TEST_F(DataManagerTest, EveryFieldSurvivesAWriteAndARead) {
@@ -459,6 +463,7 @@ TEST_F(DataManagerTest, ALeadingByteOrderMarkIsAccepted) {
 TEST_F(DataManagerTest, AFailedWriteIsLoggedAndKeepsTheOldFileAndTheMemory) {
     Put(SavePath(), ExampleSave);
     manager->SetCoins(1000);
+    manager->SetCloudWriter([](const std::string &) { return true; }); // signed in
     Engine::WholeFile::FailWritesAtForTesting(Engine::WholeFile::Step::Flush);
     manager->WriteSaveData();
     manager->WritePreferences();

@@ -196,12 +196,35 @@ TEST_F(CloudRead, SignedOutTheCloudIsNeverTouched) {
     EXPECT_EQ(Text(CloudSave()), "<missing>");
     EXPECT_EQ(Text(LocalSave()), Document("Local", 10, kLocalTime));
 
-    // signed in and out again: saves stay local
+    // signed in and out again: saves stay local, and nothing waits to go up
     SignInNow();
+    services->Games().SetCommitStatus(SavedGameStatus::InternalError);
+    data->WriteSaveData();
+    EXPECT_TRUE(data->SaveCache().has_value());
     Managers::PlayService::SignOut();
+    Frames(12 * kFrames * Managers::PlayService::kCloudAttempts);
     data->WriteSaveData();
     Frames(10 * kFrames);
     EXPECT_EQ(Text(CloudSave()), "<missing>");
+    EXPECT_FALSE(data->SaveCache().has_value()) << "the cache is kept only while signed in";
+}
+
+TEST_F(CloudRead, AnUploadsRingGoesWhenTheCommitIsAskedForNotWhenItEnds) {
+    Start(Document("Local", 10, "03/10/2024 09:00:00"), std::nullopt);
+    data->WriteSaveData();
+    ASSERT_EQ(BusyIndicators(), 1);
+    int frames = 0;
+    while (BusyIndicators() == 1 && frames < 12 * kFrames) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(BusyIndicators(), 0) << "the open answered and the commit was asked for";
+    EXPECT_EQ(Text(CloudSave()), "<missing>") << "the commit has not ended yet";
+    EXPECT_TRUE(data->SaveCache().has_value());
+    Frames(6 * kFrames);
+    EXPECT_EQ(Text(CloudSave()), Document("Local", 10, kLocalTime));
+    EXPECT_FALSE(data->SaveCache().has_value()) << "committed: nothing waits";
+    EXPECT_EQ(BusyIndicators(), 0);
 }
 
 TEST_F(CloudRead, AnUploadWhoseCommitsFailGivesUpAndKeepsTheLocalFile) {

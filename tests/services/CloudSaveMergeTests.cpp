@@ -231,7 +231,7 @@ struct CloudMergeFixture : ServicesTestContext {
 
     std::optional<int> Upload(const std::string &json, int frames) {
         std::optional<int> answer;
-        PlayService::UploadCloudSave(json, [&](int status) { answer = status; });
+        PlayService::UploadCloudSave(json, nullptr, [&](int status) { answer = status; });
         Run(frames);
         return answer;
     }
@@ -348,7 +348,7 @@ TEST_F(CloudMergeFixture, AFailedOpenOrCommitIsTriedAgain) {
     // the first commit fails; the upload opens and commits again
     services->Games().SetCommitStatus(SavedGameStatus::InternalError);
     std::optional<int> uploaded;
-    PlayService::UploadCloudSave(kLocal, [&](int status) { uploaded = status; });
+    PlayService::UploadCloudSave(kLocal, nullptr, [&](int status) { uploaded = status; });
     Run(2 * kFrames);
     services->Games().SetCommitStatus(SavedGameStatus::Success);
     Run(2 * kFrames);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,7 +10,8 @@
 namespace Zindar::Testing {
 
 // An empty folder under the temporary directory, named after the running test
-// so tests side by side never share one, and removed afterwards. Folders a
+// and the process so tests side by side (and two checkouts testing at once)
+// never share one, and removed afterwards. Folders a
 // test locked get their owner's rights back first, so removal never fails.
 struct ScratchFolder {
     std::filesystem::path path;
@@ -17,7 +19,8 @@ struct ScratchFolder {
     ScratchFolder() {
         const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string owner = test ? std::string(test->test_suite_name()) + "." + test->name() : "none";
-        path = std::filesystem::temp_directory_path() / ("zindar-" + owner);
+        path = std::filesystem::temp_directory_path() /
+               ("zindar-" + std::to_string(static_cast<long>(::getpid())) + "-" + owner);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
