@@ -53,6 +53,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sched.h>
 #include <ostream>
 #include <thread>
 
@@ -305,6 +306,9 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
         counter->SetActive(!counter->ActiveSelf());
     }
     Managers::GameManager &manager = *_game->Manager();
+    // a match left for another window waits for the player, as on a phone
+    if (state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
+        if (UI::HUDController *hud = _game->Interface()->HUD()) hud->OnPauseButtonClicked();
     const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
     // Escape is the interface's back key (the HUD pauses and resumes on it);
     // P and the pad's Start do the same
@@ -647,10 +651,22 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
     return 0;
 }
 
+int WindowSession::UsableCores() {
+    // the cores this process may run on (a container or taskset narrows them), not the machine's
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return count;
+    }
+    const unsigned machine = std::thread::hardware_concurrency();
+    return machine > 0 ? static_cast<int>(machine) : 1;
+}
+
 void WindowSession::WriteBench(const BenchResult &r, const Options &options, std::ostream &out) {
-    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, {} cores\n", r.frames,
-                       options.width,
-                       options.height, r.players, options.seed, std::thread::hardware_concurrency());
+    const int cores = UsableCores();
+    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, {} {} usable\n", r.frames,
+                       options.width, options.height, r.players, options.seed, cores, cores == 1 ? "core" : "cores");
     out << fmt::format("frame time: median {:.2f} ms, 95th percentile {:.2f} ms, {:.1f} frames per second\n",
                        r.medianMs, r.p95Ms, r.framesPerSecond);
     out << fmt::format("per frame: simulation {:.2f} ms wall / {:.2f} ms CPU, drawing {:.2f} ms wall / {:.2f} ms "

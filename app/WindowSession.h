@@ -120,6 +120,8 @@ public:
                    std::ostream &err);
     int Bench(int frames, BenchResult &result, std::ostream &err);
     static void WriteBench(const BenchResult &result, const Options &options, std::ostream &out);
+    // The cores this process may run on: its affinity, at least 1.
+    static int UsableCores();
 
     // ---- for tests and tools
     Engine::World &World() { return _world; }
