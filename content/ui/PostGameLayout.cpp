@@ -153,6 +153,7 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         window->SetId(id);
         window->SetBackground(background);
         window->SetLeaderboards(leaderboards);
+        window->SetTwiceRewardButton(twice);
         quit->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::PostGame::OnQuitButtonClicked);
         twice->GetComponent<Engine::Button>()->OnClick().Subscribe(window,
                                                                    &Windows::PostGame::OnTwiceRewardButtonClicked);
