@@ -197,6 +197,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
             window->SetBackground(tree.background);
             window->SetParts(field, confirm);
             field->OnValueChanged().Subscribe(window, &Windows::InputNickname::OnNicknameFieldChanged);
+            field->OnSubmit().Subscribe(window, &Windows::InputNickname::OnNicknameFieldSubmitted);
             confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::InputNickname::OnConfirmButtonClicked);
             return tree.root;
@@ -221,6 +222,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
             window->SetBackground(tree.background);
             window->SetParts(confirm, field);
             field->OnValueChanged().Subscribe(window, &Windows::EditNickname::OnNicknameFieldChanged);
+            field->OnSubmit().Subscribe(window, &Windows::EditNickname::OnNicknameFieldSubmitted);
             confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::EditNickname::OnConfirmButtonClicked);
             // leaving without a change

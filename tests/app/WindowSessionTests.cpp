@@ -8,7 +8,9 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "match/GameManager.h"
+#include "engine/ui/InputField.h"
 #include "ui/FpsCounter.h"
+#include "ui/InputNickname.h"
 #include "ui/Pause.h"
 
 #include <SDL.h>
@@ -214,6 +216,26 @@ TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseW
         EXPECT_FLOAT_EQ(clockLater, clockAway) << "the clock stood still";
         EXPECT_TRUE(pauseWindowBack) << "event " << away << ": the pause window greets the player's return";
     }
+}
+
+TEST(WindowSession, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWindowWithItFilledIn) {
+    Engine::Log::SetQuiet(true);
+    WindowSession::Options options = ShotOptions(2);
+    options.autopilot = false; // a person's first start: no save in the fresh folder
+    options.nickname = "Zed";
+    options.nicknameGiven = true;
+    WindowSession session(options);
+    std::ostringstream err;
+    if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+    session.StepFrames(5);
+    std::vector<Quorv::Zindar::Windows::InputNickname *> windows;
+    session.World().FindObjectsOfType(windows);
+    const Quorv::Zindar::Windows::InputNickname *shown = nullptr;
+    for (const auto *window : windows)
+        if (window->Shown()) shown = window;
+    ASSERT_NE(shown, nullptr) << "the first start asks";
+    EXPECT_EQ(shown->NicknameField()->GetText(), "Zed");
+    EXPECT_TRUE(shown->NicknameField()->IsFocused()) << "ready to be changed or confirmed with Enter";
 }
 
 TEST(WindowSession, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
