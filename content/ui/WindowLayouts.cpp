@@ -103,6 +103,7 @@ Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *p
     text->SetEffect(Engine::Text::Effect::None);
     text->SetColor(kFieldTextColor);
     text->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
+    text->SetShrinkToFit(true); // sixteen wide characters still show whole in the field
     Engine::Text *placeholder =
         Label(Stretched(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
     placeholder->SetEffect(Engine::Text::Effect::None);
