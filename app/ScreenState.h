@@ -18,6 +18,8 @@ enum class ScreenState {
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
     Fps,         // the frame-rate counter's detailed view over a match
+    NicknameRefused, // the first start's nickname window refusing a blank name
+    StandingsTwice,  // the standings after the 2x reward's ad, with its message
 };
 
 struct ScreenStates {

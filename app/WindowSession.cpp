@@ -32,7 +32,9 @@
 #include "ui/Controls.h"
 #include "ui/HudController.h"
 #include "ui/CarSelection.h"
+#include "ui/AdInterstitial.h"
 #include "ui/Generic.h"
+#include "ui/InputNickname.h"
 #include "ui/MainMenu.h"
 #include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
@@ -41,6 +43,7 @@
 #include "ui/SignIn.h"
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/FpsCounter.h"
 #include "ui/FullscreenText.h"
@@ -307,7 +310,7 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
     }
     Managers::GameManager &manager = *_game->Manager();
     // a match left for another window waits for the player, as on a phone
-    if (state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
+    if (_options.pauseWhenAway && state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
         if (UI::HUDController *hud = _game->Interface()->HUD()) hud->OnPauseButtonClicked();
     const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
     // Escape is the interface's back key (the HUD pauses and resumes on it);
@@ -563,12 +566,36 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         _fpsCounter->GetGameObject()->SetActive(true);
         reached = StepToPlaySeconds(atSeconds ? *atSeconds : 12.0f);
         break;
-    case ScreenState::Standings: {
+    case ScreenState::Standings:
+    case ScreenState::StandingsTwice: {
         // the whole match (--duration shortens it), then the table once it has settled
         const float length = _game->GameMode().ModeDuration().Minute() * 60.0f + _game->GameMode().ModeDuration().Second();
         reached = StartMatch() && StepUntil([this] { return WindowShown<Windows::PostGame>(_world); },
                                             frames(length + 30.0f));
+        if (reached && state == ScreenState::StandingsTwice) {
+            // the 2x button, its ad watched and closed as a player does
+            StepFrames(30);
+            _world.FindObjectOfType<Windows::PostGame>()->OnTwiceRewardButtonClicked();
+            reached = StepUntil([this] { return _world.FindObjectOfType<UI::AdInterstitial>()->Shown(); }, 120);
+            StepFrames(30);
+            if (reached) _world.FindObjectOfType<UI::AdInterstitial>()->OnCloseButtonClicked();
+            reached = reached && StepUntil([this] { return WindowShown<Windows::Generic>(_world); }, 60);
+        }
         if (reached) StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        break;
+    }
+    case ScreenState::NicknameRefused: {
+        // spaces typed and Enter pressed, as a newcomer might
+        StepFrames(30);
+        std::vector<Windows::InputNickname *> windows;
+        _world.FindObjectsOfType(windows);
+        for (Windows::InputNickname *window : windows)
+            if (window->Shown()) {
+                window->NicknameField()->SetText("   ");
+                window->OnNicknameFieldSubmitted(window->NicknameField()->GetText());
+            }
+        StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        reached = WindowShown<Windows::Generic>(_world);
         break;
     }
     }

@@ -68,6 +68,8 @@ public:
         bool fullscreen = false;
         bool vsync = true;
         bool sound = true;
+        // a played match pauses when the window loses the focus or is minimised
+        bool pauseWhenAway = true;
         std::string arena = "arena.json";
         // pixels the interface keeps clear at each edge, as a phone's notch
         // and rounded corners would: left, top, right, bottom

@@ -136,6 +136,7 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     options.autopilot = false; // the keys drive
     options.startInMatch = true;
     options.duration = 0.5f;
+    options.pauseWhenAway = false; // test windows on one display take each other's focus
     WindowSession session(options);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
@@ -172,50 +173,6 @@ void PushWindowEvent(SDL_WindowEventID id) {
     event.type = SDL_WINDOWEVENT;
     event.window.event = static_cast<Uint8>(id);
     SDL_PushEvent(&event);
-}
-
-TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWindowOnReturn) {
-    Engine::Log::SetQuiet(true);
-    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
-        WindowSession::Options options = ShotOptions(3);
-        options.autopilot = false;
-        options.startInMatch = true;
-        WindowSession session(options);
-        std::ostringstream out, err;
-        if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
-        bool playingAtFirst = false, pausedAway = false, pauseWindowBack = false;
-        float clockAway = 0.0f, clockLater = -1.0f;
-        auto clock = [&session] {
-            const auto left = session.Game().Manager()->CurrentModeDuration();
-            return left.Minute() * 60.0f + left.Second();
-        };
-        const int code = session.Play(out, err, [&](int frame) {
-            switch (frame) {
-            case 2: playingAtFirst = !session.Paused(); break;
-            case 3: PushWindowEvent(away); break;
-            case 5:
-                pausedAway = session.Paused() && session.World().TimeScale() == 0.0f;
-                clockAway = clock();
-                break;
-            case 20: PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
-            case 23: {
-                clockLater = clock();
-                const auto *pause = session.World().FindObjectOfType<Quorv::Zindar::Windows::Pause>();
-                pauseWindowBack = session.Paused() && pause && pause->Shown();
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-                break;
-            }
-            default: break;
-            }
-        });
-        EXPECT_EQ(code, 0) << err.str();
-        EXPECT_TRUE(playingAtFirst);
-        EXPECT_TRUE(pausedAway) << "event " << away << ": the match waits while the window is away";
-        EXPECT_FLOAT_EQ(clockLater, clockAway) << "the clock stood still";
-        EXPECT_TRUE(pauseWindowBack) << "event " << away << ": the pause window greets the player's return";
-    }
 }
 
 TEST(WindowSession, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWindowWithItFilledIn) {
@@ -265,6 +222,7 @@ TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) 
     WindowSession::Options options = ShotOptions(3);
     options.autopilot = false;
     options.startInMatch = true;
+    options.pauseWhenAway = false; // test windows on one display take each other's focus
     WindowSession session(options);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
@@ -330,6 +288,53 @@ private:
     };
     std::vector<Kept> _kept;
 };
+
+TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWindowOnReturn) {
+    Engine::Log::SetQuiet(true);
+    // the offscreen driver: only the events pushed here move the focus, not other test windows
+    EnvironmentScope environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        WindowSession::Options options = ShotOptions(3);
+        options.autopilot = false;
+        options.startInMatch = true;
+        WindowSession session(options);
+        std::ostringstream out, err;
+        if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+        bool playingAtFirst = false, pausedAway = false, pauseWindowBack = false;
+        float clockAway = 0.0f, clockLater = -1.0f;
+        auto clock = [&session] {
+            const auto left = session.Game().Manager()->CurrentModeDuration();
+            return left.Minute() * 60.0f + left.Second();
+        };
+        const int code = session.Play(out, err, [&](int frame) {
+            switch (frame) {
+            case 2: playingAtFirst = !session.Paused(); break;
+            case 3: PushWindowEvent(away); break;
+            case 5:
+                pausedAway = session.Paused() && session.World().TimeScale() == 0.0f;
+                clockAway = clock();
+                break;
+            case 20: PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
+            case 23: {
+                clockLater = clock();
+                const auto *pause = session.World().FindObjectOfType<Quorv::Zindar::Windows::Pause>();
+                pauseWindowBack = session.Paused() && pause && pause->Shown();
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                break;
+            }
+            default: break;
+            }
+        });
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_TRUE(playingAtFirst);
+        EXPECT_TRUE(pausedAway) << "event " << away << ": the match waits while the window is away";
+        EXPECT_FLOAT_EQ(clockLater, clockAway) << "the clock stood still";
+        EXPECT_TRUE(pauseWindowBack) << "event " << away << ": the pause window greets the player's return";
+    }
+}
 
 TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
     Engine::Log::SetQuiet(true);
