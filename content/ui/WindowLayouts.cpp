@@ -65,8 +65,10 @@ struct WindowTree {
     Engine::Transform *panel = nullptr;
 };
 
+// `opaque`: a window that comes up over another one hides it fully, or the
+// two texts would read through each other.
 WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const std::string &name,
-                          const WindowSprites &sprites, glm::vec2 panelSize, const char *title) {
+                          const WindowSprites &sprites, glm::vec2 panelSize, const char *title, bool opaque = false) {
     WindowTree tree;
     tree.root = MakeCanvasRoot(world, parent, name, WindowLayouts::kWindowSortingOrder);
     tree.root->GetComponent<Engine::Canvas>()->SetEnabled(false); // hidden until its window shows it
@@ -75,7 +77,13 @@ WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const
     Fill(tree.background, sprites.white, kDim, false);
 
     Engine::RectTransform *panel = Centred(world, &tree.root->GetTransform(), "Panel", {0.0f, 0.0f}, panelSize);
-    Fill(panel, sprites.panel, kWindowPanelColor, true);
+    if (opaque) {
+        glm::vec4 solid = kWindowPanelColor;
+        solid.a = 1.0f;
+        Fill(panel, sprites.button, solid, true); // the rounded plate without the panel's translucency
+    } else {
+        Fill(panel, sprites.panel, kWindowPanelColor, true);
+    }
     tree.panel = panel->GetTransform();
 
     Engine::RectTransform *titleRect =
@@ -133,7 +141,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
             const glm::vec2 panelSize{780.0f, 460.0f};
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "", true);
             Engine::Text *title = tree.panel->Find("Title")->GetGameObject()->GetComponent<Engine::Text>();
             Engine::Text *message =
                 Label(Centred(w, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);

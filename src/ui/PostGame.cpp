@@ -34,7 +34,10 @@ void PostGame::Show() {
     // a pooled window comes back from an earlier match with its last state
     _reward = Reward::Offered;
     _adOpened = false;
-    if (_twiceRewardButton) _twiceRewardButton->SetInteractable(true);
+    // twice nothing is nothing: no ad for it
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    const Players::Player *user = manager ? manager->GetPlayer(0) : nullptr;
+    if (_twiceRewardButton) _twiceRewardButton->SetInteractable(user && user->CoinsEarned() > 0);
     Window::Show();
 }
 
@@ -55,6 +58,9 @@ void PostGame::OnRetryButtonClicked() {
 
 void PostGame::OnTwiceRewardButtonClicked() {
     if (_reward != Reward::Offered) return;
+    Managers::GameManager *manager = Managers::GameManager::Instance();
+    const Players::Player *user = manager ? manager->GetPlayer(0) : nullptr;
+    if (!user || user->CoinsEarned() <= 0) return; // the button is off then; a key must not get round it
     AdsIntegration::AdManager *ads = AdsIntegration::AdManager::Instance();
     if (!ads) {
         OfferAgain();
@@ -114,7 +120,7 @@ void PostGame::GiveTwiceReward() {
 void PostGame::OfferAgain() {
     _reward = Reward::Offered;
     _adOpened = false;
-    if (_twiceRewardButton) _twiceRewardButton->SetInteractable(true);
+    if (_twiceRewardButton) _twiceRewardButton->SetInteractable(true); // only offered with coins to double
     Engine::Log::Info("2x reward: no ad could be shown; the offer stands");
     if (Managers::UIManager *ui = Managers::UIManager::Instance()) ui->ShowMessageWindow(TwiceRewardTitle, NoAdMessage);
 }

@@ -18,7 +18,8 @@ namespace Quorv::Zindar::Windows {
 // The standings window at the end of a match. Leaving it, by retry or
 // quit, credits the user's coins and writes the save data before the next
 // screen loads. Its 2x button shows the house full-screen ad and, once the
-// player has closed it, doubles the user's coins of the match, once.
+// player has closed it, doubles the user's coins of the match, once; with
+// no coins to double it is off.
 class PostGame : public Window {
 public:
     static constexpr const char *TwiceRewardMessage = "Congratulations, you got 2x reward!";
@@ -34,7 +35,7 @@ public:
     };
 
     void InitializeLeaderboards(const std::vector<Players::Player *> &players);
-    void Show() override; // offers the doubled reward afresh
+    void Show() override; // offers the doubled reward afresh when the match paid the user
     // Hides as a window does, empties the table, credits the coins and saves.
     void Hide() override;
     void Update() override; // follows the ad while one is asked for or shown

@@ -276,6 +276,22 @@ TEST(PostGameButtons, WithoutAnAdTheDoubleRewardSaysSoAndStaysOfferedAndADoubleS
         EXPECT_TRUE(Button(*window, "TwiceRewardButton")->GetComponent<Engine::Button>()->Interactable());
     }
     {
+        SCOPED_TRACE("nothing to double");
+        MenuTestContext game({.coins = 40, .playerCount = 3, .modeSeconds = 2.0f, .coinRewards = {}});
+        ASSERT_TRUE(game.StartMatch());
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), 0);
+        game.Frame();
+        EXPECT_FALSE(Button(*window, "TwiceRewardButton")->GetComponent<Engine::Button>()->Interactable())
+            << "no ad for twice nothing";
+        window->OnTwiceRewardButtonClicked(); // as a key might
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5);
+        EXPECT_FALSE(game.adCard->Shown());
+        EXPECT_EQ(MessagesShowing(game, Windows::PostGame::TwiceRewardMessage), 0);
+    }
+    {
         SCOPED_TRACE("a reward at the maximum");
         constexpr int kMax = Game::UserData::MaxCoins;
         MenuTestContext game({.coins = 0, .playerCount = 3, .modeSeconds = 2.0f, .coinRewards = {kMax}});
