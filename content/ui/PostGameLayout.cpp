@@ -87,6 +87,7 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakeEntryPrefab(const std::strin
         parts.nicknameText = Cell(w, t, "Nickname", kName, height, 30.0f, false, TextAnchor::MiddleLeft);
         parts.nicknameText->SetHorizontalOverflow(Engine::HorizontalOverflow::Wrap);
         parts.nicknameText->SetRichText(false); // a nickname is shown as typed
+        parts.nicknameText->SetEllipsis(true);  // on one line, "…" where it is too long
         parts.killCountText = Cell(w, t, "Kills", kKills, height, 32.0f, true, TextAnchor::MiddleCenter);
         parts.coinCountText = Cell(w, t, "Coins", kCoins, height, 32.0f, true, TextAnchor::MiddleCenter);
         parts.rewardCoinText = Cell(w, t, "Reward", kReward, height, 32.0f, true, TextAnchor::MiddleCenter);

@@ -197,7 +197,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
         name, atlas,
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname", true);
             Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *confirm = MakeButton(w, tree.panel, "ConfirmButton", sprites, {0.0f, -130.0f},
                                                     kButtonSize, "Confirm", clickSound);
@@ -220,7 +220,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
         name, atlas,
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Change nickname");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Change nickname", true);
             Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *cancel = MakeButton(w, tree.panel, "CancelButton", sprites, {-160.0f, -130.0f},
                                                    kButtonSize, "Cancel", clickSound);
