@@ -11,7 +11,8 @@
 namespace Quorv::Zindar::Windows {
 
 void InputNickname::Start() {
-    if (_confirmButton) _confirmButton->SetInteractable(_nicknameField && !_nicknameField->GetText().empty());
+    if (_confirmButton)
+        _confirmButton->SetInteractable(_nicknameField && !_nicknameField->GetText().empty());
 }
 
 void InputNickname::Show() {
@@ -22,14 +23,18 @@ void InputNickname::Show() {
 }
 
 void InputNickname::Suggest(std::string_view nickname) {
-    if (_nicknameField) _nicknameField->SetText(nickname); // raises the change, which arms confirm
+    if (_nicknameField)
+        _nicknameField->SetText(nickname); // raises the change, which arms confirm
 }
 
 void InputNickname::OnNicknameFieldChanged(const std::string &text) {
-    if (_confirmButton) _confirmButton->SetInteractable(!text.empty());
+    if (_confirmButton)
+        _confirmButton->SetInteractable(!text.empty());
 }
 
-void InputNickname::OnNicknameFieldSubmitted(const std::string &) { OnConfirmButtonClicked(); }
+void InputNickname::OnNicknameFieldSubmitted(const std::string &) {
+    OnConfirmButtonClicked();
+}
 
 void InputNickname::OnConfirmButtonClicked() {
     // a copy: signing up may end the edit and so touch the field
