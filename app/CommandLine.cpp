@@ -623,7 +623,8 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.fullscreen = w.fullscreen;
     options.safeInsets = {w.safeInsets[0], w.safeInsets[1], w.safeInsets[2], w.safeInsets[3]};
     const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
-    options.firstStart = !w.screenshot.empty() && w.screenshotState == ScreenState::Nickname;
+    options.firstStart = !w.screenshot.empty() && (w.screenshotState == ScreenState::Nickname ||
+                                                   w.screenshotState == ScreenState::NicknameRefused);
     // shots and benchmarks play a fresh game of their own; a person plays theirs
     if (!measured) {
         options.dataFolder = request.options.dataDir;

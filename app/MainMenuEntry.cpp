@@ -7,9 +7,11 @@
 #include "engine/core/World.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "ui/InputNickname.h"
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace Zindar::App {
 
@@ -26,9 +28,15 @@ bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool sign
     if (!signUp) {
         bool nicknameAsked = false;
         std::function<void()> window = manager->Seams().showNicknameWindow;
-        manager->Seams().showNicknameWindow = [&nicknameAsked, window] {
+        manager->Seams().showNicknameWindow = [&nicknameAsked, window, &world, &nickname, rename] {
             nicknameAsked = true;
             if (window) window();
+            // a name given on the command line starts the field off
+            if (!rename || nickname.empty()) return;
+            std::vector<Windows::InputNickname *> shown;
+            world.FindObjectsOfType(shown);
+            for (Windows::InputNickname *input : shown)
+                if (input->Shown()) input->Suggest(nickname);
         };
         for (int f = 0; f < kStartFrames && !nicknameAsked && !inMenu(); ++f) world.RunFrames(1);
         manager->Seams().showNicknameWindow = std::move(window);

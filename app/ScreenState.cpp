@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 14> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 16> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 14> kNames{{
     {ScreenState::Settings, "settings"},
     {ScreenState::PauseSettings, "pause-settings"},
     {ScreenState::Hazards, "hazards"},
+    {ScreenState::NicknameRefused, "nickname-refused"},
+    {ScreenState::StandingsTwice, "standings-2x"},
 }};
 } // namespace
 

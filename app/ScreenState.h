@@ -21,6 +21,8 @@ enum class ScreenState {
     Settings,      // the settings window opened from the main menu
     PauseSettings, // the settings window opened from the pause window of a match
     Hazards,     // play with a saw blade up, a flame burning and barrels going off in view
+    NicknameRefused, // the first start's nickname window refusing a blank name
+    StandingsTwice,  // the standings after the 2x reward's ad, with its message
 };
 
 struct ScreenStates {

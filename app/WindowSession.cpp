@@ -35,7 +35,9 @@
 #include "ui/Controls.h"
 #include "ui/HudController.h"
 #include "ui/CarSelection.h"
+#include "ui/AdInterstitial.h"
 #include "ui/Generic.h"
+#include "ui/InputNickname.h"
 #include "ui/MainMenu.h"
 #include "ui/MainMenuCompositor.h"
 #include "ui/Pause.h"
@@ -45,6 +47,7 @@
 #include "ui/SignIn.h"
 #include "ui/UIManager.h"
 #include "engine/input/Key.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/FpsCounter.h"
 #include "ui/FullscreenText.h"
@@ -353,6 +356,9 @@ void WindowSession::HandleWindowKeys(const Engine::InputState &state) {
         counter->SetActive(!counter->ActiveSelf());
     }
     Managers::GameManager &manager = *_game->Manager();
+    // a match left for another window waits for the player, as on a phone
+    if (_options.pauseWhenAway && state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
+        if (UI::HUDController *hud = _game->Interface()->HUD()) hud->OnPauseButtonClicked();
     const Engine::MatchControls controls = Engine::MatchControls::Read(state, _follow->Yaw());
     // Escape is the interface's back key (the HUD pauses and resumes on it);
     // P and the pad's Start do the same
@@ -642,12 +648,36 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
             _follow->Place(_world.FixedStepFraction(), kFrameTime);
         }
         break;
-    case ScreenState::Standings: {
+    case ScreenState::Standings:
+    case ScreenState::StandingsTwice: {
         // the whole match (--duration shortens it), then the table once it has settled
         const float length = _game->GameMode().ModeDuration().Minute() * 60.0f + _game->GameMode().ModeDuration().Second();
         reached = StartMatch() && StepUntil([this] { return WindowShown<Windows::PostGame>(_world); },
                                             frames(length + 30.0f));
+        if (reached && state == ScreenState::StandingsTwice) {
+            // the 2x button, its ad watched and closed as a player does
+            StepFrames(30);
+            _world.FindObjectOfType<Windows::PostGame>()->OnTwiceRewardButtonClicked();
+            reached = StepUntil([this] { return _world.FindObjectOfType<UI::AdInterstitial>()->Shown(); }, 120);
+            StepFrames(30);
+            if (reached) _world.FindObjectOfType<UI::AdInterstitial>()->OnCloseButtonClicked();
+            reached = reached && StepUntil([this] { return WindowShown<Windows::Generic>(_world); }, 60);
+        }
         if (reached) StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        break;
+    }
+    case ScreenState::NicknameRefused: {
+        // spaces typed and Enter pressed, as a newcomer might
+        StepFrames(30);
+        std::vector<Windows::InputNickname *> windows;
+        _world.FindObjectsOfType(windows);
+        for (Windows::InputNickname *window : windows)
+            if (window->Shown()) {
+                window->NicknameField()->SetText("   ");
+                window->OnNicknameFieldSubmitted(window->NicknameField()->GetText());
+            }
+        StepFrames(atSeconds ? frames(*atSeconds) : 30);
+        reached = WindowShown<Windows::Generic>(_world);
         break;
     }
     }
@@ -728,17 +758,26 @@ int WindowSession::Bench(int frames, BenchResult &result, std::ostream &err) {
     result.players = manager.PlayerCount();
     result.firstFrameMs = _firstFrameMs;
     result.qualityLevel = Engine::QualitySettings::GetQualityLevel();
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    result.cores = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable)
-                                                                      : static_cast<int>(std::thread::hardware_concurrency());
+    result.cores = UsableCores();
     return 0;
 }
 
+int WindowSession::UsableCores() {
+    // the cores this process may run on (a container or taskset narrows them), not the machine's
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return count;
+    }
+    const unsigned machine = std::thread::hardware_concurrency();
+    return machine > 0 ? static_cast<int>(machine) : 1;
+}
+
 void WindowSession::WriteBench(const BenchResult &r, const Options &options, std::ostream &out) {
-    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, quality {}, {} cores\n",
-                       r.frames, options.width, options.height, r.players, options.seed, r.qualityLevel,
-                       r.cores > 0 ? r.cores : static_cast<int>(std::thread::hardware_concurrency()));
+    out << fmt::format("{} frames of a retried match at {}x{}, {} players, seed {}, quality {}, {} {} usable\n",
+                       r.frames, options.width, options.height, r.players, options.seed, r.qualityLevel, r.cores,
+                       r.cores == 1 ? "core" : "cores");
     out << fmt::format("frame time: median {:.2f} ms, 95th percentile {:.2f} ms, {:.1f} frames per second\n",
                        r.medianMs, r.p95Ms, r.framesPerSecond);
     out << fmt::format("per frame: simulation {:.2f} ms wall / {:.2f} ms CPU, drawing {:.2f} ms wall / {:.2f} ms "

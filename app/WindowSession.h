@@ -69,6 +69,8 @@ public:
         bool fullscreen = false;
         bool vsync = true;
         bool sound = true;
+        // a played match pauses when the window loses the focus or is minimised
+        bool pauseWhenAway = true;
         std::string arena = "arena.json";
         // pixels the interface keeps clear at each edge, as a phone's notch
         // and rounded corners would: left, top, right, bottom
@@ -125,6 +127,8 @@ public:
                    std::ostream &err);
     int Bench(int frames, BenchResult &result, std::ostream &err);
     static void WriteBench(const BenchResult &result, const Options &options, std::ostream &out);
+    // The cores this process may run on: its affinity, at least 1.
+    static int UsableCores();
 
     // ---- for tests and tools
     Engine::World &World() { return _world; }

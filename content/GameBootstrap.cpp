@@ -19,6 +19,7 @@
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/GraphicsLayout.h"
 #include "content/ui/IconAtlas.h"
+#include "content/ui/IconSprites.h"
 #include "content/ui/PostGameLayout.h"
 #include "content/ui/WindowLayouts.h"
 #include "engine/audio/AudioListener.h"
@@ -138,13 +139,15 @@ void GameBootstrap::MakeTemplates() {
     const std::string tuning = dir + "/tuning/";
     // pictures only where they are seen; headless the interface's shapes stay plain
     if (_options.art) _atlas = std::make_unique<Ui::IconAtlas>();
+    _icons = std::make_unique<Ui::IconSprites>(_atlas.get()); // the skills' button pictures
+    const Ui::IconSprites *icons = _icons.get();
     _labels = std::make_unique<Ui::PawnInfoLayout>(_atlas.get());
     // pawn, motor and cars first: their identifiers are fixed
     _prefabs.resize(kFirstCar);
     _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
     _prefabs[kPawn] = PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(),
                                                     Layers::Mask(Layers::Arena),
-                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds), _sounds.drop,
+                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds, icons), _sounds.drop,
                                                     _labels.get());
     _templates = {_prefabs[kPawn].get(), _prefabs[kMotor].get()};
     const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
@@ -163,15 +166,15 @@ void GameBootstrap::MakeTemplates() {
     AddTemplate(PawnTemplates::MakeMovementIndicatorPrefab("MovementIndicator", NextId()));
 
     // weapons and their projectiles
-    const auto cannon = WeaponTuning::LoadCannonData(tuning + "cannon.json", &_sounds);
-    const auto gun = WeaponTuning::LoadMachineGunData(tuning + "machine_gun.json", &_sounds);
+    const auto cannon = WeaponTuning::LoadCannonData(tuning + "cannon.json", &_sounds, icons);
+    const auto gun = WeaponTuning::LoadMachineGunData(tuning + "machine_gun.json", &_sounds, icons);
     const Engine::Prefab *explosion = AddTemplate(WeaponTemplates::MakeExplosionPrefab("Explosion", NextId(), cannon));
     const Engine::Prefab *ball = AddTemplate(WeaponTemplates::MakeCannonBallPrefab("CannonBall", NextId(), explosion));
     const Engine::Prefab *bullet = AddTemplate(WeaponTemplates::MakeBulletPrefab("Bullet", NextId()));
     const Engine::Prefab *cannonSkill = AddTemplate(WeaponTemplates::MakeCannonPrefab("Cannon", NextId(), cannon, ball));
     const Engine::Prefab *gunSkill = AddTemplate(WeaponTemplates::MakeMachineGunPrefab("MachineGun", NextId(), gun, bullet));
     const Engine::Prefab *sawSkill = AddTemplate(SkillTemplates::MakeSawBladePrefab(
-        "SawBlade", NextId(), SkillTuning::LoadSawBladeData(tuning + "saw_blade.json", &_sounds)));
+        "SawBlade", NextId(), SkillTuning::LoadSawBladeData(tuning + "saw_blade.json", &_sounds, icons)));
     const Engine::Prefab *shield = AddTemplate(
         SkillTemplates::MakeShieldPrefab("Shield", NextId(), SkillTuning::LoadShieldData(tuning + "shield.json")));
 

@@ -45,6 +45,7 @@ class ArtBook;
 }
 namespace Ui {
 class IconAtlas;
+class IconSprites;
 }
 
 // Puts the game into a world: tuning read from the content folder, generated
@@ -121,6 +122,7 @@ private:
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs;
     std::vector<const Engine::Prefab *> _templates; // every pool's, by identifier
     std::unique_ptr<Ui::IconAtlas> _atlas;
+    std::unique_ptr<Ui::IconSprites> _icons; // one per icon, with or without the atlas
     Ui::HudLayout _hudLayout;
     Ui::TransitionLayout _transitionLayout;
     std::unique_ptr<Ui::PawnInfoLayout> _labels;

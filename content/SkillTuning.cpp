@@ -3,6 +3,7 @@
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
 #include "content/TuningReader.h"
+#include "content/ui/IconSprites.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -40,16 +41,27 @@ const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, con
 // Durations, forces and damage; a negative one turns a hit into a heal or a pull.
 constexpr FloatRange kNotNegative = FloatRange::AtLeast(0.0f);
 
-Tuning::SkillData ReadCommon(const TuningReader &in, const Sounds *sounds) {
+const Engine::Sprite *Icon(const std::string &name, const Ui::IconSprites *icons, const std::string &path) {
+    if (!icons || name.empty()) return nullptr;
+    const Engine::Sprite *icon = icons->Find(name);
+    if (!icon) Engine::Log::Error("{}: 'icon' names no picture of the icon atlas ('{}'); the button stays blank", path, name);
+    return icon;
+}
+
+// `kindIcon` stands in when the file names no icon: each kind has its picture.
+Tuning::SkillData ReadCommon(const TuningReader &in, const Sounds *sounds, const Ui::IconSprites *icons,
+                             const char *kindIcon) {
     const Tuning::SkillData defaults;
     float cooldown = defaults.Cooldown();
     std::string name = defaults.Name();
+    std::string icon = kindIcon ? kindIcon : "";
     std::string clip;
     in.Read("cooldown", cooldown, kNotNegative);
     in.Read("name", name);
+    in.Read("icon", icon);
     in.Read("activationClip", clip);
-    // Icons are drawn by the interface from the skill's name; none is authored here.
-    return Tuning::SkillData(cooldown, nullptr, name, Clip(clip, sounds, "activationClip", in.Path()));
+    return Tuning::SkillData(cooldown, Icon(icon, icons, in.Path()), name,
+                             Clip(clip, sounds, "activationClip", in.Path()));
 }
 
 } // namespace
@@ -63,12 +75,14 @@ bool SkillTuning::TryParseEase(const std::string &name, Easings::Type &type) {
     return false;
 }
 
-Tuning::SkillData SkillTuning::LoadSkillData(const std::string &path, const Sounds *sounds) {
+Tuning::SkillData SkillTuning::LoadSkillData(const std::string &path, const Sounds *sounds,
+                                             const Ui::IconSprites *icons, const char *kindIcon) {
     const std::optional<Json> json = ParseFile(path);
-    return json ? ReadCommon(TuningReader(*json, path), sounds) : Tuning::SkillData();
+    return json ? ReadCommon(TuningReader(*json, path), sounds, icons, kindIcon) : Tuning::SkillData();
 }
 
-std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::string &path, const Sounds *sounds) {
+std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::string &path, const Sounds *sounds,
+                                                                const Ui::IconSprites *icons) {
     std::optional<Json> json = ParseFile(path);
     // the shipped sounds: which hit clip plays is drawn at random, so without them a match would play out
     // differently from the shipped game
@@ -84,12 +98,13 @@ std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::strin
     std::vector<const Engine::AudioClip *> hitClips;
     for (const std::string &name : hitClipNames)
         if (const Engine::AudioClip *clip = Clip(name, sounds, "hitClips", path)) hitClips.push_back(clip);
-    return std::make_shared<const Tuning::RamData>(ReadCommon(in, sounds), duration, hitForce,
+    return std::make_shared<const Tuning::RamData>(ReadCommon(in, sounds, icons, "ram"), duration, hitForce,
                                                    std::move(hitClips));
 }
 
 std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const std::string &path,
-                                                                          const Sounds *sounds) {
+                                                                          const Sounds *sounds,
+                                                                          const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::SawBladeData>();
     const Tuning::SawBladeData defaults;
@@ -107,7 +122,7 @@ std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const 
     in.Read("damage", damage, kNotNegative);
     in.Read("durabilityDecreaseRate", decreaseRate, kNotNegative);
     in.Read("rotationRate", rotationRate);
-    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(in, sounds), activationTime, ease, damage,
+    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(in, sounds, icons, "saw_blade"), activationTime, ease, damage,
                                                         decreaseRate, rotationRate);
 }
 

@@ -41,7 +41,8 @@ Tuning::PickupableData ReadPickupable(const TuningReader &in, const Sounds *soun
 } // namespace
 
 std::shared_ptr<const Tuning::CannonData> WeaponTuning::LoadCannonData(const std::string &path,
-                                                                        const Sounds *sounds) {
+                                                                        const Sounds *sounds,
+                                                                        const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::CannonData>();
     const TuningReader in(*json, path);
@@ -54,11 +55,12 @@ std::shared_ptr<const Tuning::CannonData> WeaponTuning::LoadCannonData(const std
     in.Read("explosionDamage", v.explosionDamage, kNotNegative);
     in.Read("explosionForce", v.explosionForce, kNotNegative);
     in.Read("explosionRadius", v.explosionRadius, FloatRange::Above(0.0f)); // the blast's sphere
-    return std::make_shared<const Tuning::CannonData>(SkillTuning::LoadSkillData(path, sounds), v);
+    return std::make_shared<const Tuning::CannonData>(SkillTuning::LoadSkillData(path, sounds, icons, "cannon"), v);
 }
 
 std::shared_ptr<const Tuning::MachineGunData> WeaponTuning::LoadMachineGunData(const std::string &path,
-                                                                                const Sounds *sounds) {
+                                                                                const Sounds *sounds,
+                                                                                const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::MachineGunData>();
     const TuningReader in(*json, path);
@@ -67,7 +69,7 @@ std::shared_ptr<const Tuning::MachineGunData> WeaponTuning::LoadMachineGunData(c
     in.Read("fireRate", v.fireRate, FloatRange::Above(0.0f)); // the pause between shots divides by it
     in.Read("maxAmmoCount", v.maxAmmoCount, IntRange::AtLeast(1));
     in.Read("projectileSpeed", v.projectileSpeed, kNotNegative);
-    return std::make_shared<const Tuning::MachineGunData>(SkillTuning::LoadSkillData(path, sounds), v);
+    return std::make_shared<const Tuning::MachineGunData>(SkillTuning::LoadSkillData(path, sounds, icons, "machine_gun"), v);
 }
 
 std::shared_ptr<const Tuning::PickupableData> WeaponTuning::LoadPickupableData(const std::string &path,

@@ -12,18 +12,21 @@
 namespace Zindar::Content {
 
 class Sounds;
+namespace Ui {
+class IconSprites;
+}
 
 // Reads the tuning files of the projectile weapons and of the pickups.
 // Clips are named by their sound ("shot"), resolved through `sounds` when
-// given. A missing or malformed file, a member of the wrong type, an
+// given, and the weapons' icons through `icons`. A missing or malformed file, a member of the wrong type, an
 // unknown sound or a value out of range is logged with the file and member
 // named, and the record's default stands in.
 class WeaponTuning {
 public:
-    static std::shared_ptr<const Quorv::Zindar::Tuning::CannonData> LoadCannonData(const std::string &path,
-                                                                                   const Sounds *sounds);
-    static std::shared_ptr<const Quorv::Zindar::Tuning::MachineGunData> LoadMachineGunData(const std::string &path,
-                                                                                           const Sounds *sounds);
+    static std::shared_ptr<const Quorv::Zindar::Tuning::CannonData>
+    LoadCannonData(const std::string &path, const Sounds *sounds, const Ui::IconSprites *icons = nullptr);
+    static std::shared_ptr<const Quorv::Zindar::Tuning::MachineGunData>
+    LoadMachineGunData(const std::string &path, const Sounds *sounds, const Ui::IconSprites *icons = nullptr);
     // The record of the shield and skill pickups: dropCooldown, onPickupClip.
     static std::shared_ptr<const Quorv::Zindar::Tuning::PickupableData> LoadPickupableData(const std::string &path,
                                                                                            const Sounds *sounds);

@@ -104,6 +104,7 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
     headlineRect->SetSizeDelta({-84.0f, 0.0f});
     headlineRect->SetAnchoredPosition({30.0f, 0.0f}); // clear of the tag
     Engine::Text *bannerHeadline = Label(headlineRect, "Drive in the arena!", 28.0f, true, glm::vec4(1.0f));
+    bannerHeadline->SetShrinkToFit(true);
     views.banner = bannerCanvas->AddComponent<UI::AdBanner>();
     views.banner->SetParts(strip, bannerHeadline);
 
@@ -126,8 +127,10 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
     Engine::Text *fullHeadline = Label(Rect(world, card->GetTransform(), "Headline", {0.5f, 0.5f}, {0.0f, -5.0f},
                                           {760.0f, 96.0f}),
                                        "Drive in the arena!", 68.0f, true, glm::vec4(1.0f));
+    fullHeadline->SetShrinkToFit(true); // a long car name takes smaller type, never a cut second line
     Label(Rect(world, card->GetTransform(), "Pitch", {0.5f, 0.5f}, {0.0f, -95.0f}, {740.0f, 44.0f}),
-          "Faster, tougher, yours: find it in the car shop.", 30.0f, false, kMuted);
+          "Faster, tougher, yours: find it in the car shop.", 30.0f, false, kMuted)
+        ->SetShrinkToFit(true);
     Label(Rect(world, card->GetTransform(), "Note", {0.5f, 0.5f}, {0.0f, -175.0f}, {740.0f, 40.0f}),
           "ZINDAR  -  CAR COMBAT ARENA", 24.0f, true, kGold);
 

@@ -21,13 +21,16 @@ class IconAtlas;
 // loads): the banner, a dark strip with an "AD" tag and the advertised car,
 // at the top or bottom edge of the safe area; and the interstitial, a card
 // over the dimmed screen ("Drive the Jeep!") with a close button in the
-// top-right corner of the safe area. Both draw above the match interface and
-// below the windows; each shows only while the ad service has it up. Keeps
+// top-right corner of the safe area. The banner draws above the match
+// interface and below the windows, the interstitial above the windows too;
+// each shows only while the ad service has it up. Keeps
 // its sprites, so it must outlive the views.
 class AdLayout {
 public:
     static constexpr int kBannerSortingOrder = 40;       // above the HUD and controls
-    static constexpr int kInterstitialSortingOrder = 90; // above the banner and menus, below the windows
+    // above the banner, the menus and the windows (the standings' 2x reward
+    // shows it over them), below the busy ring and the screen cover
+    static constexpr int kInterstitialSortingOrder = 150;
 
     struct Views {
         Engine::GameObject *root = nullptr;

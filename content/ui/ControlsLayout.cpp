@@ -37,6 +37,7 @@ constexpr glm::vec4 kDisabled{0.45f, 0.45f, 0.5f, 0.8f};
 constexpr glm::vec4 kRamRing{1.0f, 0.55f, 0.15f, 1.0f};
 constexpr glm::vec4 kSkillRing{0.3f, 0.85f, 1.0f, 1.0f};
 constexpr glm::vec4 kIconCooling{0.45f, 0.45f, 0.45f, 0.7f};
+constexpr float kMinScale = 0.3f; // as the HUD's: buttons and labels stay big enough to hit and read
 
 // The pictures of the controls live as long as their widgets.
 class ControlsSprites : public Engine::Behaviour {
@@ -94,6 +95,7 @@ Engine::Text *MakeLabel(Engine::World &world, Engine::Transform &parent, const c
     label->SetAlignment(Engine::Text::Anchor::MiddleCenter);
     label->SetEffect(Engine::Text::Effect::Shadow);
     label->SetRaycastTarget(false);
+    label->SetShrinkToFit(true);
     return label;
 }
 
@@ -150,6 +152,7 @@ ControlsLayout BuildTree(Engine::World &world, const IconAtlas *atlas, int sorti
     layout.canvas = root->AddComponent<Engine::Canvas>();
     layout.canvas->SetReferenceResolution({1280.0f, 720.0f});
     layout.canvas->SetMatchWidthOrHeight(0.5f);
+    layout.canvas->SetMinScaleFactor(kMinScale);
     layout.canvas->SetSortingOrder(sortingOrder);
     auto *sprites = root->AddComponent<ControlsSprites>();
     sprites->Make(atlas);

@@ -39,6 +39,8 @@ namespace {
 constexpr int kHudOrder = 10;
 constexpr int kRespawnOrder = 20;
 constexpr int kTextOrder = 30;
+// below this a 320x200 window would draw the kill feed's names in 5 px type
+constexpr float kMinScale = 0.3f;
 
 } // namespace
 
@@ -70,6 +72,7 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
         Engine::Text *killer = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f},
                                           {0.0f, 0.0f}, {180.0f, 36.0f}),
                                      22.0f, true, Engine::TextAnchor::MiddleRight);
+        killer->SetEllipsis(true); // a long name ends in "…" rather than under the icon
         auto *iconRect = Rect(w, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f},
                               {48.0f, 32.0f});
         auto *icon = iconRect->GetGameObject()->AddComponent<Engine::Image>();
@@ -77,6 +80,7 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
         Engine::Text *victim = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f},
                                           {0.0f, 0.0f}, {180.0f, 36.0f}),
                                      22.0f, true, Engine::TextAnchor::MiddleLeft);
+        victim->SetEllipsis(true);
         line->GetGameObject()->AddComponent<UI::KillfeedEntry>()->SetParts(killer, icon, victim);
         return line->GetGameObject();
     });
@@ -107,14 +111,17 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
     // everything sits clear of a notch and rounded corners
     Engine::Transform *hudT = nullptr;
     Engine::GameObject *hudRoot = MakeCanvas(w, parent, "HUD", kHudOrder, hudT);
+    hudRoot->GetComponent<Engine::Canvas>()->SetMinScaleFactor(kMinScale);
     auto *killIcon = Rect(w, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
     killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
     Engine::Text *killCount =
         Label(Rect(w, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
               Engine::TextAnchor::MiddleLeft);
     killCount->SetText("0");
+    killCount->SetShrinkToFit(true); // a box a little short for the type at some scales must not drop the line
     Engine::Text *clock = Label(Rect(w, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
                                 true, Engine::TextAnchor::MiddleCenter);
+    clock->SetShrinkToFit(true);
     hudRoot->AddComponent<UI::Timer>()->SetTimerText(clock);
     auto *feedRect = Rect(w, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
     auto *feed = feedRect->GetGameObject()->AddComponent<UI::Killfeed>();

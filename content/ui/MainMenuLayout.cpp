@@ -197,6 +197,7 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
                                         {226.0f, 64.0f}),
                                    32.0f, true, TextAnchor::MiddleLeft);
     nickname->SetRichText(false);
+    nickname->SetEllipsis(true); // a long name ends in "…" before the edit button
     UI::DefaultButton *edit = MakeButton(w, userInfo->GetTransform(), "EditNicknameButton", sprites, {1.0f, 0.5f},
                                          {-10.0f, 0.0f}, {84.0f, 64.0f}, "Edit", 24.0f, clickSound);
 

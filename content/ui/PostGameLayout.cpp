@@ -87,6 +87,7 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakeEntryPrefab(const std::strin
         parts.nicknameText = Cell(w, t, "Nickname", kName, height, 30.0f, false, TextAnchor::MiddleLeft);
         parts.nicknameText->SetHorizontalOverflow(Engine::HorizontalOverflow::Wrap);
         parts.nicknameText->SetRichText(false); // a nickname is shown as typed
+        parts.nicknameText->SetEllipsis(true);  // on one line, "…" where it is too long
         parts.killCountText = Cell(w, t, "Kills", kKills, height, 32.0f, true, TextAnchor::MiddleCenter);
         parts.coinCountText = Cell(w, t, "Coins", kCoins, height, 32.0f, true, TextAnchor::MiddleCenter);
         parts.rewardCoinText = Cell(w, t, "Reward", kReward, height, 32.0f, true, TextAnchor::MiddleCenter);
@@ -153,6 +154,7 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         window->SetId(id);
         window->SetBackground(background);
         window->SetLeaderboards(leaderboards);
+        window->SetTwiceRewardButton(twice);
         quit->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::PostGame::OnQuitButtonClicked);
         twice->GetComponent<Engine::Button>()->OnClick().Subscribe(window,
                                                                    &Windows::PostGame::OnTwiceRewardButtonClicked);

@@ -71,8 +71,10 @@ struct WindowTree {
     Engine::Transform *panel = nullptr;
 };
 
+// `opaque`: a window that comes up over another one hides it fully, or the
+// two texts would read through each other.
 WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const std::string &name,
-                          const WindowSprites &sprites, glm::vec2 panelSize, const char *title) {
+                          const WindowSprites &sprites, glm::vec2 panelSize, const char *title, bool opaque = false) {
     WindowTree tree;
     tree.root = MakeCanvasRoot(world, parent, name, WindowLayouts::kWindowSortingOrder);
     tree.root->GetComponent<Engine::Canvas>()->SetEnabled(false); // hidden until its window shows it
@@ -81,7 +83,13 @@ WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const
     Fill(tree.background, sprites.white, kDim, false);
 
     Engine::RectTransform *panel = Centred(world, &tree.root->GetTransform(), "Panel", {0.0f, 0.0f}, panelSize);
-    Fill(panel, sprites.panel, kWindowPanelColor, true);
+    if (opaque) {
+        glm::vec4 solid = kWindowPanelColor;
+        solid.a = 1.0f;
+        Fill(panel, sprites.button, solid, true); // the rounded plate without the panel's translucency
+    } else {
+        Fill(panel, sprites.panel, kWindowPanelColor, true);
+    }
     tree.panel = panel->GetTransform();
 
     Engine::RectTransform *titleRect =
@@ -109,6 +117,7 @@ Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *p
     text->SetEffect(Engine::Text::Effect::None);
     text->SetColor(kFieldTextColor);
     text->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
+    text->SetShrinkToFit(true); // sixteen wide characters still show whole in the field
     Engine::Text *placeholder =
         Label(Stretched(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
     placeholder->SetEffect(Engine::Text::Effect::None);
@@ -205,7 +214,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
             const glm::vec2 panelSize{780.0f, 460.0f};
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "", true);
             Engine::Text *title = tree.panel->Find("Title")->GetGameObject()->GetComponent<Engine::Text>();
             Engine::Text *message =
                 Label(Centred(w, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);
@@ -314,7 +323,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
         name, atlas,
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname", true);
             Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *confirm = MakeButton(w, tree.panel, "ConfirmButton", sprites, {0.0f, -130.0f},
                                                     kButtonSize, "Confirm", clickSound);
@@ -323,6 +332,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
             window->SetBackground(tree.background);
             window->SetParts(field, confirm);
             field->OnValueChanged().Subscribe(window, &Windows::InputNickname::OnNicknameFieldChanged);
+            field->OnSubmit().Subscribe(window, &Windows::InputNickname::OnNicknameFieldSubmitted);
             confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::InputNickname::OnConfirmButtonClicked);
             return tree.root;
@@ -336,7 +346,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
         name, atlas,
         [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Change nickname");
+            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Change nickname", true);
             Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *cancel = MakeButton(w, tree.panel, "CancelButton", sprites, {-160.0f, -130.0f},
                                                    kButtonSize, "Cancel", clickSound);
@@ -347,6 +357,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
             window->SetBackground(tree.background);
             window->SetParts(confirm, field);
             field->OnValueChanged().Subscribe(window, &Windows::EditNickname::OnNicknameFieldChanged);
+            field->OnSubmit().Subscribe(window, &Windows::EditNickname::OnNicknameFieldSubmitted);
             confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::EditNickname::OnConfirmButtonClicked);
             // leaving without a change

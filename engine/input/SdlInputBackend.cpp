@@ -176,6 +176,8 @@ void HandleWindowEvent(InputState &state, const SDL_WindowEvent &window) {
         state.ResizeInternal({window.data1, window.data2});
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: // not every window manager takes the focus away too
+    case SDL_WINDOWEVENT_HIDDEN:
         state.SetFocusInternal(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

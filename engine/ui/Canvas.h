@@ -11,7 +11,9 @@ namespace Engine {
 // Root of an interface tree, drawn over the 3D view. Its scaler turns
 // reference pixels into window pixels: the width and height ratios of the
 // window to the reference resolution are blended in log space, 0 following
-// the width, 1 the height. Canvases draw in ascending sorting order; a
+// the width, 1 the height, and kept at no less than its minimum scale, so a
+// small window still shows legible type (a layout that must fit a small
+// window keeps to the units that leaves it). Canvases draw in ascending sorting order; a
 // disabled canvas neither draws nor takes input. A canvas below another one
 // is a root of its own, sorted by itself. Its RectTransform is stretched over
 // the window when it awakes.
@@ -25,6 +27,8 @@ public:
     void SetReferenceResolution(glm::vec2 resolution); // non-positive is logged and ignored
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match); // clamped to 0..1
+    float MinScaleFactor() const { return _minScale; }
+    void SetMinScaleFactor(float scale); // window pixels per unit; 0 for none, negative reads as 0
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     RenderMode GetRenderMode() const { return _renderMode; }
@@ -33,7 +37,7 @@ public:
     // Window pixels per interface unit for the window UiScreen describes
     // (1 while no window size is known).
     float ScaleFactor() const;
-    static float ScaleFactorFor(glm::vec2 window, glm::vec2 reference, float match);
+    static float ScaleFactorFor(glm::vec2 window, glm::vec2 reference, float match, float minScale = 0.0f);
 
     void Awake() override;
     void OnEnable() override;
@@ -42,6 +46,7 @@ public:
 private:
     glm::vec2 _referenceResolution{1280.0f, 720.0f};
     float _match = 0.5f;
+    float _minScale = 0.0f;
     int _sortingOrder = 0;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
 };

@@ -27,6 +27,7 @@ Font::Font(std::string path) : _path(std::move(path)) {
 
 Font::~Font() {
     _atlases.clear();
+    for (Fallback &fallback : _fallbacks) FT_Done_Face(fallback.face);
     if (_face) FT_Done_Face(_face);
     if (_library) FT_Done_FreeType(_library);
 }
@@ -39,11 +40,41 @@ FontAtlas &Font::Atlas(int pixelSize) {
     return *_atlases.back();
 }
 
-bool Font::SelectSize(int pixelSize) {
-    if (!_face) return false;
-    if (_selectedSize == pixelSize) return true;
-    if (FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-    _selectedSize = pixelSize;
+bool Font::AddFallback(const std::string &path) {
+    if (!_library) return false;
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Face(_library, path.c_str(), 0, &face); error != 0) {
+        Log::Warn("Font '{}': no fallback face at '{}' (error {}); characters the font lacks show as one "
+                  "replacement glyph. Install the font there (fonts-symbola)",
+                  _path, path, error);
+        return false;
+    }
+    _fallbacks.push_back({face, 0});
+    return true;
+}
+
+bool Font::SelectSize(FT_FaceRec_ *face, int &selectedSize, int pixelSize) {
+    if (!face) return false;
+    if (selectedSize == pixelSize) return true;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+    selectedSize = pixelSize;
+    return true;
+}
+
+bool Font::SelectSize(int pixelSize) { return SelectSize(_face, _selectedSize, pixelSize); }
+
+bool Font::Render(FT_FaceRec_ *face, std::uint32_t index, Bitmap &out) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return false; // colour or mono bitmaps: not ours to draw
+    out.coverage = slot->bitmap.buffer;
+    out.width = static_cast<int>(slot->bitmap.width);
+    out.height = static_cast<int>(slot->bitmap.rows);
+    out.pitch = slot->bitmap.pitch;
+    out.left = slot->bitmap_left;
+    out.top = slot->bitmap_top;
+    out.advance = static_cast<float>(slot->advance.x) / 64.0f;
+    out.index = index;
     return true;
 }
 
@@ -56,20 +87,17 @@ Font::LineMetrics Font::MetricsInternal(int pixelSize) {
 }
 
 bool Font::RasterizeInternal(int pixelSize, char32_t codePoint, Bitmap &out) {
-    if (!SelectSize(pixelSize)) return false;
-    const FT_UInt index = FT_Get_Char_Index(_face, codePoint);
-    if (index == 0) return false;
-    if (FT_Load_Glyph(_face, index, FT_LOAD_RENDER) != 0) return false;
-    const FT_GlyphSlot slot = _face->glyph;
-    out.coverage = slot->bitmap.buffer;
-    out.width = static_cast<int>(slot->bitmap.width);
-    out.height = static_cast<int>(slot->bitmap.rows);
-    out.pitch = slot->bitmap.pitch;
-    out.left = slot->bitmap_left;
-    out.top = slot->bitmap_top;
-    out.advance = static_cast<float>(slot->advance.x) / 64.0f;
-    out.index = index;
-    return true;
+    if (SelectSize(pixelSize))
+        if (const FT_UInt index = FT_Get_Char_Index(_face, codePoint); index != 0 && Render(_face, index, out))
+            return true;
+    for (Fallback &fallback : _fallbacks) {
+        if (!SelectSize(fallback.face, fallback.selectedSize, pixelSize)) continue;
+        const FT_UInt index = FT_Get_Char_Index(fallback.face, codePoint);
+        if (index == 0 || !Render(fallback.face, index, out)) continue;
+        out.index = 0; // another face's index: no kerning against this face's glyphs
+        return true;
+    }
+    return false;
 }
 
 float Font::KerningInternal(int pixelSize, std::uint32_t leftIndex, std::uint32_t rightIndex) {

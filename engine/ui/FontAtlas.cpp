@@ -80,6 +80,16 @@ Glyph FontAtlas::Place(const std::uint8_t *coverage, int width, int height, int 
 }
 
 void FontAtlas::BuildMissingGlyph() {
+    // the font's own replacement character, where some face has one
+    Font::Bitmap bitmap;
+    glm::ivec2 place;
+    if (_font.RasterizeInternal(_pixelSize, 0xFFFD, bitmap) && bitmap.width > 0 && bitmap.height > 0 &&
+        Reserve(bitmap.width, bitmap.height, place)) {
+        _missing = Place(bitmap.coverage, bitmap.width, bitmap.height, bitmap.pitch, place);
+        _missing.bearing = {static_cast<float>(bitmap.left), static_cast<float>(bitmap.top)};
+        _missing.advance = bitmap.advance;
+        return;
+    }
     const int width = std::max(3, static_cast<int>(std::lround(_pixelSize * 0.5f)));
     const int height = std::max(4, static_cast<int>(std::lround(_pixelSize * 0.7f)));
     const int stroke = std::max(1, _pixelSize / 14);
@@ -93,11 +103,22 @@ void FontAtlas::BuildMissingGlyph() {
     _missing.advance = static_cast<float>(width) + 2.0f * _missing.bearing.x;
 }
 
+namespace {
+
+bool IsZeroWidth(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+} // namespace
+
 const Glyph &FontAtlas::Get(char32_t codePoint) {
     if (auto found = _glyphs.find(codePoint); found != _glyphs.end()) return found->second;
 
     Font::Bitmap bitmap;
     if (!_font.RasterizeInternal(_pixelSize, codePoint, bitmap)) {
+        // an emoji's variation selector or joiner draws nothing, not a glyph of its own
+        if (IsZeroWidth(codePoint)) return _glyphs.emplace(codePoint, Glyph{}).first->second;
         // a face without the character (or no face at all) still spaces text
         // like one: a space stays blank, the rest show the box
         if (codePoint == U' ' && !_font.Loaded()) {

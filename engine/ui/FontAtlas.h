@@ -35,7 +35,8 @@ public:
     ~FontAtlas();
 
     int PixelSize() const { return _pixelSize; }
-    // The box stands in when the face lacks the character or the atlas is full.
+    // The replacement glyph (or the box) stands in when no face has the
+    // character or the atlas is full; a zero-width mark gets an empty glyph.
     const Glyph &Get(char32_t codePoint);
     const Glyph &MissingGlyph() const { return _missing; }
     float Kerning(const Glyph &left, const Glyph &right) const;

@@ -159,7 +159,12 @@ void InputField::OnUpdateSelected(const InputState &input, UiSystem &system) {
         Refresh();
     }
     if (changed) _onValueChanged.Raise(_text);
-    if (input.KeyPressed(Key::Enter) || input.KeyPressed(Key::Escape)) system.SetSelected(nullptr);
+    if (input.KeyPressed(Key::Enter)) {
+        system.SetSelected(nullptr);
+        _onSubmit.Raise(_text); // the edit has ended: a window may close on it
+    } else if (input.KeyPressed(Key::Escape)) {
+        system.SetSelected(nullptr);
+    }
 }
 
 } // namespace Engine

@@ -14,8 +14,8 @@ class Text;
 // A one-line text entry. A click focuses it (the game is asked to turn the
 // platform's text input on); typed text is inserted at the caret up to the
 // character limit (code points, 0 for none); Backspace, Delete, Left, Right,
-// Home and End edit and move; Enter or Escape, or a press elsewhere, ends the
-// edit. Shown through its text component, with a blinking caret, and a
+// Home and End edit and move; Enter (which also submits) or Escape, or a
+// press elsewhere, ends the edit. Shown through its text component, with a blinking caret, and a
 // placeholder while empty.
 class InputField : public Selectable,
                    public IPointerClickHandler,
@@ -40,6 +40,7 @@ public:
     void SetPlaceholder(Graphic *placeholder);
     Event<const std::string &> &OnValueChanged() { return _onValueChanged; }
     Event<const std::string &> &OnEndEdit() { return _onEndEdit; }
+    Event<const std::string &> &OnSubmit() { return _onSubmit; } // Enter, before the edit ends
 
     void OnDisable() override;
     void Update() override;
@@ -63,6 +64,7 @@ private:
     Graphic *_placeholder = nullptr;
     Event<const std::string &> _onValueChanged;
     Event<const std::string &> _onEndEdit;
+    Event<const std::string &> _onSubmit;
 };
 
 } // namespace Engine

@@ -5,10 +5,12 @@
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiMeshWriter.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace Engine {
 
@@ -37,22 +39,77 @@ void Text::SetFont(Font *font) {
     _dirty = true;
 }
 
+void Text::SetShrinkToFit(bool shrink) {
+    if (shrink == _shrinkToFit) return;
+    _shrinkToFit = shrink;
+    _dirty = true;
+}
+
+void Text::SetEllipsis(bool ellipsis) {
+    if (ellipsis == _ellipsis) return;
+    _ellipsis = ellipsis;
+    _dirty = true;
+}
+
+void Text::Lay(FontAtlas &atlas, const TextLayoutSettings &settings) {
+    _ellipsisCut = false;
+    _layout.Build(_text, atlas, settings);
+}
+
+void Text::CutWithEllipsis(FontAtlas &atlas, const TextLayoutSettings &settings) {
+    if (_layout.Fits(settings)) return;
+    constexpr std::string_view kEllipsis = "\u2026";
+    const int length = static_cast<int>(Utf8::Length(_text));
+    auto cut = [&](int keep) {
+        std::size_t end = Utf8::Offset(_text, static_cast<std::size_t>(keep));
+        while (end > 0 && _text[end - 1] == ' ') --end; // "Ace …" reads worse than "Ace…"
+        _shown.assign(_text, 0, end);
+        _shown.append(kEllipsis);
+        _layout.Build(_shown, atlas, settings);
+    };
+    // the most characters that fit before the ellipsis; the ellipsis alone at worst
+    int low = 0, high = length - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        cut(mid);
+        if (_layout.Fits(settings))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    cut(low);
+    _ellipsisCut = true;
+}
+
 void Text::Populate(UiMeshWriter &out, const UiDrawContext &context) {
     if (_fontSize <= 0.0f || !context.system) return;
     Font &font = _font ? *_font : context.system->DefaultFont(_bold);
-    const int pixelSize = static_cast<int>(std::lround(_fontSize * context.scale));
-    FontAtlas &atlas = font.Atlas(std::max(pixelSize, 1));
+    const int asked = std::max(static_cast<int>(std::lround(_fontSize * context.scale)), 1);
+    FontAtlas *askedAtlas = &font.Atlas(asked);
 
     TextLayoutSettings settings = _settings;
     settings.rect = context.frame.rect;
     settings.scale = context.scale;
-    if (_dirty || &atlas != _atlas || !(settings == _laidOutWith)) {
-        _layout.Build(_text, atlas, settings);
+    if (_ellipsis) settings.horizontal = HorizontalOverflow::Overflow; // one line, cut at its end
+    if (_dirty || askedAtlas != _askedAtlas || !(settings == _laidOutWith)) {
+        int pixels = asked;
+        FontAtlas *atlas = askedAtlas;
+        Lay(*atlas, settings);
+        // each smaller size is tried whole: wrapping changes with the size
+        while (_shrinkToFit && !_layout.Fits(settings) && pixels > kMinFitPixels) {
+            pixels = std::max(kMinFitPixels, std::min(pixels - 1, static_cast<int>(std::floor(pixels * 0.9f))));
+            atlas = &font.Atlas(pixels);
+            Lay(*atlas, settings);
+        }
+        if (_ellipsis) CutWithEllipsis(*atlas, settings);
         _laidOutWith = settings;
-        _atlas = &atlas;
+        _askedAtlas = askedAtlas;
+        _atlas = atlas;
+        _laidOutPixels = pixels;
         _dirty = false;
         ++_layoutVersion;
     }
+    FontAtlas &atlas = *_atlas;
     atlas.Upload(); // only does anything after new characters appeared
 
     const glm::vec4 color = Shade(Color(), context);

@@ -16,7 +16,10 @@ class FontAtlas;
 
 // A UTF-8 label. Its glyphs come from the interface's default font (regular
 // or bold) unless a font is set, rasterised at the window pixel size the
-// canvas scale gives. The layout is kept until the text, a setting, the
+// canvas scale gives. A label set to shrink to fit takes a smaller size
+// (down to kMinFitPixels) when its text would not show whole in its
+// rectangle; one set to end in an ellipsis shows a one-line text that is
+// too wide cut, with "…" at its end. The layout is kept until the text, a setting, the
 // rectangle or the scale changes; a colour change only recolours it. The
 // shadow or outline is drawn under the glyphs so light text reads over any
 // scene.
@@ -24,6 +27,7 @@ class Text : public Graphic {
 public:
     using Anchor = TextAnchor;
     enum class Effect { None, Shadow, Outline };
+    static constexpr int kMinFitPixels = 6; // smaller than this no text reads
 
     const std::string &GetText() const { return _text; }
     void SetText(std::string_view text); // an equal text changes nothing
@@ -45,6 +49,14 @@ public:
     void SetEffect(Effect effect) { _effect = effect; }
     glm::vec4 EffectColor() const { return _effectColor; }
     void SetEffectColor(glm::vec4 color) { _effectColor = color; }
+    bool ShrinkToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool shrink);
+    bool Ellipsis() const { return _ellipsis; }
+    void SetEllipsis(bool ellipsis); // for one line; the label does not wrap then
+    // The window pixel size of the last layout (smaller than asked when it shrank).
+    int LaidOutPixelSize() const { return _laidOutPixels; }
+    // What the last layout shows: the text, or its cut with the ellipsis.
+    const std::string &ShownText() const { return _ellipsisCut ? _shown : _text; }
     glm::vec2 EffectDistance() const { return _effectDistance; } // interface units, y up
     void SetEffectDistance(glm::vec2 distance) { _effectDistance = distance; }
 
@@ -60,6 +72,8 @@ public:
     void Populate(UiMeshWriter &out, const UiDrawContext &context) override;
 
 private:
+    void Lay(FontAtlas &atlas, const TextLayoutSettings &settings);
+    void CutWithEllipsis(FontAtlas &atlas, const TextLayoutSettings &settings);
     void EmitGlyphs(UiMeshWriter &out, const UiDrawContext &context, glm::vec2 offset, glm::vec4 color,
                     bool effect) const;
     void EmitCaret(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color) const;
@@ -73,10 +87,16 @@ private:
     glm::vec4 _effectColor{0.0f, 0.0f, 0.0f, 0.75f};
     glm::vec2 _effectDistance{1.5f, -1.5f};
     int _caret = -1;
+    bool _shrinkToFit = false;
+    bool _ellipsis = false;
+    bool _ellipsisCut = false; // the layout shows _shown
+    std::string _shown;        // the cut text, reused
+    int _laidOutPixels = 0;
 
     TextLayout _layout;
     TextLayoutSettings _laidOutWith;
-    FontAtlas *_atlas = nullptr; // the one the layout used
+    FontAtlas *_atlas = nullptr;      // the one the layout used
+    FontAtlas *_askedAtlas = nullptr; // the size the label asks for, before any shrinking
     bool _dirty = true;
     std::uint64_t _layoutVersion = 0;
 };

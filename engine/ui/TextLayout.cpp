@@ -111,8 +111,15 @@ float TextLayout::LineWidth(const Line &line) const {
     return width;
 }
 
+bool TextLayout::Fits(const TextLayoutSettings &settings) const {
+    if (_visibleLines < LineCount() || _brokeWord) return false;
+    constexpr float kSlack = 0.01f; // local units: rounding of the snapped pen
+    return settings.horizontal == HorizontalOverflow::Wrap || _extent.x <= settings.rect.size.x + kSlack;
+}
+
 void TextLayout::BreakLines(float maxWidth) {
     _lines.clear();
+    _brokeWord = false;
     const int count = static_cast<int>(_chars.size());
     int lineStart = 0;
     int lastSpace = -1;
@@ -135,6 +142,7 @@ void TextLayout::BreakLines(float maxWidth) {
             } else {
                 _lines.push_back({lineStart, i, i});
                 lineStart = i;
+                _brokeWord = true;
             }
             lastSpace = -1;
             x = 0.0f;

@@ -65,6 +65,11 @@ public:
     float Ascender() const { return _ascender; } // window pixels at the laid-out size
     float Descender() const { return _descender; }
     glm::vec2 Extent() const { return _extent; } // widest line and all lines' height, local units
+    // A word was too long for the line and was broken between characters.
+    bool BrokeWord() const { return _brokeWord; }
+    // Every line is shown whole: none cut by the height, no word broken, and
+    // without wrapping no line wider than the rectangle.
+    bool Fits(const TextLayoutSettings &settings) const;
 
 private:
     struct Char {
@@ -94,6 +99,7 @@ private:
     float _ascender = 0.0f;
     float _descender = 0.0f;
     glm::vec2 _extent{0.0f};
+    bool _brokeWord = false;
 };
 
 } // namespace Engine

@@ -170,7 +170,10 @@ void UiSystem::RequestTextInputInternal(bool on) {
 
 Font &UiSystem::DefaultFont(bool bold) {
     std::unique_ptr<Font> &font = bold ? _bold : _regular;
-    if (!font) font = std::make_unique<Font>(bold ? Font::kBoldPath : Font::kRegularPath);
+    if (!font) {
+        font = std::make_unique<Font>(bold ? Font::kBoldPath : Font::kRegularPath);
+        font->AddFallback(Font::kSymbolPath); // a nickname's emoji
+    }
     return *font;
 }
 

@@ -8,12 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "match/GameManager.h"
+#include "engine/ui/InputField.h"
 #include "ui/FpsCounter.h"
 #include "support/EndWitness.h"
 #include "support/ScratchFolder.h"
+#include "ui/InputNickname.h"
+#include "ui/Pause.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <chrono>
 #include <cstdint>
@@ -134,6 +140,7 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     options.autopilot = false; // the keys drive
     options.startInMatch = true;
     options.duration = 0.5f;
+    options.pauseWhenAway = false; // test windows on one display take each other's focus
     WindowSession session(options);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
@@ -165,11 +172,65 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
     EXPECT_NE(out.str().find("Final standings"), std::string::npos) << out.str();
 }
 
+void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&event);
+}
+
+TEST(WindowSession, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWindowWithItFilledIn) {
+    Engine::Log::SetQuiet(true);
+    WindowSession::Options options = ShotOptions(2);
+    options.autopilot = false; // a person's first start: no save in the fresh folder
+    options.nickname = "Zed";
+    options.nicknameGiven = true;
+    WindowSession session(options);
+    std::ostringstream err;
+    if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+    session.StepFrames(5);
+    std::vector<Quorv::Zindar::Windows::InputNickname *> windows;
+    session.World().FindObjectsOfType(windows);
+    const Quorv::Zindar::Windows::InputNickname *shown = nullptr;
+    for (const auto *window : windows)
+        if (window->Shown()) shown = window;
+    ASSERT_NE(shown, nullptr) << "the first start asks";
+    EXPECT_EQ(shown->NicknameField()->GetText(), "Zed");
+    EXPECT_TRUE(shown->NicknameField()->IsFocused()) << "ready to be changed or confirmed with Enter";
+}
+
+TEST(WindowSession, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    // the benchmark reads them as it measures, the report prints what it read
+    WindowSession::BenchResult result;
+    result.cores = WindowSession::UsableCores();
+    std::ostringstream narrowed;
+    WindowSession::WriteBench(result, ShotOptions(1), narrowed);
+    const int narrowedCores = result.cores;
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    result.cores = WindowSession::UsableCores();
+    std::ostringstream wide;
+    WindowSession::WriteBench(result, ShotOptions(1), wide);
+
+    EXPECT_EQ(narrowedCores, 1);
+    EXPECT_NE(narrowed.str().find(", 1 core usable\n"), std::string::npos) << narrowed.str();
+    const std::string expected = fmt::format(", {} {} usable\n", CPU_COUNT(&all), CPU_COUNT(&all) == 1 ? "core" : "cores");
+    EXPECT_NE(wide.str().find(expected), std::string::npos) << wide.str();
+}
+
 TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
     Engine::Log::SetQuiet(true);
     WindowSession::Options options = ShotOptions(3);
     options.autopilot = false;
     options.startInMatch = true;
+    options.pauseWhenAway = false; // test windows on one display take each other's focus
     WindowSession session(options);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
@@ -288,6 +349,53 @@ private:
     };
     std::vector<Kept> _kept;
 };
+
+TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWindowOnReturn) {
+    Engine::Log::SetQuiet(true);
+    // the offscreen driver: only the events pushed here move the focus, not other test windows
+    EnvironmentScope environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        WindowSession::Options options = ShotOptions(3);
+        options.autopilot = false;
+        options.startInMatch = true;
+        WindowSession session(options);
+        std::ostringstream out, err;
+        if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
+        bool playingAtFirst = false, pausedAway = false, pauseWindowBack = false;
+        float clockAway = 0.0f, clockLater = -1.0f;
+        auto clock = [&session] {
+            const auto left = session.Game().Manager()->CurrentModeDuration();
+            return left.Minute() * 60.0f + left.Second();
+        };
+        const int code = session.Play(out, err, [&](int frame) {
+            switch (frame) {
+            case 2: playingAtFirst = !session.Paused(); break;
+            case 3: PushWindowEvent(away); break;
+            case 5:
+                pausedAway = session.Paused() && session.World().TimeScale() == 0.0f;
+                clockAway = clock();
+                break;
+            case 20: PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
+            case 23: {
+                clockLater = clock();
+                const auto *pause = session.World().FindObjectOfType<Quorv::Zindar::Windows::Pause>();
+                pauseWindowBack = session.Paused() && pause && pause->Shown();
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                break;
+            }
+            default: break;
+            }
+        });
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_TRUE(playingAtFirst);
+        EXPECT_TRUE(pausedAway) << "event " << away << ": the match waits while the window is away";
+        EXPECT_FLOAT_EQ(clockLater, clockAway) << "the clock stood still";
+        EXPECT_TRUE(pauseWindowBack) << "event " << away << ": the pause window greets the player's return";
+    }
+}
 
 TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
     Engine::Log::SetQuiet(true);

@@ -3,6 +3,9 @@
 #include "content/ContentTestFiles.h"
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
+#include "content/WeaponTuning.h"
+#include "content/ui/IconAtlas.h"
+#include "content/ui/IconSprites.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +150,36 @@ TEST(SkillTuning, TheBuiltInRecordsAreTheShippedFiles) {
     const Quorv::Zindar::Tuning::ShieldData builtInShield;
     EXPECT_FLOAT_EQ(builtInShield.Duration(), shield.Duration());
     EXPECT_FLOAT_EQ(builtInShield.DamageReduction(), shield.DamageReduction());
+}
+
+TEST(SkillTuning, EverySkillRecordTakesItsIconFromTheAtlasByNameOrByItsKind) {
+    Engine::Log::SetQuiet(true);
+    const Zindar::Content::Ui::IconAtlas atlas;
+    const Zindar::Content::Ui::IconSprites icons(&atlas);
+    using Zindar::Content::Ui::Icon;
+    const std::string shipped = Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/";
+    const struct {
+        const Quorv::Zindar::Tuning::SkillData *record;
+        Icon icon;
+        const char *meaning;
+    } cases[] = {
+        {Zindar::Content::SkillTuning::LoadRamData(shipped + "ram.json", nullptr, &icons).get(), Icon::Ram,
+         "the shipped ram names its icon"},
+        {Zindar::Content::WeaponTuning::LoadCannonData(shipped + "cannon.json", nullptr, &icons).get(), Icon::Cannon,
+         "the shipped cannon"},
+        {Zindar::Content::WeaponTuning::LoadMachineGunData(shipped + "machine_gun.json", nullptr, &icons).get(),
+         Icon::MachineGun, "the shipped machine gun"},
+        {SkillTuning::LoadSawBladeData(shipped + "saw_blade.json", nullptr, &icons).get(), Icon::SawBlade,
+         "the shipped saw blades"},
+        {SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), nullptr, &icons).get(), Icon::SawBlade,
+         "a file naming no icon takes its kind's"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.record->Icon(), nullptr) << c.meaning;
+        EXPECT_EQ(c.record->Icon(), icons.Get(c.icon)) << c.meaning;
+        EXPECT_EQ(c.record->Icon()->GetTexture(), &atlas.GetTexture()) << c.meaning << ": a region of the atlas";
+    }
+    const std::string odd = WriteTemp("zindar_odd_icon.json", R"({"name": "Ram", "icon": "banana"})");
+    EXPECT_EQ(SkillTuning::LoadRamData(odd, nullptr, &icons)->Icon(), nullptr) << "an unknown name is logged, none";
+    EXPECT_EQ(SkillTuning::LoadRamData(shipped + "ram.json", nullptr)->Icon(), nullptr) << "no pictures given";
 }

@@ -4,6 +4,7 @@
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/IconAtlas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/input/MatchControls.h"
@@ -16,7 +17,9 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
+#include "skills/Pickupable.h"
 #include "skills/Ram.h"
+#include "skills/Skill.h"
 #include "support/ArenaTestContext.h"
 #include "ui/Controls.h"
 #include "ui/ControlsPointerTrigger.h"
@@ -506,6 +509,43 @@ TEST_F(DrivingControls, TheRamButtonFiresTheRamAndCountsItsCooldownDown) {
     rig.Frames(static_cast<int>(ram->Cooldown() / kFrame) + 3);
     EXPECT_TRUE(button.Interactable()) << "the cooldown's end re-arms the button";
     EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
+}
+
+// The picture a skill button shows, or null when its icon is hidden or blank.
+const Engine::Sprite *ShownIcon(const UI::SkillButton &button) {
+    const Engine::GameObject *icon = button.GetGameObject()->GetTransform().Find("icon")->GetGameObject();
+    if (!icon->ActiveSelf()) return nullptr;
+    return icon->GetComponent<Engine::Image>()->GetSprite();
+}
+
+TEST_F(DrivingControls, EachSkillButtonShowsItsSkillsIconForAPersonToo) {
+    const Engine::Sprite *ram = ShownIcon(*rig.layout.defaultSkillButton);
+    ASSERT_NE(ram, nullptr) << "the ram's button has a picture once the controls take the pawn";
+    EXPECT_EQ(ram->Name(), "ram");
+    EXPECT_EQ(ShownIcon(*rig.layout.skillButton), nullptr) << "the empty slot shows none";
+
+    const struct {
+        const char *pickup;
+        const char *icon;
+    } kinds[] = {{"CannonPickup", "cannon"}, {"MachineGunPickup", "machine_gun"}, {"SawBladePickup", "saw_blade"}};
+    for (const auto &kind : kinds) {
+        const Engine::Prefab *prefab = arena.game->PrefabNamed(kind.pickup);
+        ASSERT_NE(prefab, nullptr) << kind.pickup;
+        auto *pickupTemplate = prefab->Asset(arena.world)->GetComponent<Pickupables::Pickupable>();
+        pickupTemplate->Spawn<Pickupables::Pickupable>(user->GetTransform()->Position(), glm::quat(1, 0, 0, 0));
+        rig.Frames(3);
+        ASSERT_NE(user->SkillManager().CurrentSkill(), nullptr) << kind.pickup << " was taken";
+        const Engine::Sprite *shown = ShownIcon(*rig.layout.skillButton);
+        ASSERT_NE(shown, nullptr) << kind.pickup;
+        EXPECT_EQ(shown->Name(), kind.icon) << kind.pickup;
+        EXPECT_EQ(shown, user->SkillManager().CurrentSkill()->Icon()) << "the record's own picture";
+        rig.controls().OnSkillButtonSwiped(); // dropped, for the next kind
+        rig.Frames(2);
+        EXPECT_EQ(ShownIcon(*rig.layout.skillButton), nullptr) << "empty again after " << kind.pickup;
+        user = &arena.PlacePawn(0, user->GetTransform()->Position() + glm::vec3(6.0f, 0.0f, 0.0f), 0.0f);
+        rig.controls().SetTarget(user);
+        rig.Frame();
+    }
 }
 
 TEST_F(DrivingControls, AButtonHeldAsTheControlsHideTapsNormallyOnceShownAgain) {

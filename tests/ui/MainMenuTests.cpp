@@ -339,3 +339,23 @@ TEST(PedestalRotation, DraggingHalfTheScreenLeftAtSpeed360TurnsThePedestalHalfWa
     game.Drag({300.0f, 500.0f}, {940.0f, 500.0f}, 5);
     EXPECT_TRUE(turnedBy(0.0f)) << "back to the right";
 }
+
+TEST(MainMenu, ANicknameTooLongForItsLabelEndsInAnEllipsisAndEveryCharacterShows) {
+    MenuTestContext game;
+    UI::MainMenu *menu = game.Menu();
+    ASSERT_NE(menu, nullptr);
+    game.data->SetNickname(std::string("WWWWWWWWWWWWWWWW")); // sixteen of the widest letter
+    game.Frame();
+    const Engine::Text &label = *menu->NicknameText();
+    EXPECT_EQ(label.GetText(), "WWWWWWWWWWWWWWWW") << "the name itself is whole";
+    const std::string &shown = label.ShownText();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6") << shown;
+    EXPECT_EQ(label.Layout().LineCount(), 1);
+    EXPECT_LE(label.Layout().Extent().x,
+              label.GetGameObject()->GetComponent<Engine::RectTransform>()->Rect().size.x + 0.5f);
+
+    game.data->SetNickname(std::string("Ace\xF0\x9F\x9A\x97")); // with a car emoji
+    game.Frame();
+    EXPECT_EQ(label.ShownText(), "Ace\xF0\x9F\x9A\x97") << "a short name is not cut";
+}

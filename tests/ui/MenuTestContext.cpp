@@ -21,6 +21,7 @@
 #include "match/Player.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObject.h"
+#include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/CarSelection.h"
 #include "ui/MainMenu.h"
@@ -55,6 +56,7 @@ MenuTestContext::MenuTestContext(const Options &options)
     Engine::UiScreen::SetWindowSize({1280.0f, 720.0f});
     input.SetWindowSizeInternal(glm::ivec2(1280, 720));
     ui = std::make_unique<Engine::UiSystem>(world);
+    services->Ads().SetHouseAds({"Jeep"});
 
     Engine::NavMeshGeometry floor;
     floor.AddQuad({-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20});
@@ -107,6 +109,7 @@ MenuTestContext::MenuTestContext(const Options &options)
         Engine::GameObject *services = world.CreateGameObject("Services");
         services->AddComponent<Engine::OnlineServicesUpdater>();
         services->AddComponent<Managers::AnalyticsManager>();
+        services->AddComponent<AdsIntegration::AdManager>();
         world.CreateGameObject("TweenRunner")->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
         pools = world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>();
         pools->SetPoolItems(items);
@@ -119,6 +122,7 @@ MenuTestContext::MenuTestContext(const Options &options)
         saved.userData.carUnlocks->emplace_back(cars[0]->Data().Guid());
         data->SetAuthored(std::move(saved));
 
+        adCard = _ads.Build(world, nullptr, &clickSound).interstitial;
         interface = world.CreateGameObject("UIManager")->AddComponent<Managers::UIManager>();
         Managers::UIManager::Authored templates;
         templates.genericWindow = items[kGeneric];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/CarLibrary.h"
+#include "content/ui/AdLayout.h"
 #include "content/ui/MainMenuLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,7 @@ class DataManager;
 class PoolManager;
 } // namespace Quorv::Zindar::Managers
 namespace Quorv::Zindar::UI {
+class AdInterstitial;
 class CarSelection;
 class MainMenu;
 } // namespace Quorv::Zindar::UI
@@ -44,8 +46,8 @@ using namespace Quorv::Zindar;
 // (turntable dressed, plain pictures) over a library of three cars, the
 // standings, message and nickname windows from their layouts, a data
 // manager saving into a scratch folder behind the match flow's data seams,
-// analytics writing to an events file there, and a flat arena for short
-// matches. A 1280x720 window fed by a scripted mouse, one frame per step.
+// analytics writing to an events file there, the house ads (the "Jeep"
+// advertised) drawn by their layout, and a flat arena for short matches. A 1280x720 window fed by a scripted mouse, one frame per step.
 class MenuTestContext {
 public:
     struct Options {
@@ -100,6 +102,7 @@ public:
     Managers::DataManager *data = nullptr;
     Managers::PoolManager *pools = nullptr;
     Managers::UIManager *interface = nullptr;
+    UI::AdInterstitial *adCard = nullptr; // the full-screen house ad
     std::vector<std::string> calls; // seams the flow called, in order, of those recorded
     Engine::AudioClip clickSound{"click", std::vector<float>(2205, 0.1f)};
 
@@ -109,6 +112,7 @@ private:
     std::array<Engine::Material, 3> _carMaterials;
     Engine::NavMesh _navMesh;
     Content::Ui::MainMenuLayout _mainMenu;
+    Content::Ui::AdLayout _ads;
     std::vector<std::unique_ptr<Engine::Prefab>> _prefabs; // by pool identifier
 };
 

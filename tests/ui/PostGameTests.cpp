@@ -1,11 +1,16 @@
 #include "data/DataManager.h"
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "ui/AdInterstitial.h"
 #include "ui/DefaultButton.h"
+#include "ui/Generic.h"
 #include "ui/GlowEffect.h"
 #include "ui/Leaderboards.h"
 #include "ui/LeaderboardsEntry.h"
@@ -157,7 +162,34 @@ TEST(PostGameTable, AMatchPaysKillsAndPlacesAndTheTableShowsWhatWasPaid) {
     EXPECT_EQ(game.manager->GetPlayer(3)->CoinsEarned(), 0) << "the fourth place pays nothing";
 }
 
-TEST(PostGameButtons, TheDoubleRewardOnlyLogsAndLeavingCreditsOnceAndSavesBeforeTheNextScreen) {
+// The message windows on screen with this message, by what their message label shows.
+int MessagesShowing(const MenuTestContext &game, const std::string &part) {
+    std::vector<Windows::Generic *> windows;
+    game.world.FindObjectsOfType(windows);
+    int count = 0;
+    for (const Windows::Generic *window : windows)
+        if (window->Shown() && window->Message() && window->Message()->GetText().find(part) != std::string::npos)
+            ++count;
+    return count;
+}
+
+// Presses Ok on every message window showing, as the player does.
+void DismissMessages(MenuTestContext &game) {
+    std::vector<Windows::Generic *> windows;
+    game.world.FindObjectsOfType(windows);
+    for (Windows::Generic *window : windows)
+        if (window->Shown())
+            game.Click(*window->GetTransform()->Find("Panel")->Find("LeftButton")->GetGameObject()->GetComponent<Engine::Button>());
+}
+
+// Presses the ad card's close button, as the player does.
+void CloseTheAd(MenuTestContext &game) {
+    const Engine::Transform *close = game.adCard->GetTransform()->Find("SafeArea")->Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    game.Click(*close->GetGameObject()->GetComponent<Engine::Button>());
+}
+
+TEST(PostGameButtons, TheDoubleRewardShowsTheAdThenDoublesTheMatchsCoinsOnceAndLeavingCreditsThem) {
     struct Case {
         const char *button;
         State next; // where the button leads
@@ -174,24 +206,41 @@ TEST(PostGameButtons, TheDoubleRewardOnlyLogsAndLeavingCreditsOnceAndSavesBefore
         ASSERT_NE(window, nullptr);
         const int earned = game.manager->GetPlayer(0)->CoinsEarned();
         ASSERT_EQ(earned, 2 * 10 + 100);
+        UI::DefaultButton *twice = Button(*window, "TwiceRewardButton");
+
+        game.Click(*twice);
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5); // the ad is fetched and put up
+        ASSERT_TRUE(game.adCard->Shown()) << "the house ad covers the screen";
+        EXPECT_EQ(game.adCard->Headline()->GetText(), "Drive the Jeep!");
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), earned) << "nothing before the ad is closed";
+        EXPECT_FALSE(twice->GetComponent<Engine::Button>()->Interactable());
+        window->OnRetryButtonClicked(); // a key under the card
+        EXPECT_EQ(game.ShownPostGame(), window) << "the table stays while the ad is up";
 
         Engine::Log::SetCapture(true);
         Engine::Log::ClearCaptured();
-        for (int i = 0; i < 3; ++i) game.Click(*Button(*window, "TwiceRewardButton"));
+        CloseTheAd(game);
+        game.Frames(2);
         const std::string log = Engine::Log::Captured();
         Engine::Log::SetCapture(false);
-        std::size_t said = 0;
-        for (std::size_t at = log.find(Windows::PostGame::TwiceRewardMessage); at != std::string::npos;
-             at = log.find(Windows::PostGame::TwiceRewardMessage, at + 1))
-            ++said;
-        EXPECT_EQ(said, 3u);
-        EXPECT_EQ(game.data->Coins(), 40) << "no coins from the double reward";
+        EXPECT_FALSE(game.adCard->Shown());
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), 2 * earned) << "doubled once the ad is closed";
+        EXPECT_EQ(MessagesShowing(game, Windows::PostGame::TwiceRewardMessage), 1) << "said in a message window";
+        EXPECT_NE(log.find(Windows::PostGame::TwiceRewardMessage), std::string::npos);
+        EXPECT_EQ(window->RewardState(), Windows::PostGame::Reward::Given);
+        for (int i = 0; i < 3; ++i) window->OnTwiceRewardButtonClicked();
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5);
+        EXPECT_FALSE(game.adCard->Shown()) << "no second ad";
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), 2 * earned) << "doubled only once";
+        EXPECT_FALSE(twice->GetComponent<Engine::Button>()->Interactable()) << "the button stays off";
+        EXPECT_EQ(game.data->Coins(), 40) << "the balance moves only when the table is left";
         EXPECT_EQ(game.ShownPostGame(), window) << "the window stays";
-        EXPECT_EQ(game.CountCalls("setSavedCoins"), 0) << "nothing is credited before leaving";
 
+        DismissMessages(game);
+        EXPECT_EQ(MessagesShowing(game, Windows::PostGame::TwiceRewardMessage), 0);
         game.calls.clear();
         game.Click(*Button(*window, c.button));
-        EXPECT_EQ(game.data->Coins(), 40 + earned);
+        EXPECT_EQ(game.data->Coins(), 40 + 2 * earned);
         EXPECT_EQ(game.CountCalls("setSavedCoins"), 1);
         EXPECT_EQ(game.CountCalls("logCoinsEarned"), 1);
         EXPECT_EQ(game.CountCalls("writeSaveData"), 1);
@@ -199,11 +248,67 @@ TEST(PostGameButtons, TheDoubleRewardOnlyLogsAndLeavingCreditsOnceAndSavesBefore
         ASSERT_GE(game.CallIndex("showTransition"), 0);
         EXPECT_LT(game.CallIndex("setSavedCoins"), game.CallIndex("writeSaveData"));
         EXPECT_LT(game.CallIndex("writeSaveData"), game.CallIndex("showTransition"));
-        EXPECT_NE(game.SaveFileText().find("\"Coins\":" + std::to_string(40 + earned)), std::string::npos);
+        EXPECT_NE(game.SaveFileText().find("\"Coins\":" + std::to_string(40 + 2 * earned)), std::string::npos);
         EXPECT_TRUE(game.IsInPool(*window));
         game.Seconds(1.0f);
-        EXPECT_EQ(game.data->Coins(), 40 + earned) << "credited exactly once";
+        EXPECT_EQ(game.data->Coins(), 40 + 2 * earned) << "credited exactly once";
         EXPECT_EQ(game.manager->CurrentState(), c.next);
+    }
+}
+
+TEST(PostGameButtons, WithoutAnAdTheDoubleRewardSaysSoAndStaysOfferedAndADoubleStaysWithinTheMaximum) {
+    {
+        SCOPED_TRACE("no ad to be had");
+        MenuTestContext game({.coins = 40, .playerCount = 3, .modeSeconds = 2.0f});
+        game.services->Ads().SetLoadFails(Engine::AdService::Format::Interstitial, true);
+        ASSERT_TRUE(game.StartMatch());
+        game.manager->RegisterKill(0);
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        const int earned = game.manager->GetPlayer(0)->CoinsEarned();
+        game.Click(*Button(*window, "TwiceRewardButton"));
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5);
+        EXPECT_FALSE(game.adCard->Shown());
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), earned) << "no ad, no reward";
+        EXPECT_EQ(MessagesShowing(game, Windows::PostGame::NoAdMessage), 1);
+        EXPECT_EQ(window->RewardState(), Windows::PostGame::Reward::Offered);
+        EXPECT_TRUE(Button(*window, "TwiceRewardButton")->GetComponent<Engine::Button>()->Interactable());
+    }
+    {
+        SCOPED_TRACE("nothing to double");
+        MenuTestContext game({.coins = 40, .playerCount = 3, .modeSeconds = 2.0f, .coinRewards = {}});
+        ASSERT_TRUE(game.StartMatch());
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), 0);
+        game.Frame();
+        EXPECT_FALSE(Button(*window, "TwiceRewardButton")->GetComponent<Engine::Button>()->Interactable())
+            << "no ad for twice nothing";
+        window->OnTwiceRewardButtonClicked(); // as a key might
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5);
+        EXPECT_FALSE(game.adCard->Shown());
+        EXPECT_EQ(MessagesShowing(game, Windows::PostGame::TwiceRewardMessage), 0);
+    }
+    {
+        SCOPED_TRACE("a reward at the maximum");
+        constexpr int kMax = Game::UserData::MaxCoins;
+        MenuTestContext game({.coins = 0, .playerCount = 3, .modeSeconds = 2.0f, .coinRewards = {kMax}});
+        ASSERT_TRUE(game.StartMatch());
+        game.Seconds(2.5f);
+        Windows::PostGame *window = game.ShownPostGame();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), kMax);
+        game.Click(*Button(*window, "TwiceRewardButton"));
+        game.Frames(Engine::AdService::kDefaultAnswerFrames + 5);
+        ASSERT_TRUE(game.adCard->Shown());
+        CloseTheAd(game);
+        game.Frames(2);
+        EXPECT_EQ(game.manager->GetPlayer(0)->CoinsEarned(), kMax) << "doubled, then held at the maximum";
+        DismissMessages(game);
+        game.Click(*Button(*window, "QuitButton"));
+        EXPECT_EQ(game.data->Coins(), kMax);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Generic.h"
 #include "ui/InputNickname.h"
 #include "ui/InterfaceTestContext.h"
+#include "ui/NicknameRule.h"
 #include "ui/Pause.h"
 
 #include <gtest/gtest.h>
@@ -235,4 +236,98 @@ TEST(NicknameWindows, EditingEnablesConfirmOnlyForANewNicknameAndConfirmingSaves
     EXPECT_TRUE(game.IsInPool(*again)) << "cancel leaves without a change";
     EXPECT_EQ(menu.heard.size(), 1u);
     game.interface->onNicknameChangedEvent.Unsubscribe(&menu, &NicknameListener::OnNicknameChanged);
+}
+
+namespace {
+
+// The message windows on screen that show `text`.
+int MessagesShowing(InterfaceTestContext &game, const std::string &text) {
+    std::vector<Windows::Generic *> windows;
+    game.world.FindObjectsOfType(windows);
+    int count = 0;
+    for (const Windows::Generic *window : windows)
+        if (window->Shown() && window->Message()->GetText() == text) ++count;
+    return count;
+}
+
+void DismissMessages(InterfaceTestContext &game) {
+    std::vector<Windows::Generic *> windows;
+    game.world.FindObjectsOfType(windows);
+    for (Windows::Generic *window : windows)
+        if (window->Shown()) game.Click(*ButtonNamed(*window, "LeftButton"));
+}
+
+} // namespace
+
+TEST(NicknameWindows, BothWindowsTakeTheKeyboardAtOnceConfirmOnEnterAndRefuseABlankNameWithAMessage) {
+    const struct {
+        bool firstStart;
+        const char *meaning;
+    } windows[] = {{true, "first start"}, {false, "edit"}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.meaning);
+        InterfaceTestContext::Options options;
+        if (w.firstStart) options.nickname = "";
+        InterfaceTestContext game(options);
+        Windows::Window *window = nullptr;
+        Engine::InputField *field = nullptr;
+        if (w.firstStart) {
+            auto *input = game.world.FindObjectOfType<Windows::InputNickname>();
+            window = input;
+            field = input ? input->NicknameField() : nullptr;
+        } else {
+            Windows::EditNickname *edit = game.interface->EditNicknameWindow();
+            edit->Show();
+            window = edit;
+            field = edit->NicknameField();
+        }
+        ASSERT_NE(window, nullptr);
+        game.Frame();
+        EXPECT_TRUE(field->IsFocused()) << "typing goes to the field without a click";
+        game.Tap(Engine::Key::End);
+        Erase(game, 10);
+
+        const char *blanks[] = {"   ", "\xC2\xA0\xE3\x80\x80", ""}; // spaces; a no-break and an ideographic space; nothing
+        for (const char *blank : blanks) {
+            if (!field->IsFocused()) game.Click(*field);
+            game.Type(blank);
+            game.Tap(Engine::Key::Enter);
+            game.Frame();
+            EXPECT_EQ(MessagesShowing(game, Windows::NicknameRule::RefusedMessage), 1) << "'" << blank << "'";
+            EXPECT_TRUE(window->Shown()) << "the window stays for a real name";
+            EXPECT_EQ(game.CountCalls("setSavedNickname"), 0) << "nothing stored";
+            DismissMessages(game);
+            game.Click(*field);
+            Erase(game, 3);
+        }
+        if (!w.firstStart) {
+            // the button says the same as Enter
+            game.Type(" ");
+            game.Click(*static_cast<Windows::EditNickname *>(window)->ConfirmButton());
+            EXPECT_EQ(MessagesShowing(game, Windows::NicknameRule::RefusedMessage), 1);
+            DismissMessages(game);
+            game.Click(*field);
+            Erase(game, 1);
+        }
+
+        game.Type(" Zed");
+        game.Tap(Engine::Key::Enter);
+        game.Frame();
+        EXPECT_EQ(MessagesShowing(game, Windows::NicknameRule::RefusedMessage), 0);
+        EXPECT_EQ(game.nickname, " Zed") << "a name with a space in it is a name";
+        EXPECT_EQ(game.CountCalls("setSavedNickname"), 1);
+        EXPECT_TRUE(game.IsInPool(*window)) << "Enter confirmed and closed the window";
+    }
+}
+
+TEST(NicknameRule, ANameThatShowsNothingIsBlank) {
+    const struct {
+        const char *name;
+        bool blank;
+    } cases[] = {
+        {"", true},          {" ", true},        {"\t \n", true},          {"\xE2\x80\x83", true}, // em space
+        {"\xEF\xBB\xBF", true}, {"a", false},    {" a ", false},           {"\xF0\x9F\x9A\x97", false}, // a car
+        {"\xFF", false}, // not UTF-8: drawn as a replacement glyph
+    };
+    for (const auto &c : cases) EXPECT_EQ(Windows::NicknameRule::IsBlank(c.name), c.blank) << "'" << c.name << "'";
 }

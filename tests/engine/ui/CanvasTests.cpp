@@ -103,3 +103,19 @@ TEST(Canvas, SortingOrderAndTheEnabledSwitchDecideWhatDrawsAndWhatIsHit) {
     EXPECT_TRUE(context.mesh.vertices.empty());
     EXPECT_EQ(context.ui.Raycast({640, 360}), nullptr);
 }
+
+TEST(CanvasScaler, AMinimumScaleHoldsInSmallWindowsAndChangesNothingInLargerOnes) {
+    const glm::vec2 reference{1280.0f, 720.0f};
+    const struct {
+        glm::vec2 window;
+        float expected;
+        const char *meaning;
+    } cases[] = {
+        {{320.0f, 200.0f}, 0.3f, "a tiny window is held at the minimum"},
+        {{1280.0f, 720.0f}, 1.0f, "the reference size is untouched"},
+        {{640.0f, 360.0f}, 0.5f, "half size is above the minimum"},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(Engine::Canvas::ScaleFactorFor(c.window, reference, 0.5f, 0.3f), c.expected, 1e-4f) << c.meaning;
+    EXPECT_LT(Engine::Canvas::ScaleFactorFor({320.0f, 200.0f}, reference, 0.5f), 0.3f) << "without one it goes lower";
+}

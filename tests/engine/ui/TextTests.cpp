@@ -217,3 +217,75 @@ TEST_F(TextTest, TheCaretStandsAfterTheCharactersBeforeIt) {
     EXPECT_LT(label->Layout().CaretPosition(0).x, label->Layout().CaretPosition(1).x);
     EXPECT_EQ(context.mesh.vertices.size(), 12u) << "two glyphs and the bar";
 }
+
+TEST_F(TextTest, ALabelSetToShrinkTakesSmallerTypeUntilItsTextShowsWholeAndNeverVanishes) {
+    const struct {
+        glm::vec2 size;
+        const char *text;
+        Engine::HorizontalOverflow overflow;
+        const char *meaning;
+    } cases[] = {
+        {{760, 96}, "Drive the Food Truck, win the arena!", Engine::HorizontalOverflow::Wrap, "a headline that would wrap to a cut line"},
+        {{120, 40}, "12345", Engine::HorizontalOverflow::Overflow, "a number wider than its box"},
+        {{120, 30}, "0", Engine::HorizontalOverflow::Wrap, "a box a little short for the type"},
+        {{20, 20}, "Supercalifragilistic", Engine::HorizontalOverflow::Wrap, "hopeless: the smallest size, still drawn"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        Text *label = MakeLabel(c.size, c.text);
+        label->SetFontSize(c.size == glm::vec2(760, 96) ? 68.0f : 36.0f);
+        label->SetHorizontalOverflow(c.overflow);
+        context.Frame();
+        label->SetShrinkToFit(true);
+        context.Frame();
+        EXPECT_FALSE(label->Layout().Quads().empty()) << "never vanishes";
+        EXPECT_LT(label->LaidOutPixelSize(), static_cast<int>(label->FontSize())) << "shrank";
+        EXPECT_GE(label->LaidOutPixelSize(), Engine::Text::kMinFitPixels);
+        if (c.size.x > 20.0f) {
+            EXPECT_EQ(label->Layout().VisibleLineCount(), label->Layout().LineCount()) << "every line shows";
+            EXPECT_FALSE(label->Layout().BrokeWord());
+            EXPECT_LE(Bounds(*label).max.x - Bounds(*label).min.x, c.size.x + 0.5f);
+        }
+    }
+    Text *fits = MakeLabel({400, 60}, "Drive the Jeep!");
+    fits->SetShrinkToFit(true);
+    context.Frame();
+    EXPECT_EQ(fits->LaidOutPixelSize(), static_cast<int>(fits->FontSize())) << "what fits keeps its size";
+}
+
+TEST_F(TextTest, ALabelSetToAnEllipsisCutsAWideLineWithItAtTheEnd) {
+    Text *label = MakeLabel({150, 40}, "Vortex Hound of the Arena");
+    label->SetEllipsis(true);
+    context.Frame();
+    const std::string &shown = label->ShownText();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6") << shown;
+    EXPECT_EQ(shown.rfind("Vortex", 0), 0u) << "it keeps the start: " << shown;
+    EXPECT_EQ(label->Layout().LineCount(), 1);
+    EXPECT_LE(Bounds(*label).max.x - Bounds(*label).min.x, 150.0f + 0.5f);
+    EXPECT_EQ(label->GetText(), "Vortex Hound of the Arena") << "the text itself is whole";
+
+    label->SetText("Ace");
+    context.Frame();
+    EXPECT_EQ(label->ShownText(), "Ace") << "what fits is not cut";
+}
+
+TEST_F(TextTest, EmojiComeFromTheFallbackFaceAndWhatNoFaceHasIsOneReplacementGlyph) {
+    Engine::Font font(Engine::Font::kRegularPath);
+    if (!font.AddFallback(Engine::Font::kSymbolPath)) GTEST_SKIP() << "no symbol font installed (fonts-symbola)";
+    // a car, a face with its emoji variation selector, a woman-technologist sequence
+    Text *label = MakeLabel({600, 100}, "A\xF0\x9F\x9A\x97\xF0\x9F\x98\x80\xEF\xB8\x8F");
+    label->SetFont(&font);
+    context.Frame();
+    const Engine::FontAtlas &atlas = *label->Atlas();
+    ASSERT_EQ(label->Layout().Quads().size(), 3u) << "a letter and two emoji; the selector draws nothing";
+    for (const Engine::TextQuad &quad : label->Layout().Quads())
+        EXPECT_NE(quad.uvMin, atlas.MissingGlyph().uvMin) << "no emoji shows as the stand-in";
+
+    label->SetText("\xEE\x80\x80\xEE\x80\x81"); // private use: no face has them
+    context.Frame();
+    ASSERT_EQ(label->Layout().Quads().size(), 2u);
+    EXPECT_EQ(label->Layout().Quads()[0].uvMin, atlas.MissingGlyph().uvMin);
+    const glm::vec2 glyph = label->Atlas()->MissingGlyph().size;
+    EXPECT_GT(glyph.x, 0.0f);
+}
