@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 using Zindar::Content::SkillTuning;
@@ -159,19 +160,19 @@ TEST(SkillTuning, EverySkillRecordTakesItsIconFromTheAtlasByNameOrByItsKind) {
     using Zindar::Content::Ui::Icon;
     const std::string shipped = Zindar::Content::TuningLoader::ContentDirectory() + "/tuning/";
     const struct {
-        const Quorv::Zindar::Tuning::SkillData *record;
+        std::shared_ptr<const Quorv::Zindar::Tuning::SkillData> record; // held: the loaders hand out owners
         Icon icon;
         const char *meaning;
     } cases[] = {
-        {Zindar::Content::SkillTuning::LoadRamData(shipped + "ram.json", nullptr, &icons).get(), Icon::Ram,
+        {Zindar::Content::SkillTuning::LoadRamData(shipped + "ram.json", nullptr, &icons), Icon::Ram,
          "the shipped ram names its icon"},
-        {Zindar::Content::WeaponTuning::LoadCannonData(shipped + "cannon.json", nullptr, &icons).get(), Icon::Cannon,
+        {Zindar::Content::WeaponTuning::LoadCannonData(shipped + "cannon.json", nullptr, &icons), Icon::Cannon,
          "the shipped cannon"},
-        {Zindar::Content::WeaponTuning::LoadMachineGunData(shipped + "machine_gun.json", nullptr, &icons).get(),
+        {Zindar::Content::WeaponTuning::LoadMachineGunData(shipped + "machine_gun.json", nullptr, &icons),
          Icon::MachineGun, "the shipped machine gun"},
-        {SkillTuning::LoadSawBladeData(shipped + "saw_blade.json", nullptr, &icons).get(), Icon::SawBlade,
+        {SkillTuning::LoadSawBladeData(shipped + "saw_blade.json", nullptr, &icons), Icon::SawBlade,
          "the shipped saw blades"},
-        {SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), nullptr, &icons).get(), Icon::SawBlade,
+        {SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), nullptr, &icons), Icon::SawBlade,
          "a file naming no icon takes its kind's"},
     };
     for (const auto &c : cases) {
