@@ -207,7 +207,8 @@ constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--pl
                                          "--nickname",     "--data-dir",   "--content-dir",
                                          "--tournament",   "--jobs",       "--report-chart",
                                          "--size",         "--screenshot", "--at",      "--bench-frames",
-                                         "--safe-area",    "--state",      "--cloud-dir"};
+                                         "--safe-area",    "--state",      "--cloud-dir",
+                                         "--difficulty",   "--user-model"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -243,12 +244,14 @@ struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir, cloudDir;
     std::string tournament, jobs, reportChart;
     std::string size, screenshot, at, benchFrames, safeArea, state;
+    std::string difficulty, userModel;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *cloudDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
     CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea, *state;
+    CLI::Option *difficulty, *userModel;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
@@ -278,6 +281,14 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.autopilot = app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
                                    "the user's pawn drives itself like a bot's (default: on with --headless, "
                                    "off in the window)");
+    given.difficulty = value("--difficulty", texts.difficulty, "LEVEL",
+                             fmt::format("how well the bots play, one of {} (default: normal with --headless, "
+                                         "in the window the last one chosen, easy at first)",
+                                         Content::DifficultyTuning::LevelNames()));
+    given.userModel = value("--user-model", texts.userModel, "MODEL",
+                            fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
+                                        "driving or a new player's (default: bot)",
+                                        Content::DifficultyTuning::UserModelNames()));
     given.json = app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
     given.nickname =
         value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
@@ -430,6 +441,19 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
             return false;
         }
         options.cloudDir = texts.cloudDir;
+    }
+    if (given.difficulty->count()) {
+        if (!Content::DifficultyTuning::TryParse(texts.difficulty, options.difficulty)) {
+            error = fmt::format("--difficulty: {} is not one of {}", Echo(texts.difficulty),
+                                Content::DifficultyTuning::LevelNames());
+            return false;
+        }
+        options.difficultyGiven = true;
+    }
+    if (given.userModel->count() && !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
+        error = fmt::format("--user-model: {} is not one of {}", Echo(texts.userModel),
+                            Content::DifficultyTuning::UserModelNames());
+        return false;
     }
     if (given.contentDir->count() && texts.contentDir.empty()) {
         error = "--content-dir: the folder name is empty";

@@ -116,6 +116,8 @@ bool Tournament::PlayMatch(const HeadlessRunner::Options &options, int match, Ma
     session.players = options.players;
     session.duration = options.duration;
     session.autopilot = options.autopilot;
+    session.difficulty = options.difficulty;
+    session.userModel = options.userModel;
     session.nickname = options.nickname;
     session.onPlaySecond = std::move(onPlaySecond);
     session.statistics = &statistics;
