@@ -154,6 +154,7 @@ void HeadlessSession::FinishStatistics(const MatchResult &result, double matchSe
         p.rank = row.rank;
         p.kills = row.kills;
         p.deaths = row.deaths;
+        p.coins = row.coinsEarned;
     }
 }
 

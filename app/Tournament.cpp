@@ -143,6 +143,8 @@ int Tournament::Run(const HeadlessRunner::Options &options, std::ostream &out, s
     }
 
     BalanceReport report(options.seed);
+    report.SetPlayedWith(Content::DifficultyTuning::Name(options.difficulty),
+                         options.autopilot ? Content::DifficultyTuning::Name(options.userModel) : "nobody");
     InOrder records(report);
     MatchStatistics statistics; // made before any worker, so each has its own copy
     if (jobs == 1) {
