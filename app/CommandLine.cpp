@@ -561,6 +561,8 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.nickname = request.options.nickname;
     options.nicknameGiven = request.options.nicknameGiven;
     options.autopilot = w.autopilot;
+    if (request.options.difficultyGiven) options.difficulty = request.options.difficulty;
+    options.userModel = request.options.userModel;
     options.width = w.width;
     options.height = w.height;
     options.fullscreen = w.fullscreen;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/DebugOverlay.h"
+#include "app/PlaySettings.h"
 #include "app/ScreenState.h"
+#include "content/DifficultyTuning.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Window.h"
@@ -33,8 +35,9 @@ namespace Quorv::Zindar::Players {
 class Autopilot;
 }
 namespace Quorv::Zindar::UI {
+class FirstMatchHints;
 class FpsCounter;
-}
+} // namespace Quorv::Zindar::UI
 namespace Zindar::Content {
 class GameBootstrap;
 namespace Art {
@@ -42,7 +45,8 @@ class ArtBook;
 }
 namespace Ui {
 class FpsCounterLayout;
-}
+class HintLayout;
+} // namespace Ui
 } // namespace Zindar::Content
 
 namespace Zindar::App {
@@ -79,6 +83,10 @@ public:
         // the player's files and cloud saves; empty: a private folder, removed after
         std::string dataFolder;
         std::string cloudFolder;
+        // The bots' level asked for (and stored as the player's choice); none:
+        // the stored choice, easy for a new player, normal in a game of its own.
+        std::optional<Content::DifficultyTuning::Level> difficulty;
+        Content::DifficultyTuning::UserModel userModel = Content::DifficultyTuning::UserModel::Bot; // with the autopilot
     };
 
     struct BenchResult {
@@ -143,6 +151,9 @@ public:
     DebugOverlay &Overlay() { return _overlay; }
     // The frame-rate counter, switched on and off with F2; off at first.
     Quorv::Zindar::UI::FpsCounter &FrameRateCounter() const { return *_fpsCounter; }
+    // The first match's hints; idle unless this is the player's first.
+    Quorv::Zindar::UI::FirstMatchHints &Hints() const { return *_hints; }
+    const PlaySettings &Settings() const { return _playSettings; }
     Engine::UiSystem &Interface() { return *_ui; }
     bool Paused() const;
     bool StandingsShown() const { return _standingsShown; }
@@ -168,6 +179,8 @@ private:
     std::unique_ptr<Engine::AudioDevice> _audio;
     std::unique_ptr<Content::Art::ArtBook> _art;
     std::unique_ptr<Content::Ui::FpsCounterLayout> _fpsLayout; // its sprites outlive the counter's objects
+    std::unique_ptr<Content::Ui::HintLayout> _hintLayout;      // and these the hints'
+    PlaySettings _playSettings;
     Engine::World _world;
     std::unique_ptr<Content::GameBootstrap> _game;
     std::unique_ptr<Engine::UiSystem> _ui; // its fonts' textures go before the renderer
@@ -177,6 +190,7 @@ private:
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
     DebugOverlay _overlay;
     Quorv::Zindar::UI::FpsCounter *_fpsCounter = nullptr;
+    Quorv::Zindar::UI::FirstMatchHints *_hints = nullptr;
     DebugOverlay::FrameTimes _times;
     bool _titlePaused = false; // what the title says
     bool _standingsShown = false;
