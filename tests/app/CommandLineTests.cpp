@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "content/ContentDirectory.h"
+#include "content/DifficultyTuning.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -503,4 +504,64 @@ TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
     EXPECT_EQ(report["tournament"]["matches"], 3);
     EXPECT_EQ(report["carTypes"].size(), 6u);
     EXPECT_EQ(json.out.find("wallSeconds"), std::string::npos) << "nothing from the wall clock";
+}
+
+TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwoOtherwise) {
+    using Level = Zindar::Content::DifficultyTuning::Level;
+    using Model = Zindar::Content::DifficultyTuning::UserModel;
+    const struct {
+        const char *meaning;
+        std::vector<std::string> args;
+        bool window; // parsed for the window instead of --headless
+        const char *refusal; // empty: accepted
+        Level level;
+        bool levelGiven;
+        Model model;
+    } cases[] = {
+        {"neither: normal bots, today's autopilot", {}, false, "", Level::Normal, false, Model::Bot},
+        {"easy", {"--difficulty", "easy"}, false, "", Level::Easy, true, Model::Bot},
+        {"hard with the newcomer", {"--difficulty", "hard", "--user-model", "newcomer"}, false, "", Level::Hard,
+         true, Model::Newcomer},
+        {"normal asked for is still asked for", {"--difficulty", "normal"}, false, "", Level::Normal, true,
+         Model::Bot},
+        {"the last of a repeated option", {"--difficulty", "hard", "--difficulty", "easy"}, false, "", Level::Easy,
+         true, Model::Bot},
+        {"the window takes both", {"--difficulty", "easy", "--user-model", "bot"}, true, "", Level::Easy, true,
+         Model::Bot},
+        {"names are lower case", {"--difficulty", "Easy"}, false,
+         "--difficulty: 'Easy' is not one of easy, normal, hard", Level::Normal, false, Model::Bot},
+        {"no spaces around", {"--difficulty", " easy"}, false, "--difficulty: ' easy' is not one of", Level::Normal,
+         false, Model::Bot},
+        {"a number is no level", {"--difficulty", "1"}, false, "--difficulty: '1' is not one of", Level::Normal,
+         false, Model::Bot},
+        {"empty", {"--difficulty", ""}, false, "--difficulty", Level::Normal, false, Model::Bot},
+        {"no value", {"--difficulty"}, false, "--difficulty needs a value", Level::Normal, false, Model::Bot},
+        {"the next option is no value", {"--user-model", "--json"}, false,
+         "--user-model needs a value, but the next word is the option '--json'", Level::Normal, false, Model::Bot},
+        {"an unknown driver", {"--user-model", "human"}, false,
+         "--user-model: 'human' is not one of bot, newcomer", Level::Normal, false, Model::Bot},
+        {"an unknown driver in the window", {"--user-model", "newcomers"}, true,
+         "--user-model: 'newcomers' is not one of bot, newcomer", Level::Normal, false, Model::Bot},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        const std::vector<std::string> args = c.window ? c.args : Headless(c.args);
+        const std::vector<const char *> argv = Argv(args);
+        CommandLineRequest request;
+        int exitCode = -1;
+        std::ostringstream out;
+        std::ostringstream err;
+        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
+                                                        exitCode, out, err);
+        if (*c.refusal) {
+            EXPECT_FALSE(goOn);
+            EXPECT_EQ(exitCode, 2);
+            EXPECT_NE(err.str().find(c.refusal), std::string::npos) << err.str();
+            continue;
+        }
+        ASSERT_TRUE(goOn) << err.str();
+        EXPECT_EQ(request.options.difficulty, c.level);
+        EXPECT_EQ(request.options.difficultyGiven, c.levelGiven);
+        EXPECT_EQ(request.options.userModel, c.model);
+    }
 }
