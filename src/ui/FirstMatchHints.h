@@ -56,6 +56,8 @@ public:
     }
     void SetTexts(std::array<std::string, kHints> texts) { _texts = std::move(texts); }
     const std::string &Text(Hint hint) const { return _texts[static_cast<std::size_t>(hint)]; }
+    Engine::Text *Label() const { return _text; }
+    Engine::GameObject *Panel() const { return _panel; }
 
 private:
     void Finish();
