@@ -18,6 +18,15 @@
 
 namespace Quorv::Zindar::UI {
 
+namespace {
+// "11th", "12th", "13th" as English writes them; the rows' own suffixes follow the last digit alone
+std::string Ordinal(int number) {
+    const int lastTwo = number % 100;
+    return std::to_string(number) +
+           (lastTwo >= 11 && lastTwo <= 13 ? "th" : GamedevKit::Utils::Algorithms::GetOrdinal(number % 10));
+}
+} // namespace
+
 void Leaderboards::Awake() {
     _rectTransform = GetGameObject()->GetComponent<Engine::RectTransform>();
     if (!_rectTransform)
@@ -73,13 +82,12 @@ std::string Leaderboards::CoinBreakdown(int kills, int coinsPerKill, int placeBo
     const std::string killPart =
         fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills", coinsPerKill, kills * coinsPerKill);
     if (!ranked || placeBonus <= 0) return fmt::format("Your coins: {}, no place bonus", killPart);
-    const std::string ordinal = std::to_string(place) + GamedevKit::Utils::Algorithms::GetOrdinal(place);
-    return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, ordinal,
+    return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, Ordinal(place),
                        kills * coinsPerKill + placeBonus);
 }
 
 std::string Leaderboards::PlaceOf(int place, int participants) {
-    return fmt::format("{}{} of {}", place, GamedevKit::Utils::Algorithms::GetOrdinal(place), participants);
+    return fmt::format("{} of {}", Ordinal(place), participants);
 }
 
 LeaderboardsEntry *Leaderboards::SpawnEntry(const Players::Player &player, int position, int place) {
