@@ -305,15 +305,16 @@ void BalanceReport::WriteJson(std::ostream &out) const {
     }
     report["carTypes"] = std::move(cars);
     report["matchesWithParticipantWithoutDamage"] = _matchesWithSilentParticipant;
-    report["user"] = {{"difficulty", _difficulty},
-                      {"userModel", _userModel},
-                      {"coinsPerMatch",
-                       {{"median", FixedJson(UserCoinsMedian(), 1)},
-                        {"p10", FixedJson(UserCoinsP10(), 1)},
-                        {"p90", FixedJson(UserCoinsP90(), 1)}}},
-                      {"killsPerMatch",
-                       {{"mean", FixedJson(UserKillsMean(), 2)}, {"median", FixedJson(Median(_userKills), 1)}}},
-                      {"topThree", {{"matches", _userTopThree}, {"share", FixedJson(Share(_userTopThree, _matches), 4)}}}};
+    report["user"] = {
+        {"difficulty", _difficulty},
+        {"userModel", _userModel},
+        {"coinsPerMatch",
+         {{"median", FixedJson(UserCoinsMedian(), 1)},
+          {"p10", FixedJson(UserCoinsP10(), 1)},
+          {"p90", FixedJson(UserCoinsP90(), 1)}}},
+        {"killsPerMatch",
+         {{"mean", FixedJson(UserKillsMean(), 2)}, {"median", FixedJson(Median(_userKills), 1)}}},
+        {"topThree", {{"matches", _userTopThree}, {"share", FixedJson(Share(_userTopThree, _matches), 4)}}}};
     out << report.dump() << "\n";
 }
 

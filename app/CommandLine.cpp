@@ -281,14 +281,16 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.autopilot = app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
                                    "the user's pawn drives itself like a bot's (default: on with --headless, "
                                    "off in the window)");
-    given.difficulty = value("--difficulty", texts.difficulty, "LEVEL",
-                             fmt::format("how well the bots play, one of {} (default: normal with --headless, "
-                                         "in the window the last one chosen, easy at first)",
-                                         Content::DifficultyTuning::LevelNames()));
-    given.userModel = value("--user-model", texts.userModel, "MODEL",
-                            fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
-                                        "driving or a new player's (default: bot)",
-                                        Content::DifficultyTuning::UserModelNames()));
+    given.difficulty =
+        value("--difficulty", texts.difficulty, "LEVEL",
+              fmt::format("how well the bots play, one of {} (default: normal with --headless, "
+                          "in the window the last one chosen, easy at first)",
+                          Content::DifficultyTuning::LevelNames()));
+    given.userModel =
+        value("--user-model", texts.userModel, "MODEL",
+              fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
+                          "driving or a new player's (default: bot)",
+                          Content::DifficultyTuning::UserModelNames()));
     given.json = app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
     given.nickname =
         value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
@@ -450,7 +452,8 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
         }
         options.difficultyGiven = true;
     }
-    if (given.userModel->count() && !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
+    if (given.userModel->count() &&
+        !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
         error = fmt::format("--user-model: {} is not one of {}", Echo(texts.userModel),
                             Content::DifficultyTuning::UserModelNames());
         return false;
@@ -561,7 +564,8 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.nickname = request.options.nickname;
     options.nicknameGiven = request.options.nicknameGiven;
     options.autopilot = w.autopilot;
-    if (request.options.difficultyGiven) options.difficulty = request.options.difficulty;
+    if (request.options.difficultyGiven)
+        options.difficulty = request.options.difficulty;
     options.userModel = request.options.userModel;
     options.width = w.width;
     options.height = w.height;

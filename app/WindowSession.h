@@ -86,7 +86,8 @@ public:
         // The bots' level asked for (and stored as the player's choice); none:
         // the stored choice, easy for a new player, normal in a game of its own.
         std::optional<Content::DifficultyTuning::Level> difficulty;
-        Content::DifficultyTuning::UserModel userModel = Content::DifficultyTuning::UserModel::Bot; // with the autopilot
+        Content::DifficultyTuning::UserModel userModel =
+            Content::DifficultyTuning::UserModel::Bot; // with the autopilot
     };
 
     struct BenchResult {

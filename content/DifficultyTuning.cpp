@@ -45,12 +45,13 @@ bool DifficultyTuning::TryParse(std::string_view text, UserModel &model) {
 
 BotData DifficultyTuning::LoadLevel(const std::string &path, Level level, const BotData &base) {
     const std::optional<nlohmann::json> json = TuningLoader::ParseObject(path);
-    if (!json) return base;
+    if (!json)
+        return base;
     const TuningReader file(*json, path);
     const std::optional<TuningReader> record = file.Child(Name(level));
     if (!record) {
-        Engine::Log::Error("{}: no record '{}'; the {} level plays with the bots' own tuning", path, Name(level),
-                           Name(level));
+        Engine::Log::Error("{}: no record '{}'; the {} level plays with the bots' own tuning", path,
+                           Name(level), Name(level));
         return base;
     }
     BotData::Values values = base.AllValues();
@@ -60,7 +61,8 @@ BotData DifficultyTuning::LoadLevel(const std::string &path, Level level, const 
 
 BotData DifficultyTuning::LoadNewcomer(const std::string &path, const BotData &base) {
     const std::optional<nlohmann::json> json = TuningLoader::ParseObject(path);
-    if (!json) return base;
+    if (!json)
+        return base;
     BotData::Values values = base.AllValues();
     TuningLoader::ReadBotValues(TuningReader(*json, path), values);
     return BotData(values);

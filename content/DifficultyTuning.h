@@ -20,8 +20,8 @@ public:
     // or the newcomer's record of it.
     enum class UserModel { Bot, Newcomer };
 
-    static const char *Name(Level level);      // "easy"
-    static const char *Name(UserModel model);  // "newcomer"
+    static const char *Name(Level level);     // "easy"
+    static const char *Name(UserModel model); // "newcomer"
     static bool TryParse(std::string_view text, Level &level);
     static bool TryParse(std::string_view text, UserModel &model);
     static const char *LevelNames() { return "easy, normal, hard"; }

@@ -144,11 +144,12 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         const float summaryY = -132.0f - kRowHeight * static_cast<float>(kShownRanks + 1) - 4.0f;
         Engine::RectTransform *summary =
             Rect(w, p, "Summary", {0.5f, 1.0f}, {0.0f, summaryY}, {kTableWidth, 40.0f});
-        Engine::Text *place = Cell(w, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f, true,
-                                   TextAnchor::MiddleCenter);
+        Engine::Text *place = Cell(w, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f,
+                                   true, TextAnchor::MiddleCenter);
         place->SetColor(kPlaceColor);
-        Engine::Text *breakdown = Cell(w, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
-                                       40.0f, 24.0f, false, TextAnchor::MiddleLeft);
+        Engine::Text *breakdown =
+            Cell(w, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
+                 40.0f, 24.0f, false, TextAnchor::MiddleLeft);
         breakdown->SetColor(kMutedText);
         leaderboards->SetSummaryTexts(place, breakdown);
 

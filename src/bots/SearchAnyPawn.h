@@ -23,9 +23,9 @@ public:
 
 private:
     std::vector<glm::vec3> _positions; // reused every frame
-    float _reactionTime;      // seconds
-    float _detectionRange;    // distance; 0: no limit
-    float _inSightFor = 0.0f; // seconds some pawn has been in sight without a break
+    float _reactionTime;               // seconds
+    float _detectionRange;             // distance; 0: no limit
+    float _inSightFor = 0.0f;          // seconds some pawn has been in sight without a break
 };
 
 } // namespace Quorv::Zindar::BehaviourNodes

@@ -70,13 +70,13 @@ private:
     std::array<std::string, kHints> _texts;
     std::function<void()> _onFinished;
     bool _running = false;
-    bool _played = false;      // the match has been seen in play
+    bool _played = false; // the match has been seen in play
     int _current = kHints;
-    int _textShown = -1;       // the hint the label holds, so it is set once
-    float _doneFor = 0.0f;     // seconds the current hint's action has been done
-    bool _dismissed = false;   // done: fading out, then the gap
-    float _gapLeft = 0.0f;     // seconds before the next hint shows
-    float _alpha = 0.0f;       // 0 … 1
+    int _textShown = -1;     // the hint the label holds, so it is set once
+    float _doneFor = 0.0f;   // seconds the current hint's action has been done
+    bool _dismissed = false; // done: fading out, then the gap
+    float _gapLeft = 0.0f;   // seconds before the next hint shows
+    float _alpha = 0.0f;     // 0 … 1
 };
 
 } // namespace Quorv::Zindar::UI

@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/Algorithms.h"
-#include "match/GameModeData.h"
 #include "match/GameManager.h"
+#include "match/GameModeData.h"
 #include "match/Player.h"
 #include "pooling/PoolObject.h"
 #include "ui/LeaderboardsEntry.h"
@@ -55,7 +55,8 @@ void Leaderboards::Initialize(const std::vector<Players::Player *> &players) {
     const auto user = std::find_if(players.begin(), players.end(),
                                    [](const Players::Player *player) { return player && player->Index() == 0; });
     const int position = static_cast<int>(user - players.begin());
-    if (user != players.end() && position >= shown) _entries[static_cast<std::size_t>(shown)] = SpawnEntry(**user, position, shown);
+    if (user != players.end() && position >= shown)
+        _entries[static_cast<std::size_t>(shown)] = SpawnEntry(**user, position, shown);
     // a list without the user has nothing to sum up
     ShowSummary(user != players.end() ? *user : nullptr, position, count);
 }
@@ -66,22 +67,24 @@ void Leaderboards::ShowSummary(const Players::Player *user, int position, int pa
     const bool ranked = user && position < _maxShowCount;
     if (_placeText) {
         _placeText->GetGameObject()->SetActive(user && !ranked);
-        if (user && !ranked) _placeText->SetText(PlaceOf(position + 1, participants));
+        if (user && !ranked)
+            _placeText->SetText(PlaceOf(position + 1, participants));
     }
     if (_breakdownText) {
         _breakdownText->GetGameObject()->SetActive(user != nullptr);
         if (user) {
             const int killCoins = manager ? manager->GetBaseEarnedCoins(*user) : 0;
-            _breakdownText->SetText(
-                CoinBreakdown(user->KillCount(), perKill, user->CoinsEarned() - killCoins, position + 1, ranked));
+            _breakdownText->SetText(CoinBreakdown(user->KillCount(), perKill, user->CoinsEarned() - killCoins,
+                                                  position + 1, ranked));
         }
     }
 }
 
 std::string Leaderboards::CoinBreakdown(int kills, int coinsPerKill, int placeBonus, int place, bool ranked) {
-    const std::string killPart =
-        fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills", coinsPerKill, kills * coinsPerKill);
-    if (!ranked || placeBonus <= 0) return fmt::format("Your coins: {}, no place bonus", killPart);
+    const std::string killPart = fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills",
+                                             coinsPerKill, kills * coinsPerKill);
+    if (!ranked || placeBonus <= 0)
+        return fmt::format("Your coins: {}, no place bonus", killPart);
     return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, Ordinal(place),
                        kills * coinsPerKill + placeBonus);
 }

@@ -129,7 +129,7 @@ std::vector<MatchRecord> UserTournament() {
     const struct {
         int coins, kills, rank;
     } user[] = {{0, 0, 4}, {10, 1, 4}, {125, 1, 1}, {20, 2, 4}, {45, 2, 3},
-                {0, 0, 4}, {30, 3, 4}, {90, 4, 2}, {40, 4, 4}, {10, 1, 4}};
+                {0, 0, 4}, {30, 3, 4}, {90, 4, 2},  {40, 4, 4}, {10, 1, 4}};
     std::vector<MatchRecord> records;
     for (int m = 0; m < 10; ++m) {
         MatchRecord r;
@@ -177,9 +177,10 @@ TEST(BalanceReport, TheUsersSectionHoldsItsCoinsKillsAndTopThreeShareWithHowItWa
     EXPECT_EQ(user["topThree"]["share"], 0.3);
 
     const std::string text = Text(report);
-    for (const char *line : {"The user (participant 0), bots on easy, driven by newcomer:\n",
-                             "  coins per match: median 25.0, 10th percentile 0.0, 90th percentile 90.0\n",
-                             "  kills per match: mean 1.80, median 1.5\n", "  top three: 3 of 10 matches (30.0%)\n"})
+    for (const char *line :
+         {"The user (participant 0), bots on easy, driven by newcomer:\n",
+          "  coins per match: median 25.0, 10th percentile 0.0, 90th percentile 90.0\n",
+          "  kills per match: mean 1.80, median 1.5\n", "  top three: 3 of 10 matches (30.0%)\n"})
         EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "in\n" << text;
 }
 

@@ -16,7 +16,6 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -512,7 +511,7 @@ TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwo
     const struct {
         const char *meaning;
         std::vector<std::string> args;
-        bool window; // parsed for the window instead of --headless
+        bool window;         // parsed for the window instead of --headless
         const char *refusal; // empty: accepted
         Level level;
         bool levelGiven;
@@ -520,28 +519,78 @@ TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwo
     } cases[] = {
         {"neither: normal bots, today's autopilot", {}, false, "", Level::Normal, false, Model::Bot},
         {"easy", {"--difficulty", "easy"}, false, "", Level::Easy, true, Model::Bot},
-        {"hard with the newcomer", {"--difficulty", "hard", "--user-model", "newcomer"}, false, "", Level::Hard,
-         true, Model::Newcomer},
-        {"normal asked for is still asked for", {"--difficulty", "normal"}, false, "", Level::Normal, true,
+        {"hard with the newcomer",
+         {"--difficulty", "hard", "--user-model", "newcomer"},
+         false,
+         "",
+         Level::Hard,
+         true,
+         Model::Newcomer},
+        {"normal asked for is still asked for",
+         {"--difficulty", "normal"},
+         false,
+         "",
+         Level::Normal,
+         true,
          Model::Bot},
-        {"the last of a repeated option", {"--difficulty", "hard", "--difficulty", "easy"}, false, "", Level::Easy,
-         true, Model::Bot},
-        {"the window takes both", {"--difficulty", "easy", "--user-model", "bot"}, true, "", Level::Easy, true,
+        {"the last of a repeated option",
+         {"--difficulty", "hard", "--difficulty", "easy"},
+         false,
+         "",
+         Level::Easy,
+         true,
          Model::Bot},
-        {"names are lower case", {"--difficulty", "Easy"}, false,
-         "--difficulty: 'Easy' is not one of easy, normal, hard", Level::Normal, false, Model::Bot},
-        {"no spaces around", {"--difficulty", " easy"}, false, "--difficulty: ' easy' is not one of", Level::Normal,
-         false, Model::Bot},
-        {"a number is no level", {"--difficulty", "1"}, false, "--difficulty: '1' is not one of", Level::Normal,
-         false, Model::Bot},
+        {"the window takes both",
+         {"--difficulty", "easy", "--user-model", "bot"},
+         true,
+         "",
+         Level::Easy,
+         true,
+         Model::Bot},
+        {"names are lower case",
+         {"--difficulty", "Easy"},
+         false,
+         "--difficulty: 'Easy' is not one of easy, normal, hard",
+         Level::Normal,
+         false,
+         Model::Bot},
+        {"no spaces around",
+         {"--difficulty", " easy"},
+         false,
+         "--difficulty: ' easy' is not one of",
+         Level::Normal,
+         false,
+         Model::Bot},
+        {"a number is no level",
+         {"--difficulty", "1"},
+         false,
+         "--difficulty: '1' is not one of",
+         Level::Normal,
+         false,
+         Model::Bot},
         {"empty", {"--difficulty", ""}, false, "--difficulty", Level::Normal, false, Model::Bot},
         {"no value", {"--difficulty"}, false, "--difficulty needs a value", Level::Normal, false, Model::Bot},
-        {"the next option is no value", {"--user-model", "--json"}, false,
-         "--user-model needs a value, but the next word is the option '--json'", Level::Normal, false, Model::Bot},
-        {"an unknown driver", {"--user-model", "human"}, false,
-         "--user-model: 'human' is not one of bot, newcomer", Level::Normal, false, Model::Bot},
-        {"an unknown driver in the window", {"--user-model", "newcomers"}, true,
-         "--user-model: 'newcomers' is not one of bot, newcomer", Level::Normal, false, Model::Bot},
+        {"the next option is no value",
+         {"--user-model", "--json"},
+         false,
+         "--user-model needs a value, but the next word is the option '--json'",
+         Level::Normal,
+         false,
+         Model::Bot},
+        {"an unknown driver",
+         {"--user-model", "human"},
+         false,
+         "--user-model: 'human' is not one of bot, newcomer",
+         Level::Normal,
+         false,
+         Model::Bot},
+        {"an unknown driver in the window",
+         {"--user-model", "newcomers"},
+         true,
+         "--user-model: 'newcomers' is not one of bot, newcomer",
+         Level::Normal,
+         false,
+         Model::Bot},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meaning);

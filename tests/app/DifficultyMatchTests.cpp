@@ -19,8 +19,10 @@ HeadlessSession::MatchResult Play(std::optional<Level> level, std::optional<Mode
     options.seed = 21;
     options.players = 8;
     options.duration = 150.0f;
-    if (level) options.difficulty = *level;
-    if (model) options.userModel = *model;
+    if (level)
+        options.difficulty = *level;
+    if (model)
+        options.userModel = *model;
     HeadlessSession session(options);
     HeadlessSession::MatchResult result;
     EXPECT_TRUE(session.PlayMatch(result));
@@ -43,8 +45,8 @@ TEST(DifficultyMatch, NormalBotsAndTheBotDriverPlayTheSeedsMatchAsBefore) {
     const Zindar::Testing::FixtureContent content;
     // the seed's standings as the game played them before the levels came
     const std::vector<Row> before = {
-        {"Player", 2, 0, 265.7f, 120},  {"Nitro King", 1, 0, 114.1f, 60}, {"Blaze", 0, 1, 120.9f, 25},
-        {"Gear Bandit", 0, 1, 90.4f, 0}, {"Blaze Hound", 0, 1, 73.2f, 0}, {"Dozer Bandit", 0, 0, 40.9f, 0},
+        {"Player", 2, 0, 265.7f, 120},   {"Nitro King", 1, 0, 114.1f, 60}, {"Blaze", 0, 1, 120.9f, 25},
+        {"Gear Bandit", 0, 1, 90.4f, 0}, {"Blaze Hound", 0, 1, 73.2f, 0},  {"Dozer Bandit", 0, 0, 40.9f, 0},
         {"Rust King", 0, 0, 12.9f, 0},   {"Clutch Hound", 0, 0, 0.0f, 0},
     };
     const HeadlessSession::MatchResult unasked = Play(std::nullopt, std::nullopt);
@@ -72,9 +74,11 @@ TEST(DifficultyMatch, TheEasyBotsAndTheNewcomerPlayAnotherMatch) {
     const HeadlessSession::MatchResult normal = Play(std::nullopt, std::nullopt);
     auto damage = [](const HeadlessSession::MatchResult &result) {
         std::vector<float> dealt;
-        for (const HeadlessSession::Row &row : result.standings) dealt.push_back(row.damageDealt);
+        for (const HeadlessSession::Row &row : result.standings)
+            dealt.push_back(row.damageDealt);
         return dealt;
     };
     EXPECT_NE(damage(Play(Level::Easy, std::nullopt)), damage(normal)) << "the level reaches the bots";
-    EXPECT_NE(damage(Play(std::nullopt, Model::Newcomer)), damage(normal)) << "the model reaches the user's car";
+    EXPECT_NE(damage(Play(std::nullopt, Model::Newcomer)), damage(normal))
+        << "the model reaches the user's car";
 }

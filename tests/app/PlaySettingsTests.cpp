@@ -28,8 +28,8 @@ std::string ReadFile(const std::filesystem::path &path) {
 
 TEST(PlaySettings, AChoiceReadsBackAsItWasWrittenAndTheFileHoldsOnlyItsOwnMembers) {
     const Zindar::Testing::ScratchFolder folder;
-    for (const PlaySettings &written :
-         {PlaySettings{Level::Hard, true}, PlaySettings{Level::Easy, false}, PlaySettings{Level::Normal, true}}) {
+    for (const PlaySettings &written : {PlaySettings{Level::Hard, true}, PlaySettings{Level::Easy, false},
+                                        PlaySettings{Level::Normal, true}}) {
         ASSERT_TRUE(written.Save(folder.path.string()));
         EXPECT_EQ(PlaySettings::Load(folder.path.string()), written) << written.ToJson();
     }
@@ -58,12 +58,18 @@ TEST(PlaySettings, ADamagedFileOrMemberTakesTheDefaultWithOneLogLine) {
         {"cut short", R"({"difficulty":"ha)", {Level::Easy, false}, "is not a JSON object"},
         {"not an object", R"(["hard"])", {Level::Easy, false}, "is not a JSON object"},
         {"empty", "", {Level::Easy, false}, "is not a JSON object"},
-        {"an unknown level; the hints still read", R"({"difficulty":"expert","hintsDone":true})",
-         {Level::Easy, true}, "\"difficulty\" is \"expert\", not one of easy, normal, hard; using easy"},
-        {"a level of the wrong type", R"({"difficulty":2,"hintsDone":false})", {Level::Easy, false},
+        {"an unknown level; the hints still read",
+         R"({"difficulty":"expert","hintsDone":true})",
+         {Level::Easy, true},
+         "\"difficulty\" is \"expert\", not one of easy, normal, hard; using easy"},
+        {"a level of the wrong type",
+         R"({"difficulty":2,"hintsDone":false})",
+         {Level::Easy, false},
          "\"difficulty\" is 2"},
-        {"hints of the wrong type; the level still reads", R"({"difficulty":"hard","hintsDone":"yes"})",
-         {Level::Hard, false}, "\"hintsDone\" is \"yes\", not true or false; using false"},
+        {"hints of the wrong type; the level still reads",
+         R"({"difficulty":"hard","hintsDone":"yes"})",
+         {Level::Hard, false},
+         "\"hintsDone\" is \"yes\", not true or false; using false"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meaning);

@@ -263,13 +263,14 @@ TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhe
     const struct {
         const char *meaning;
         int participants;
-        int userPlace; // from 0
+        int userPlace;     // from 0
         const char *place; // empty: hidden
         const char *breakdown;
     } cases[] = {
         {"last of ten", 10, 9, "10th of 10", "Your coins: 1 kill × 10 = 10, no place bonus"},
         {"fifth of ten", 10, 4, "5th of 10", "Your coins: 6 kills × 10 = 60, no place bonus"},
-        {"third: the place is the row's own", 10, 2, "", "Your coins: 8 kills × 10 = 80 + 100 for 3rd place = 180"},
+        {"third: the place is the row's own", 10, 2, "",
+         "Your coins: 8 kills × 10 = 80 + 100 for 3rd place = 180"},
         {"first", 10, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
         {"alone", 1, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
     };
@@ -291,8 +292,10 @@ TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhe
 }
 
 TEST(PostGameTable, TheBreakdownSaysSoWhenAPlacePaysNothing) {
-    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(0, 10, 0, 3, true), "Your coins: 0 kills × 10 = 0, no place bonus");
-    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 10, 50, 2, true), "Your coins: 2 kills × 10 = 20 + 50 for 2nd place = 70");
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(0, 10, 0, 3, true),
+              "Your coins: 0 kills × 10 = 0, no place bonus");
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 10, 50, 2, true),
+              "Your coins: 2 kills × 10 = 20 + 50 for 2nd place = 70");
     EXPECT_EQ(UI::Leaderboards::PlaceOf(22, 1000), "22nd of 1000");
     EXPECT_EQ(UI::Leaderboards::PlaceOf(11, 12), "11th of 12");
     EXPECT_EQ(UI::Leaderboards::PlaceOf(113, 200), "113th of 200");
