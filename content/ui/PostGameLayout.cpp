@@ -141,9 +141,10 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         if (entryTemplate)
             leaderboards->SetLeaderboardsEntry(entryTemplate->Asset(w)->GetComponent<Pooling::PoolObject>());
         // under the table: the user's place under the "-" of an unranked row, and where the coins came from
-        const float summaryY = -132.0f - kRowHeight * static_cast<float>(kShownRanks + 1) - 4.0f;
-        Engine::RectTransform *summary =
-            Rect(w, p, "Summary", {0.5f, 1.0f}, {0.0f, summaryY}, {kTableWidth, 40.0f});
+        // the table moves it up under its last row
+        Engine::RectTransform *summary = Rect(w, table->GetTransform(), "Summary", {0.5f, 1.0f},
+                                              {0.0f, -kRowHeight * static_cast<float>(kShownRanks + 1)},
+                                              {kTableWidth, 40.0f});
         Engine::Text *place = Cell(w, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f,
                                    true, TextAnchor::MiddleCenter);
         place->SetColor(kPlaceColor);
@@ -151,7 +152,7 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
             Cell(w, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
                  40.0f, 24.0f, false, TextAnchor::MiddleLeft);
         breakdown->SetColor(kMutedText);
-        leaderboards->SetSummaryTexts(place, breakdown);
+        leaderboards->SetSummary(summary, place, breakdown);
 
         const glm::vec2 size{250.0f, 92.0f};
         const float y = 28.0f;

@@ -58,10 +58,12 @@ void Leaderboards::Initialize(const std::vector<Players::Player *> &players) {
     if (user != players.end() && position >= shown)
         _entries[static_cast<std::size_t>(shown)] = SpawnEntry(**user, position, shown);
     // a list without the user has nothing to sum up
-    ShowSummary(user != players.end() ? *user : nullptr, position, count);
+    const int rows = shown + (user != players.end() && position >= shown ? 1 : 0);
+    ShowSummary(user != players.end() ? *user : nullptr, position, count, rows);
 }
 
-void Leaderboards::ShowSummary(const Players::Player *user, int position, int participants) {
+void Leaderboards::ShowSummary(const Players::Player *user, int position, int participants, int rows) {
+    if (_summary) _summary->SetAnchoredPosition({_summary->AnchoredPosition().x, -_rowHeight * static_cast<float>(rows)});
     const Managers::GameManager *manager = Managers::GameManager::Instance();
     const int perKill = manager && manager->GameModeData() ? manager->GameModeData()->CoinRewardPerKill() : 0;
     const bool ranked = user && position < _maxShowCount;

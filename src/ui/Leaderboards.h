@@ -37,8 +37,10 @@ public:
     void SetLeaderboardsEntry(const Pooling::PoolObject *entryTemplate) { _leaderboardsEntry = entryTemplate; }
     void SetMaxShowCount(int count) { _maxShowCount = count; }
     void SetRowHeight(float height) { _rowHeight = height; } // interface units from one row's top to the next
-    // The user's place when not ranked ("10th of 10") and the coin breakdown; either may be null.
-    void SetSummaryTexts(Engine::Text *placeText, Engine::Text *breakdownText) {
+    // The line under the rows: the user's place when not ranked ("10th of 10")
+    // and the coin breakdown. Any may be null; the line follows the last row.
+    void SetSummary(Engine::RectTransform *line, Engine::Text *placeText, Engine::Text *breakdownText) {
+        _summary = line;
         _placeText = placeText;
         _breakdownText = breakdownText;
     }
@@ -54,13 +56,14 @@ public:
 
 private:
     LeaderboardsEntry *SpawnEntry(const Players::Player &player, int position, int place);
-    void ShowSummary(const Players::Player *user, int position, int participants);
+    void ShowSummary(const Players::Player *user, int position, int participants, int rows);
 
     const Pooling::PoolObject *_leaderboardsEntry = nullptr;
     int _maxShowCount = 3;
     std::vector<LeaderboardsEntry *> _entries;
     Engine::RectTransform *_rectTransform = nullptr;
     float _rowHeight = 72.0f;
+    Engine::RectTransform *_summary = nullptr;
     Engine::Text *_placeText = nullptr;
     Engine::Text *_breakdownText = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -281,8 +282,12 @@ TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhe
         ASSERT_NE(window, nullptr);
         window->InitializeLeaderboards(standings.list);
         window->Show();
-        const Engine::Transform *summary = window->GetTransform()->Find("Panel")->Find("Summary");
+        const Engine::Transform *summary = window->GetTransform()->Find("Panel")->Find("Table")->Find("Summary");
         ASSERT_NE(summary, nullptr);
+        // right under the last row shown, the user's own included
+        const float rows = static_cast<float>(std::min(c.participants, 3) + (c.userPlace >= 3 ? 1 : 0));
+        EXPECT_FLOAT_EQ(summary->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
+                        -70.0f * rows);
         const auto *place = summary->Find("Place")->GetGameObject()->GetComponent<Engine::Text>();
         const auto *breakdown = summary->Find("Breakdown")->GetGameObject()->GetComponent<Engine::Text>();
         EXPECT_EQ(Shown(place) ? place->GetText() : std::string(), c.place);
