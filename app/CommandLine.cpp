@@ -465,6 +465,15 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
     return ReadTournament(texts, given, options, error);
 }
 
+// The driver model drives the user's pawn only when the autopilot does.
+bool UserModelDriven(const Given &given, bool autopilot, std::string &error) {
+    if (!given.userModel->count() || autopilot)
+        return true;
+    error = "--user-model picks who drives the user's pawn; it needs the autopilot (--autopilot, on by default "
+            "with --headless)";
+    return false;
+}
+
 // The window's options and how they go with the rest; false with the reason.
 bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &request, std::string &error) {
     const std::pair<CLI::Option *, const char *> windowOnly[] = {{given.size, "--size"},
@@ -485,7 +494,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                 error = fmt::format("{} needs the window; it does not go with --headless", name);
                 return false;
             }
-        return true;
+        return UserModelDriven(given, request.options.autopilot, error);
     }
     for (const auto &[option, name] : headlessOnly)
         if (option->count()) {
@@ -533,7 +542,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
     if (!window.screenshot.empty() || window.benchFrames > 0)
         window.autopilot = true;
-    return true;
+    return UserModelDriven(given, window.autopilot, error);
 }
 
 // CLI11 lumps unknown options and stray words together; say which is which.

@@ -508,109 +508,67 @@ TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
 TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwoOtherwise) {
     using Level = Zindar::Content::DifficultyTuning::Level;
     using Model = Zindar::Content::DifficultyTuning::UserModel;
+    auto parse = [](const std::vector<std::string> &words, bool window, CommandLineRequest &request,
+                    std::string &err) {
+        const std::vector<std::string> args = window ? words : Headless(words);
+        const std::vector<const char *> argv = Argv(args);
+        int exitCode = -1;
+        std::ostringstream out, errors;
+        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
+                                                        exitCode, out, errors);
+        err = errors.str();
+        return goOn ? 0 : exitCode;
+    };
     const struct {
         const char *meaning;
         std::vector<std::string> args;
-        bool window;         // parsed for the window instead of --headless
-        const char *refusal; // empty: accepted
+        bool window; // parsed for the window instead of --headless
         Level level;
         bool levelGiven;
         Model model;
-    } cases[] = {
-        {"neither: normal bots, today's autopilot", {}, false, "", Level::Normal, false, Model::Bot},
-        {"easy", {"--difficulty", "easy"}, false, "", Level::Easy, true, Model::Bot},
-        {"hard with the newcomer",
-         {"--difficulty", "hard", "--user-model", "newcomer"},
-         false,
-         "",
-         Level::Hard,
-         true,
+    } accepted[] = {
+        {"neither: normal bots, today's autopilot", {}, false, Level::Normal, false, Model::Bot},
+        {"easy", {"--difficulty", "easy"}, false, Level::Easy, true, Model::Bot},
+        {"hard, the newcomer", {"--difficulty", "hard", "--user-model", "newcomer"}, false, Level::Hard, true,
          Model::Newcomer},
-        {"normal asked for is still asked for",
-         {"--difficulty", "normal"},
-         false,
-         "",
-         Level::Normal,
-         true,
+        {"normal asked for", {"--difficulty", "normal"}, false, Level::Normal, true, Model::Bot},
+        {"the last one wins", {"--difficulty", "hard", "--difficulty", "easy"}, false, Level::Easy, true,
          Model::Bot},
-        {"the last of a repeated option",
-         {"--difficulty", "hard", "--difficulty", "easy"},
-         false,
-         "",
-         Level::Easy,
-         true,
-         Model::Bot},
-        {"the window takes both",
-         {"--difficulty", "easy", "--user-model", "bot"},
-         true,
-         "",
-         Level::Easy,
-         true,
-         Model::Bot},
-        {"names are lower case",
-         {"--difficulty", "Easy"},
-         false,
-         "--difficulty: 'Easy' is not one of easy, normal, hard",
-         Level::Normal,
-         false,
-         Model::Bot},
-        {"no spaces around",
-         {"--difficulty", " easy"},
-         false,
-         "--difficulty: ' easy' is not one of",
-         Level::Normal,
-         false,
-         Model::Bot},
-        {"a number is no level",
-         {"--difficulty", "1"},
-         false,
-         "--difficulty: '1' is not one of",
-         Level::Normal,
-         false,
-         Model::Bot},
-        {"empty", {"--difficulty", ""}, false, "--difficulty", Level::Normal, false, Model::Bot},
-        {"no value", {"--difficulty"}, false, "--difficulty needs a value", Level::Normal, false, Model::Bot},
-        {"the next option is no value",
-         {"--user-model", "--json"},
-         false,
-         "--user-model needs a value, but the next word is the option '--json'",
-         Level::Normal,
-         false,
-         Model::Bot},
-        {"an unknown driver",
-         {"--user-model", "human"},
-         false,
-         "--user-model: 'human' is not one of bot, newcomer",
-         Level::Normal,
-         false,
-         Model::Bot},
-        {"an unknown driver in the window",
-         {"--user-model", "newcomers"},
-         true,
-         "--user-model: 'newcomers' is not one of bot, newcomer",
-         Level::Normal,
-         false,
+        {"the window", {"--difficulty", "easy", "--autopilot", "--user-model", "bot"}, true, Level::Easy, true,
          Model::Bot},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : accepted) {
         SCOPED_TRACE(c.meaning);
-        const std::vector<std::string> args = c.window ? c.args : Headless(c.args);
-        const std::vector<const char *> argv = Argv(args);
         CommandLineRequest request;
-        int exitCode = -1;
-        std::ostringstream out;
-        std::ostringstream err;
-        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
-                                                        exitCode, out, err);
-        if (*c.refusal) {
-            EXPECT_FALSE(goOn);
-            EXPECT_EQ(exitCode, 2);
-            EXPECT_NE(err.str().find(c.refusal), std::string::npos) << err.str();
-            continue;
-        }
-        ASSERT_TRUE(goOn) << err.str();
+        std::string err;
+        ASSERT_EQ(parse(c.args, c.window, request, err), 0) << err;
         EXPECT_EQ(request.options.difficulty, c.level);
         EXPECT_EQ(request.options.difficultyGiven, c.levelGiven);
         EXPECT_EQ(request.options.userModel, c.model);
+        EXPECT_EQ(err, "");
+    }
+    const struct {
+        std::vector<std::string> args;
+        bool window;
+        const char *message;
+    } refused[] = {
+        {{"--difficulty", "Easy"}, false, "--difficulty: 'Easy' is not one of easy, normal, hard"},
+        {{"--difficulty", " easy"}, false, "--difficulty: ' easy' is not one of"},
+        {{"--difficulty", "1"}, false, "--difficulty: '1' is not one of"},
+        {{"--difficulty", ""}, false, "--difficulty"},
+        {{"--difficulty"}, false, "--difficulty needs a value"},
+        {{"--user-model", "--json"}, false, "--user-model needs a value, but the next word is the option '--json'"},
+        {{"--user-model", "human"}, false, "--user-model: 'human' is not one of bot, newcomer"},
+        {{"--autopilot", "--user-model", "newcomers"}, true, "--user-model: 'newcomers' is not one of bot, newcomer"},
+        // a driver model with nobody to drive
+        {{"--user-model", "newcomer"}, true, "--user-model picks who drives the user's pawn; it needs the autopilot"},
+        {{"--no-autopilot", "--user-model", "bot"}, false, "it needs the autopilot"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.args.back());
+        CommandLineRequest request;
+        std::string err;
+        EXPECT_EQ(parse(c.args, c.window, request, err), 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
 }
