@@ -70,6 +70,13 @@ void BalanceReport::Add(const MatchRecord &record) {
     }
     if (silent)
         ++_matchesWithSilentParticipant;
+    if (!record.participants.empty()) {
+        const MatchRecord::Participant &user = record.participants.front();
+        _userCoins.push_back(user.coins);
+        _userKills.push_back(user.kills);
+        if (user.rank <= 3)
+            ++_userTopThree;
+    }
 }
 
 // --- order-free figures
@@ -80,6 +87,15 @@ void BalanceReport::Finish() {
     _firstKillMedian = Median(_firstKills);
     _firstKillP90 = Percentile(_firstKills, 0.9);
     _histogram = Bins(_killsPerMinute);
+    std::sort(_userCoins.begin(), _userCoins.end());
+    std::sort(_userKills.begin(), _userKills.end());
+}
+
+double BalanceReport::UserKillsMean() const {
+    double sum = 0.0;
+    for (double kills : _userKills)
+        sum += kills;
+    return _userKills.empty() ? 0.0 : sum / static_cast<double>(_userKills.size());
 }
 
 double BalanceReport::KillsPerMinute() const {
@@ -203,8 +219,16 @@ void BalanceReport::WriteText(std::ostream &out) const {
                            mean(type.kills), mean(type.deaths), type.wins, Percent(type.wins, _matches));
     }
     out << "\n";
-    out << fmt::format("Matches in which some participant dealt no damage: {} of {}\n",
+    out << fmt::format("Matches in which some participant dealt no damage: {} of {}\n\n",
                        _matchesWithSilentParticipant, _matches);
+
+    out << fmt::format("The user (participant 0), bots on {}, driven by {}:\n", _difficulty, _userModel);
+    out << fmt::format("  coins per match: median {}, 10th percentile {}, 90th percentile {}\n",
+                       Fixed(UserCoinsMedian(), 1), Fixed(UserCoinsP10(), 1), Fixed(UserCoinsP90(), 1));
+    out << fmt::format("  kills per match: mean {}, median {}\n", Fixed(UserKillsMean(), 2),
+                       Fixed(Median(_userKills), 1));
+    out << fmt::format("  top three: {} of {} matches ({})\n", _userTopThree, _matches,
+                       Percent(_userTopThree, _matches));
 }
 
 // --- JSON
@@ -281,6 +305,16 @@ void BalanceReport::WriteJson(std::ostream &out) const {
     }
     report["carTypes"] = std::move(cars);
     report["matchesWithParticipantWithoutDamage"] = _matchesWithSilentParticipant;
+    report["user"] = {
+        {"difficulty", _difficulty},
+        {"userModel", _userModel},
+        {"coinsPerMatch",
+         {{"median", FixedJson(UserCoinsMedian(), 1)},
+          {"p10", FixedJson(UserCoinsP10(), 1)},
+          {"p90", FixedJson(UserCoinsP90(), 1)}}},
+        {"killsPerMatch",
+         {{"mean", FixedJson(UserKillsMean(), 2)}, {"median", FixedJson(Median(_userKills), 1)}}},
+        {"topThree", {{"matches", _userTopThree}, {"share", FixedJson(Share(_userTopThree, _matches), 4)}}}};
     out << report.dump() << "\n";
 }
 

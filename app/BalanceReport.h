@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace Zindar::App {
@@ -35,6 +36,15 @@ public:
     };
 
     explicit BalanceReport(std::uint64_t seed = 0) : _seed(seed) {} // the run's seed, for the header
+
+    // How the user's participant (identifier 0) played, for its section: the
+    // bots' level and who drove it ("bot", "newcomer", "nobody").
+    void SetPlayedWith(std::string difficulty, std::string userModel) {
+        _difficulty = std::move(difficulty);
+        _userModel = std::move(userModel);
+    }
+    const std::string &Difficulty() const { return _difficulty; }
+    const std::string &UserModel() const { return _userModel; }
 
     // Takes the next match; records come in match order.
     void Add(const MatchRecord &record);
@@ -69,6 +79,16 @@ public:
         return _matchesWithSilentParticipant;
     } // someone dealt no damage
 
+    // The user's participant over the matches: coins and kills of each match
+    // (sorted after Finish) and the matches it ended in the top three.
+    const std::vector<double> &UserCoinsByMatch() const { return _userCoins; }
+    const std::vector<double> &UserKillsByMatch() const { return _userKills; }
+    int UserTopThree() const { return _userTopThree; }
+    double UserCoinsMedian() const { return Median(_userCoins); }
+    double UserCoinsP10() const { return Percentile(_userCoins, 0.1); }
+    double UserCoinsP90() const { return Percentile(_userCoins, 0.9); }
+    double UserKillsMean() const; // 0 without matches
+
     // Median (mean of the middle two) and nearest-rank percentile of sorted values.
     static double Median(const std::vector<double> &sorted);
     static double Percentile(const std::vector<double> &sorted, double fraction);
@@ -91,6 +111,11 @@ private:
     std::array<long long, MatchRecord::kPickups> _pickups{};
     std::array<CarType, MatchRecord::kCarTypes> _carTypes{};
     int _matchesWithSilentParticipant = 0;
+    std::string _difficulty = "normal";
+    std::string _userModel = "bot";
+    std::vector<double> _userCoins;
+    std::vector<double> _userKills;
+    int _userTopThree = 0;
 };
 
 } // namespace Zindar::App

@@ -219,7 +219,7 @@ constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--pl
                                          "--tournament",   "--jobs",       "--report-chart",
                                          "--size",         "--screenshot", "--at",      "--bench-frames",
                                          "--safe-area",    "--state",      "--cloud-dir",
-                                         "--quality"};
+                                         "--quality",      "--difficulty", "--user-model"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
@@ -309,14 +309,14 @@ struct Texts {
     std::string seed, matches, players, duration, nickname, dataDir, contentDir, cloudDir;
     std::string tournament, jobs, reportChart;
     std::string size, screenshot, at, benchFrames, safeArea, state;
-    std::string quality;
+    std::string quality, difficulty, userModel;
 };
 
 struct Given {
     CLI::Option *seed, *matches, *players, *duration, *nickname, *dataDir, *contentDir, *cloudDir, *tournament, *jobs,
         *reportChart, *autopilot, *json;
     CLI::Option *size, *fullscreen, *screenshot, *at, *benchFrames, *safeArea, *state;
-    CLI::Option *quality;
+    CLI::Option *quality, *difficulty, *userModel;
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
@@ -346,6 +346,16 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.autopilot = app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
                                    "the user's pawn drives itself like a bot's (default: on with --headless, "
                                    "off in the window)");
+    given.difficulty =
+        value("--difficulty", texts.difficulty, "LEVEL",
+              fmt::format("how well the bots play, one of {} (default: normal with --headless, "
+                          "in the window the last one chosen, easy at first)",
+                          Content::DifficultyTuning::LevelNames()));
+    given.userModel =
+        value("--user-model", texts.userModel, "MODEL",
+              fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
+                          "driving or a new player's (default: bot)",
+                          Content::DifficultyTuning::UserModelNames()));
     given.json = app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
     given.nickname =
         value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
@@ -502,11 +512,34 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
         }
         options.cloudDir = texts.cloudDir;
     }
+    if (given.difficulty->count()) {
+        if (!Content::DifficultyTuning::TryParse(texts.difficulty, options.difficulty)) {
+            error = fmt::format("--difficulty: {} is not one of {}", Echo(texts.difficulty),
+                                Content::DifficultyTuning::LevelNames());
+            return false;
+        }
+        options.difficultyGiven = true;
+    }
+    if (given.userModel->count() &&
+        !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
+        error = fmt::format("--user-model: {} is not one of {}", Echo(texts.userModel),
+                            Content::DifficultyTuning::UserModelNames());
+        return false;
+    }
     if (given.contentDir->count() && texts.contentDir.empty()) {
         error = "--content-dir: the folder name is empty";
         return false;
     }
     return ReadTournament(texts, given, options, error);
+}
+
+// The driver model drives the user's pawn only when the autopilot does.
+bool UserModelDriven(const Given &given, bool autopilot, std::string &error) {
+    if (!given.userModel->count() || autopilot)
+        return true;
+    error = "--user-model picks who drives the user's pawn; it needs the autopilot (--autopilot, on by default "
+            "with --headless)";
+    return false;
 }
 
 // The window's options and how they go with the rest; false with the reason.
@@ -530,7 +563,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                 error = fmt::format("{} needs the window; it does not go with --headless", name);
                 return false;
             }
-        return true;
+        return UserModelDriven(given, request.options.autopilot, error);
     }
     for (const auto &[option, name] : headlessOnly)
         if (option->count()) {
@@ -587,7 +620,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
     if (!window.screenshot.empty() || window.benchFrames > 0)
         window.autopilot = true;
-    return true;
+    return UserModelDriven(given, window.autopilot, error);
 }
 
 // CLI11 lumps unknown options and stray words together; say which is which.
@@ -618,6 +651,9 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     options.nickname = request.options.nickname;
     options.nicknameGiven = request.options.nicknameGiven;
     options.autopilot = w.autopilot;
+    if (request.options.difficultyGiven)
+        options.difficulty = request.options.difficulty;
+    options.userModel = request.options.userModel;
     options.width = w.width;
     options.height = w.height;
     options.fullscreen = w.fullscreen;

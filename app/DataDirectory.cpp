@@ -15,7 +15,7 @@ namespace {
 
 // The documents the game replaces whole in the data folder.
 const std::vector<std::string> &Documents() {
-    static const std::vector<std::string> names{"savedata.sav", "preferences.sav"};
+    static const std::vector<std::string> names{"savedata.sav", "preferences.sav", "play.sav"};
     return names;
 }
 

@@ -33,6 +33,8 @@ int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream 
     sessionOptions.players = options.players;
     sessionOptions.duration = options.duration;
     sessionOptions.autopilot = options.autopilot;
+    sessionOptions.difficulty = options.difficulty;
+    sessionOptions.userModel = options.userModel;
     sessionOptions.nickname = options.nickname;
     sessionOptions.nicknameGiven = options.nicknameGiven;
     sessionOptions.dataFolder = options.dataDir;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/DifficultyTuning.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -26,6 +28,9 @@ public:
         int tournament = 0;  // 1 ... 100000 independent matches and a balance report; 0: none
         int jobs = 0;        // processes of a tournament, 1 ... 256; 0: one per core
         std::string reportChart; // SVG file of a tournament's report; empty: none
+        Content::DifficultyTuning::Level difficulty = Content::DifficultyTuning::Level::Normal;
+        bool difficultyGiven = false; // the window otherwise plays the stored choice
+        Content::DifficultyTuning::UserModel userModel = Content::DifficultyTuning::UserModel::Bot;
     };
 
     // Writes the report to `out` and a failure to `err`; `progress`, when

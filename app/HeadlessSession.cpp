@@ -29,11 +29,12 @@ HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
     boot.playerCount = options.players;
     boot.durationSeconds = options.duration;
     boot.arenaLayout = options.arena;
+    boot.difficulty = options.difficulty;
     _game = std::make_unique<Content::GameBootstrap>(_world, boot);
     if (options.autopilot) {
         Engine::World::ConstructionScope scope(_world);
         _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
-        _autopilot->SetBotData(&_game->Bots());
+        _autopilot->SetBotData(&_game->UserDriver(options.userModel));
         _world.DontDestroyOnLoad(_autopilot->GetGameObject());
         _game->Interface()->SetUserDrives(false);
     }
@@ -153,6 +154,7 @@ void HeadlessSession::FinishStatistics(const MatchResult &result, double matchSe
         p.rank = row.rank;
         p.kills = row.kills;
         p.deaths = row.deaths;
+        p.coins = row.coinsEarned;
     }
 }
 

@@ -37,6 +37,9 @@ public:
         int players = 0;       // 0: the tuning's
         float duration = 0.0f; // seconds; 0: the tuning's
         bool autopilot = true;
+        Content::DifficultyTuning::Level difficulty = Content::DifficultyTuning::Level::Normal;
+        // who drives the user's pawn with the autopilot on
+        Content::DifficultyTuning::UserModel userModel = Content::DifficultyTuning::UserModel::Bot;
         std::string nickname = kDefaultNickname; // signs up on a first start
         bool nicknameGiven = false;              // and renames a saved player
         std::string arena = "arena.json";

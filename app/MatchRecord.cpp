@@ -90,8 +90,8 @@ bool ReadParticipants(Reader &reader, const Json &list, MatchRecord &record) {
     const int count = static_cast<int>(list.size());
     record.participants.reserve(list.size());
     for (const Json &row : list) {
-        if (!row.is_array() || row.size() != 6)
-            return reader.Fail("a participant is not [id, car, rank, kills, deaths, damage]");
+        if (!row.is_array() || row.size() != 7)
+            return reader.Fail("a participant is not [id, car, rank, kills, deaths, damage, coins]");
         MatchRecord::Participant p;
         if (!reader.Int(row[0], "a participant's id", 0, count - 1, p.id) ||
             !reader.Int(row[1], "a participant's car", MatchRecord::kNoCar, MatchRecord::kCarTypes - 1,
@@ -99,7 +99,8 @@ bool ReadParticipants(Reader &reader, const Json &list, MatchRecord &record) {
             !reader.Int(row[2], "a participant's rank", 1, count, p.rank) ||
             !reader.Int(row[3], "a participant's kills", 0, 1 << 30, p.kills) ||
             !reader.Int(row[4], "a participant's deaths", 0, 1 << 30, p.deaths) ||
-            !reader.Real(row[5], "a participant's damage", p.damageDealt))
+            !reader.Real(row[5], "a participant's damage", p.damageDealt) ||
+            !reader.Int(row[6], "a participant's coins", 0, 1 << 30, p.coins))
             return false;
         if (p.id != static_cast<int>(record.participants.size()))
             return reader.Fail("participants are not listed by id");
@@ -124,7 +125,7 @@ std::string MatchRecord::ToJsonLine() const {
     line["pickups"] = pickups;
     Json rows = Json::array();
     for (const Participant &p : participants)
-        rows.push_back({p.id, p.car, p.rank, p.kills, p.deaths, p.damageDealt});
+        rows.push_back({p.id, p.car, p.rank, p.kills, p.deaths, p.damageDealt, p.coins});
     line["participants"] = std::move(rows);
     return line.dump();
 }

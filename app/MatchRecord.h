@@ -36,6 +36,7 @@ struct MatchRecord {
         int kills = 0;    // credited to the participant (hazard kills credit nobody)
         int deaths = 0;
         double damageDealt = 0.0; // values of the records it dealt that were applied
+        int coins = 0;            // earned in the match: kills and the place's reward
     };
 
     int match = 0; // from 1

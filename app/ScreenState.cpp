@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 16> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 17> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 16> kNames{{
     {ScreenState::Hazards, "hazards"},
     {ScreenState::NicknameRefused, "nickname-refused"},
     {ScreenState::StandingsTwice, "standings-2x"},
+    {ScreenState::Hint, "hint"},
 }};
 } // namespace
 

@@ -23,6 +23,7 @@ enum class ScreenState {
     Hazards,     // play with a saw blade up, a flame burning and barrels going off in view
     NicknameRefused, // the first start's nickname window refusing a blank name
     StandingsTwice,  // the standings after the 2x reward's ad, with its message
+    Hint,        // the first hint of a new player's first match
 };
 
 struct ScreenStates {

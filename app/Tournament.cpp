@@ -116,6 +116,8 @@ bool Tournament::PlayMatch(const HeadlessRunner::Options &options, int match, Ma
     session.players = options.players;
     session.duration = options.duration;
     session.autopilot = options.autopilot;
+    session.difficulty = options.difficulty;
+    session.userModel = options.userModel;
     session.nickname = options.nickname;
     session.onPlaySecond = std::move(onPlaySecond);
     session.statistics = &statistics;
@@ -141,6 +143,8 @@ int Tournament::Run(const HeadlessRunner::Options &options, std::ostream &out, s
     }
 
     BalanceReport report(options.seed);
+    report.SetPlayedWith(Content::DifficultyTuning::Name(options.difficulty),
+                         options.autopilot ? Content::DifficultyTuning::Name(options.userModel) : "nobody");
     InOrder records(report);
     MatchStatistics statistics; // made before any worker, so each has its own copy
     if (jobs == 1) {

@@ -14,6 +14,7 @@
 #include "content/Layers.h"
 #include "content/art/ArtBook.h"
 #include "content/ui/FpsCounterLayout.h"
+#include "content/ui/HintLayout.h"
 #include "content/ui/SignInLayout.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "data/DataManager.h"
+#include "ui/FirstMatchHints.h"
 #include "ui/Controls.h"
 #include "ui/HudController.h"
 #include "ui/CarSelection.h"
@@ -161,6 +163,14 @@ void WindowSession::BuildGame() {
     boot.arenaLayout = _options.arena;
     boot.art = _art.get();
     boot.music = _options.sound;
+    // a person's folder keeps the bots' level and the hints; a game of its own plays the bots as they are
+    const bool ownFolder = !_options.dataFolder.empty();
+    _playSettings = ownFolder ? PlaySettings::Load(_options.dataFolder) : PlaySettings::ForReturningPlayer();
+    if (_options.difficulty && *_options.difficulty != _playSettings.difficulty) {
+        _playSettings.difficulty = *_options.difficulty;
+        if (ownFolder) _playSettings.Save(_options.dataFolder);
+    }
+    boot.difficulty = _playSettings.difficulty;
     _game = std::make_unique<Content::GameBootstrap>(_world, boot);
     {
         Engine::World::ConstructionScope scope(_world);
@@ -178,9 +188,20 @@ void WindowSession::BuildGame() {
         _world.DontDestroyOnLoad(cameraObject);
         _fpsLayout = std::make_unique<Content::Ui::FpsCounterLayout>(_game->Atlas());
         _fpsCounter = _fpsLayout->Build(_world);
+        _hintLayout = std::make_unique<Content::Ui::HintLayout>(_game->Atlas());
+        _hints = _hintLayout->Build(_world);
+        if (!_playSettings.hintsDone) {
+            _hints->Begin();
+            const std::string folder = _options.dataFolder;
+            PlaySettings *settings = &_playSettings;
+            _hints->SetOnFinished([settings, folder] {
+                settings->hintsDone = true;
+                if (!folder.empty()) settings->Save(folder);
+            });
+        }
         if (_options.autopilot) {
             _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
-            _autopilot->SetBotData(&_game->Bots());
+            _autopilot->SetBotData(&_game->UserDriver(_options.userModel));
             _world.DontDestroyOnLoad(_autopilot->GetGameObject());
             _game->Interface()->SetUserDrives(false);
         }
@@ -647,6 +668,14 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
             StepWorld(kFrameTime);
             _follow->Place(_world.FixedStepFraction(), kFrameTime);
         }
+        break;
+    case ScreenState::Hint:
+        // the first hint, faded in, early in a first match
+        _hints->Begin();
+        reached = StartMatch() &&
+                  StepUntil([this] { return _hints->Showing(); }, frames(10.0f));
+        if (reached) StepFrames(atSeconds ? frames(*atSeconds) : 25);
+        reached = reached && _hints->Showing();
         break;
     case ScreenState::Standings:
     case ScreenState::StandingsTwice: {

@@ -2,7 +2,9 @@
 
 #include "app/DebugOverlay.h"
 #include "app/FrameLimiter.h"
+#include "app/PlaySettings.h"
 #include "app/ScreenState.h"
+#include "content/DifficultyTuning.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Window.h"
@@ -34,8 +36,9 @@ namespace Quorv::Zindar::Players {
 class Autopilot;
 }
 namespace Quorv::Zindar::UI {
+class FirstMatchHints;
 class FpsCounter;
-}
+} // namespace Quorv::Zindar::UI
 namespace Zindar::Content {
 class GameBootstrap;
 namespace Art {
@@ -43,7 +46,8 @@ class ArtBook;
 }
 namespace Ui {
 class FpsCounterLayout;
-}
+class HintLayout;
+} // namespace Ui
 } // namespace Zindar::Content
 
 namespace Zindar::App {
@@ -84,6 +88,11 @@ public:
         std::string cloudFolder;
         // the graphics quality of a shot or a benchmark, 0 … 3; -1: the level saved in the settings
         int quality = -1;
+        // The bots' level asked for (and stored as the player's choice); none:
+        // the stored choice, easy for a new player, normal in a game of its own.
+        std::optional<Content::DifficultyTuning::Level> difficulty;
+        Content::DifficultyTuning::UserModel userModel =
+            Content::DifficultyTuning::UserModel::Bot; // with the autopilot
     };
 
     struct BenchResult {
@@ -152,6 +161,9 @@ public:
     DebugOverlay &Overlay() { return _overlay; }
     // The frame-rate counter, switched on and off with F2; off at first.
     Quorv::Zindar::UI::FpsCounter &FrameRateCounter() const { return *_fpsCounter; }
+    // The first match's hints; idle unless this is the player's first.
+    Quorv::Zindar::UI::FirstMatchHints &Hints() const { return *_hints; }
+    const PlaySettings &Settings() const { return _playSettings; }
     Engine::UiSystem &Interface() { return *_ui; }
     bool Paused() const;
     bool StandingsShown() const { return _standingsShown; }
@@ -179,6 +191,8 @@ private:
     std::unique_ptr<Engine::AudioDevice> _audio;
     std::unique_ptr<Content::Art::ArtBook> _art;
     std::unique_ptr<Content::Ui::FpsCounterLayout> _fpsLayout; // its sprites outlive the counter's objects
+    std::unique_ptr<Content::Ui::HintLayout> _hintLayout;      // and these the hints'
+    PlaySettings _playSettings;
     Engine::World _world;
     std::unique_ptr<Content::GameBootstrap> _game;
     std::unique_ptr<Engine::UiSystem> _ui; // its fonts' textures go before the renderer
@@ -188,6 +202,7 @@ private:
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
     DebugOverlay _overlay;
     Quorv::Zindar::UI::FpsCounter *_fpsCounter = nullptr;
+    Quorv::Zindar::UI::FirstMatchHints *_hints = nullptr;
     DebugOverlay::FrameTimes _times;
     bool _titlePaused = false; // what the title says
     bool _standingsShown = false;

@@ -92,7 +92,9 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
                                        : tuned.ModeDuration();
     _gameMode = Tuning::GameModeData(tuned.BotCarChances(), length, tuned.PickupableSpawnInterval(), players,
                                      tuned.RespawnDuration(), tuned.CoinRewardPerKill(), tuned.CoinRewards());
-    _botData = TuningLoader::LoadBotData(dir + "/tuning/bot.json");
+    _ownBotData = TuningLoader::LoadBotData(dir + "/tuning/bot.json");
+    _botData = DifficultyTuning::LoadLevel(dir + "/tuning/difficulty.json", options.difficulty, _ownBotData);
+    _newcomerData = DifficultyTuning::LoadNewcomer(dir + "/tuning/newcomer.json", _ownBotData);
     _layout = ArenaLayout::Load(dir + "/arenas/" + options.arenaLayout);
 
     _physics = std::make_unique<Engine::PhysicsWorld>(world);

@@ -4,6 +4,7 @@
 #include "combat/CarLibrary.h"
 #include "content/ArenaHazards.h"
 #include "content/ArenaLayout.h"
+#include "content/DifficultyTuning.h"
 #include "content/Sounds.h"
 #include "content/ui/HudLayout.h"
 #include "content/ui/MainMenuLayout.h"
@@ -72,6 +73,8 @@ public:
         // Makes the music and the arena ambience, for a game that is heard;
         // headless runs leave those loops out (their clips stay null).
         bool music = false;
+        // How well the bots play; normal is bot.json as it is.
+        DifficultyTuning::Level difficulty = DifficultyTuning::Level::Normal;
     };
 
     // Pool identifiers of the templates, in pool order.
@@ -91,6 +94,11 @@ public:
     const Ui::IconAtlas *Atlas() const { return _atlas.get(); }
     const Quorv::Zindar::Tuning::GameModeData &GameMode() const { return _gameMode; }
     const Quorv::Zindar::Tuning::BotData &Bots() const { return _botData; }
+    // How the autopilot drives the user's pawn: as bot.json's bots do whatever
+    // the level, or as a new player would.
+    const Quorv::Zindar::Tuning::BotData &UserDriver(DifficultyTuning::UserModel model) const {
+        return model == DifficultyTuning::UserModel::Newcomer ? _newcomerData : _ownBotData;
+    }
     const Quorv::Zindar::Tuning::CarLibrary &Cars() const { return _carLibrary; }
     const ArenaLayout &Layout() const { return _layout; }
     const Sounds &GetSounds() const { return _sounds; }
@@ -115,6 +123,8 @@ private:
     Options _options;
     Quorv::Zindar::Tuning::GameModeData _gameMode;
     Quorv::Zindar::Tuning::BotData _botData;
+    Quorv::Zindar::Tuning::BotData _ownBotData; // bot.json's, at no level
+    Quorv::Zindar::Tuning::BotData _newcomerData;
     Quorv::Zindar::Tuning::CarLibrary _carLibrary;
     std::vector<std::size_t> _offeredCars; // indexes of the car templates in the library
     ArenaLayout _layout;

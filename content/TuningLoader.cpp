@@ -90,8 +90,12 @@ Quorv::Zindar::Tuning::BotData TuningLoader::LoadBotData(const std::string &path
     const std::optional<Json> json = ParseFile(path);
     if (!json)
         return Quorv::Zindar::Tuning::BotData(v);
-    // Distances, durations and a health level: none makes sense below 0.
-    const TuningReader in(*json, path);
+    ReadBotValues(TuningReader(*json, path), v);
+    return Quorv::Zindar::Tuning::BotData(v);
+}
+
+void TuningLoader::ReadBotValues(const TuningReader &in, Quorv::Zindar::Tuning::BotData::Values &v) {
+    // Distances, durations, angles and a health level: none makes sense below 0.
     const FloatRange notNegative = FloatRange::AtLeast(0.0f);
     in.Read("arrivalThreshold", v.arrivalThreshold, notNegative);
     in.Read("randomRadius", v.randomRadius, notNegative);
@@ -100,7 +104,12 @@ Quorv::Zindar::Tuning::BotData TuningLoader::LoadBotData(const std::string &path
     in.Read("driftCooldown", v.driftCooldown, notNegative);
     in.Read("skillDetectionRange", v.skillDetectionRange, notNegative);
     in.Read("lowHealthThreshold", v.lowHealthThreshold, notNegative);
-    return Quorv::Zindar::Tuning::BotData(v);
+    in.Read("reactionTime", v.reactionTime, notNegative);
+    in.Read("detectionRange", v.detectionRange, notNegative);
+    in.Read("aimError", v.aimError, FloatRange::From(0.0f, 180.0f));
+    in.Read("aimErrorInterval", v.aimErrorInterval, FloatRange::Above(0.0f));
+    in.Read("skillDelay", v.skillDelay, notNegative);
+    in.Read("drift", v.drift);
 }
 
 } // namespace Zindar::Content

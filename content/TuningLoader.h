@@ -10,6 +10,8 @@
 
 namespace Zindar::Content {
 
+class TuningReader;
+
 // Reads authored tuning files. A missing or malformed file, or a member of
 // the wrong type or out of its range, is logged with the file and member
 // named; the record's constructor default stands in for whatever could not
@@ -25,6 +27,8 @@ public:
     static std::optional<nlohmann::json> ParseObject(const std::string &path);
     static Quorv::Zindar::Tuning::GameModeData LoadGameModeData(const std::string &path);
     static Quorv::Zindar::Tuning::BotData LoadBotData(const std::string &path);
+    // The bot members `in` holds, over the values passed in (a level's record reads over bot.json's).
+    static void ReadBotValues(const TuningReader &in, Quorv::Zindar::Tuning::BotData::Values &values);
 };
 
 } // namespace Zindar::Content

@@ -29,10 +29,11 @@ namespace {
 const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 const glm::vec4 kRowColor{1.0f, 1.0f, 1.0f, 0.07f};
 const glm::vec4 kGlowColor{0.30f, 0.85f, 1.0f, 0.45f};
+const glm::vec4 kPlaceColor{0.45f, 0.88f, 1.0f, 1.0f}; // the user's, as the glow
 const glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 const glm::vec4 kSilver{0.80f, 0.85f, 0.93f, 1.0f};
 const glm::vec4 kBronze{0.90f, 0.58f, 0.32f, 1.0f};
-constexpr glm::vec2 kPanelSize{900.0f, 560.0f};
+constexpr glm::vec2 kPanelSize{900.0f, 610.0f};
 constexpr float kTableWidth = 840.0f;
 
 // Columns of a row and of the headings: left edge and width.
@@ -140,6 +141,19 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         leaderboards->SetRowHeight(kRowHeight);
         if (entryTemplate)
             leaderboards->SetLeaderboardsEntry(entryTemplate->Asset(w)->GetComponent<Pooling::PoolObject>());
+        // under the table: the user's place under the "-" of an unranked row, and where the coins came from
+        // the table moves it up under its last row
+        Engine::RectTransform *summary = Rect(w, table->GetTransform(), "Summary", {0.5f, 1.0f},
+                                              {0.0f, -kRowHeight * static_cast<float>(kShownRanks + 1)},
+                                              {kTableWidth, 40.0f});
+        Engine::Text *place = Cell(w, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f,
+                                   true, TextAnchor::MiddleCenter);
+        place->SetColor(kPlaceColor);
+        Engine::Text *breakdown =
+            Cell(w, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
+                 40.0f, 24.0f, false, TextAnchor::MiddleLeft);
+        breakdown->SetColor(kMutedText);
+        leaderboards->SetSummary(summary, place, breakdown);
 
         const glm::vec2 size{250.0f, 92.0f};
         const float y = 28.0f;

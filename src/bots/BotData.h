@@ -14,6 +14,13 @@ public:
         float driftCooldown = 1.0f;        // seconds after a full drift before the next
         float skillDetectionRange = 10.0f; // reach of the look-ahead ray
         float lowHealthThreshold = 25.0f;  // health points at or below which a bot flees
+        // How well a bot plays; the defaults play at full strength and draw no random numbers.
+        float reactionTime = 0.0f;     // seconds an opponent must be in sight before the bot goes for it
+        float detectionRange = 0.0f;   // distance; opponents farther are not noticed; 0: all the detector holds
+        float aimError = 0.0f;         // degrees; the steering is turned off the path by up to this
+        float aimErrorInterval = 0.5f; // seconds one aim error lasts before the next is drawn
+        float skillDelay = 0.0f;       // seconds an opponent must stay ahead before the skill is used
+        bool drift = true;             // whether the bot drifts through corners
     };
 
     BotData() = default;
@@ -26,6 +33,13 @@ public:
     float DriftCooldown() const { return _v.driftCooldown; }
     float SkillDetectionRange() const { return _v.skillDetectionRange; }
     float LowHealthThreshold() const { return _v.lowHealthThreshold; }
+    float ReactionTime() const { return _v.reactionTime; }
+    float DetectionRange() const { return _v.detectionRange; }
+    float AimError() const { return _v.aimError; }
+    float AimErrorInterval() const { return _v.aimErrorInterval; }
+    float SkillDelay() const { return _v.skillDelay; }
+    bool Drift() const { return _v.drift; }
+    const Values &AllValues() const { return _v; }
 
 private:
     Values _v;

@@ -2,10 +2,14 @@
 
 #include "bots/Bot.h"
 #include "combat/Pawn.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 namespace Quorv::Zindar::BehaviourNodes {
 
@@ -17,6 +21,11 @@ void MoveToDestination::Clear() {
     _driftCooldown = 0.0f;
     _driftMaxDuration = 0.0f;
     _driftThreshold = 0.0f;
+    _drift = false;
+    _aimError = 0.0f;
+    _aimErrorInterval = 0.0f;
+    _currentAimError = 0.0f;
+    _aimErrorLeft = 0.0f;
 }
 
 Node::State MoveToDestination::Evaluate() {
@@ -36,7 +45,18 @@ Node::State MoveToDestination::Evaluate() {
 
     Game::Movement &movement = pawn->GetMovement();
     const float dt = Engine::Time::DeltaTime();
-    if (glm::distance(position, next) <= _driftThreshold && _currentDriftCooldown <= 0.0f) {
+    if (_aimError > 0.0f) {
+        _aimErrorLeft -= dt;
+        if (_aimErrorLeft <= 0.0f) {
+            _currentAimError = Engine::Random::Range(-_aimError, _aimError);
+            _aimErrorLeft = _aimErrorInterval;
+        }
+        const float radians = glm::radians(_currentAimError);
+        const float c = std::cos(radians);
+        const float s = std::sin(radians);
+        steer = {steer.x * c + steer.z * s, steer.y, -steer.x * s + steer.z * c};
+    }
+    if (_drift && glm::distance(position, next) <= _driftThreshold && _currentDriftCooldown <= 0.0f) {
         movement.SetCurrentState(Game::Movement::State::Drifting);
         _currentDriftDuration += dt;
         if (_currentDriftDuration >= _driftMaxDuration) _currentDriftCooldown = _driftCooldown;

@@ -4,14 +4,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "kit/Algorithms.h"
 #include "match/GameManager.h"
+#include "match/GameModeData.h"
 #include "match/Player.h"
 #include "pooling/PoolObject.h"
 #include "ui/LeaderboardsEntry.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Quorv::Zindar::UI {
+
+namespace {
+// "11th", "12th", "13th" as English writes them; the rows' own suffixes follow the last digit alone
+std::string Ordinal(int number) {
+    const int lastTwo = number % 100;
+    return std::to_string(number) +
+           (lastTwo >= 11 && lastTwo <= 13 ? "th" : GamedevKit::Utils::Algorithms::GetOrdinal(number % 10));
+}
+} // namespace
 
 void Leaderboards::Awake() {
     _rectTransform = GetGameObject()->GetComponent<Engine::RectTransform>();
@@ -33,19 +47,52 @@ void Leaderboards::Initialize(const std::vector<Players::Player *> &players) {
     const int count = static_cast<int>(players.size());
     const int shown = std::max(1, std::min(count, _maxShowCount));
     _entries.assign(static_cast<std::size_t>(shown) + 1, nullptr);
-    bool userShown = false;
     for (int p = 0; p < shown; ++p) {
         const Players::Player *player = players[static_cast<std::size_t>(p)];
         if (!player) continue;
         _entries[static_cast<std::size_t>(p)] = SpawnEntry(*player, p, p);
-        userShown = userShown || player->Index() == 0;
     }
-    if (userShown) return;
     const auto user = std::find_if(players.begin(), players.end(),
                                    [](const Players::Player *player) { return player && player->Index() == 0; });
-    if (user == players.end()) return; // a list without the user: nothing more to show
-    _entries[static_cast<std::size_t>(shown)] =
-        SpawnEntry(**user, static_cast<int>(user - players.begin()), shown);
+    const int position = static_cast<int>(user - players.begin());
+    if (user != players.end() && position >= shown)
+        _entries[static_cast<std::size_t>(shown)] = SpawnEntry(**user, position, shown);
+    // a list without the user has nothing to sum up
+    const int rows = shown + (user != players.end() && position >= shown ? 1 : 0);
+    ShowSummary(user != players.end() ? *user : nullptr, position, count, rows);
+}
+
+void Leaderboards::ShowSummary(const Players::Player *user, int position, int participants, int rows) {
+    if (_summary) _summary->SetAnchoredPosition({_summary->AnchoredPosition().x, -_rowHeight * static_cast<float>(rows)});
+    const Managers::GameManager *manager = Managers::GameManager::Instance();
+    const int perKill = manager && manager->GameModeData() ? manager->GameModeData()->CoinRewardPerKill() : 0;
+    const bool ranked = user && position < _maxShowCount;
+    if (_placeText) {
+        _placeText->GetGameObject()->SetActive(user && !ranked);
+        if (user && !ranked)
+            _placeText->SetText(PlaceOf(position + 1, participants));
+    }
+    if (_breakdownText) {
+        _breakdownText->GetGameObject()->SetActive(user != nullptr);
+        if (user) {
+            const int killCoins = manager ? manager->GetBaseEarnedCoins(*user) : 0;
+            _breakdownText->SetText(CoinBreakdown(user->KillCount(), perKill, user->CoinsEarned() - killCoins,
+                                                  position + 1, ranked));
+        }
+    }
+}
+
+std::string Leaderboards::CoinBreakdown(int kills, int coinsPerKill, int placeBonus, int place, bool ranked) {
+    const std::string killPart = fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills",
+                                             coinsPerKill, kills * coinsPerKill);
+    if (!ranked || placeBonus <= 0)
+        return fmt::format("Your coins: {}, no place bonus", killPart);
+    return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, Ordinal(place),
+                       kills * coinsPerKill + placeBonus);
+}
+
+std::string Leaderboards::PlaceOf(int place, int participants) {
+    return fmt::format("{} of {}", Ordinal(place), participants);
 }
 
 LeaderboardsEntry *Leaderboards::SpawnEntry(const Players::Player &player, int position, int place) {

@@ -123,6 +123,74 @@ TEST(BalanceReport, TheTextShowsTheSameFigures) {
         EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "in\n" << text;
 }
 
+// Ten matches of four whose user (participant 0) earned and placed as the
+// table says; the others only fill the places.
+std::vector<MatchRecord> UserTournament() {
+    const struct {
+        int coins, kills, rank;
+    } user[] = {{0, 0, 4}, {10, 1, 4}, {125, 1, 1}, {20, 2, 4}, {45, 2, 3},
+                {0, 0, 4}, {30, 3, 4}, {90, 4, 2},  {40, 4, 4}, {10, 1, 4}};
+    std::vector<MatchRecord> records;
+    for (int m = 0; m < 10; ++m) {
+        MatchRecord r;
+        r.match = m + 1;
+        r.matchSeconds = r.playSeconds = 300.0;
+        for (int id = 0; id < 4; ++id) {
+            MatchRecord::Participant p;
+            p.id = id;
+            p.car = kBus;
+            // the others take the places the user left, in order
+            p.rank = id == 0 ? user[m].rank : id + (id >= user[m].rank ? 1 : 0);
+            if (id == 0) {
+                p.kills = user[m].kills;
+                p.coins = user[m].coins;
+            }
+            r.participants.push_back(p);
+        }
+        records.push_back(r);
+    }
+    return records;
+}
+
+TEST(BalanceReport, TheUsersSectionHoldsItsCoinsKillsAndTopThreeShareWithHowItWasPlayed) {
+    BalanceReport report(5);
+    report.SetPlayedWith("easy", "newcomer");
+    for (const MatchRecord &record : UserTournament())
+        report.Add(record);
+    report.Finish();
+    // coins sorted: 0 0 10 10 20 30 40 45 90 125
+    EXPECT_DOUBLE_EQ(report.UserCoinsMedian(), 25.0) << "the mean of the middle two";
+    EXPECT_DOUBLE_EQ(report.UserCoinsP10(), 0.0) << "rank ceil(1.0) = 1";
+    EXPECT_DOUBLE_EQ(report.UserCoinsP90(), 90.0) << "rank ceil(9.0) = 9";
+    EXPECT_DOUBLE_EQ(report.UserKillsMean(), 1.8);
+    EXPECT_EQ(report.UserTopThree(), 3) << "first, second and third once each";
+
+    const nlohmann::json user = Json(report)["user"];
+    EXPECT_EQ(user["difficulty"], "easy");
+    EXPECT_EQ(user["userModel"], "newcomer");
+    EXPECT_EQ(user["coinsPerMatch"]["median"], 25.0);
+    EXPECT_EQ(user["coinsPerMatch"]["p10"], 0.0);
+    EXPECT_EQ(user["coinsPerMatch"]["p90"], 90.0);
+    EXPECT_EQ(user["killsPerMatch"]["mean"], 1.8);
+    EXPECT_EQ(user["killsPerMatch"]["median"], 1.5);
+    EXPECT_EQ(user["topThree"]["matches"], 3);
+    EXPECT_EQ(user["topThree"]["share"], 0.3);
+
+    const std::string text = Text(report);
+    for (const char *line :
+         {"The user (participant 0), bots on easy, driven by newcomer:\n",
+          "  coins per match: median 25.0, 10th percentile 0.0, 90th percentile 90.0\n",
+          "  kills per match: mean 1.80, median 1.5\n", "  top three: 3 of 10 matches (30.0%)\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "in\n" << text;
+}
+
+TEST(BalanceReport, WithoutASettingTheUserPlayedNormalBotsWithTheBotsDriving) {
+    BalanceReport report;
+    EXPECT_EQ(Json(report)["user"]["difficulty"], "normal");
+    EXPECT_EQ(Json(report)["user"]["userModel"], "bot");
+    EXPECT_EQ(Json(report)["user"]["coinsPerMatch"]["median"], 0.0) << "no matches, no coins";
+}
+
 TEST(BalanceReport, ATournamentWithoutKillsReportsNoFirstKill) {
     BalanceReport report;
     MatchRecord quiet = HandMadeTournament()[1];

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "content/ContentDirectory.h"
+#include "content/DifficultyTuning.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -546,4 +546,72 @@ TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
     EXPECT_EQ(report["tournament"]["matches"], 3);
     EXPECT_EQ(report["carTypes"].size(), 6u);
     EXPECT_EQ(json.out.find("wallSeconds"), std::string::npos) << "nothing from the wall clock";
+}
+
+TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwoOtherwise) {
+    using Level = Zindar::Content::DifficultyTuning::Level;
+    using Model = Zindar::Content::DifficultyTuning::UserModel;
+    auto parse = [](const std::vector<std::string> &words, bool window, CommandLineRequest &request,
+                    std::string &err) {
+        const std::vector<std::string> args = window ? words : Headless(words);
+        const std::vector<const char *> argv = Argv(args);
+        int exitCode = -1;
+        std::ostringstream out, errors;
+        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
+                                                        exitCode, out, errors);
+        err = errors.str();
+        return goOn ? 0 : exitCode;
+    };
+    const struct {
+        const char *meaning;
+        std::vector<std::string> args;
+        bool window; // parsed for the window instead of --headless
+        Level level;
+        bool levelGiven;
+        Model model;
+    } accepted[] = {
+        {"neither: normal bots, today's autopilot", {}, false, Level::Normal, false, Model::Bot},
+        {"easy", {"--difficulty", "easy"}, false, Level::Easy, true, Model::Bot},
+        {"hard, the newcomer", {"--difficulty", "hard", "--user-model", "newcomer"}, false, Level::Hard, true,
+         Model::Newcomer},
+        {"normal asked for", {"--difficulty", "normal"}, false, Level::Normal, true, Model::Bot},
+        {"the last one wins", {"--difficulty", "hard", "--difficulty", "easy"}, false, Level::Easy, true,
+         Model::Bot},
+        {"the window", {"--difficulty", "easy", "--autopilot", "--user-model", "bot"}, true, Level::Easy, true,
+         Model::Bot},
+    };
+    for (const auto &c : accepted) {
+        SCOPED_TRACE(c.meaning);
+        CommandLineRequest request;
+        std::string err;
+        ASSERT_EQ(parse(c.args, c.window, request, err), 0) << err;
+        EXPECT_EQ(request.options.difficulty, c.level);
+        EXPECT_EQ(request.options.difficultyGiven, c.levelGiven);
+        EXPECT_EQ(request.options.userModel, c.model);
+        EXPECT_EQ(err, "");
+    }
+    const struct {
+        std::vector<std::string> args;
+        bool window;
+        const char *message;
+    } refused[] = {
+        {{"--difficulty", "Easy"}, false, "--difficulty: 'Easy' is not one of easy, normal, hard"},
+        {{"--difficulty", " easy"}, false, "--difficulty: ' easy' is not one of"},
+        {{"--difficulty", "1"}, false, "--difficulty: '1' is not one of"},
+        {{"--difficulty", ""}, false, "--difficulty"},
+        {{"--difficulty"}, false, "--difficulty needs a value"},
+        {{"--user-model", "--json"}, false, "--user-model needs a value, but the next word is the option '--json'"},
+        {{"--user-model", "human"}, false, "--user-model: 'human' is not one of bot, newcomer"},
+        {{"--autopilot", "--user-model", "newcomers"}, true, "--user-model: 'newcomers' is not one of bot, newcomer"},
+        // a driver model with nobody to drive
+        {{"--user-model", "newcomer"}, true, "--user-model picks who drives the user's pawn; it needs the autopilot"},
+        {{"--no-autopilot", "--user-model", "bot"}, false, "it needs the autopilot"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.args.back());
+        CommandLineRequest request;
+        std::string err;
+        EXPECT_EQ(parse(c.args, c.window, request, err), 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
 }

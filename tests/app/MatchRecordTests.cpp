@@ -29,6 +29,7 @@ TEST(MatchRecord, ALineReadsBackBitForBit) {
     record.kills[0].seconds = 0.1 + 0.2;
     record.damage[1] = 1.0 / 3.0;
     record.participants[2].damageDealt = 1e-300;
+    record.participants[1].coins = 999999999; // the most a balance holds
     const std::string line = record.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
 
@@ -53,6 +54,7 @@ TEST(MatchRecord, ALineReadsBackBitForBit) {
         EXPECT_EQ(back.participants[i].car, record.participants[i].car);
         EXPECT_EQ(back.participants[i].rank, record.participants[i].rank);
         EXPECT_EQ(back.participants[i].deaths, record.participants[i].deaths);
+        EXPECT_EQ(back.participants[i].coins, record.participants[i].coins);
         EXPECT_TRUE(SameBits(back.participants[i].damageDealt, record.participants[i].damageDealt));
     }
 }
@@ -75,9 +77,12 @@ TEST(MatchRecord, LinesThatAreNotWholeRecordsAreRefusedWithTheReason) {
         {Replaced(good, "[10.0,1,2,0]", "[-10.0,1,2,0]"), "a kill's time is not a finite amount"},
         {Replaced(good, "\"damage\":[150.0,", "\"damage\":["), "'damage' holds 4 values instead of 5"},
         {Replaced(good, "\"pickups\":[2,", "\"pickups\":[-2,"), "a pickup count is out of range"},
-        {Replaced(good, "[0,0,3,0,1,0.0]", "[1,0,3,0,1,0.0]"), "not listed by id"},
-        {Replaced(good, "[0,0,3,0,1,0.0]", "[0,0,4,0,1,0.0]"), "a participant's rank is out of range"},
-        {Replaced(good, "[0,0,3,0,1,0.0]", "[0,6,3,0,1,0.0]"), "a participant's car is out of range"},
+        {Replaced(good, "[0,0,3,0,1,0.0,0]", "[1,0,3,0,1,0.0,0]"), "not listed by id"},
+        {Replaced(good, "[0,0,3,0,1,0.0,0]", "[0,0,4,0,1,0.0,0]"), "a participant's rank is out of range"},
+        {Replaced(good, "[0,0,3,0,1,0.0,0]", "[0,6,3,0,1,0.0,0]"), "a participant's car is out of range"},
+        {Replaced(good, "[0,0,3,0,1,0.0,0]", "[0,0,3,0,1,0.0,-5]"), "a participant's coins is out of range"},
+        {Replaced(good, "[0,0,3,0,1,0.0,0]", "[0,0,3,0,1,0.0]"),
+         "a participant is not [id, car, rank, kills, deaths, damage, coins]"},
     };
     for (const auto &c : cases) {
         MatchRecord record;

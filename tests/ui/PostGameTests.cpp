@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -361,4 +362,52 @@ TEST(PostGameButtons, CoinsSaturateAtTheMaximumBalanceWhateverTheTuningPays) {
         EXPECT_NE(game.SaveFileText().find("\"Coins\":" + std::to_string(c.balance) + ","), std::string::npos)
             << game.SaveFileText();
     }
+}
+
+TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhenUnranked) {
+    MenuTestContext game; // ten coins a kill
+    const struct {
+        const char *meaning;
+        int participants;
+        int userPlace;     // from 0
+        const char *place; // empty: hidden
+        const char *breakdown;
+    } cases[] = {
+        {"last of ten", 10, 9, "10th of 10", "Your coins: 1 kill × 10 = 10, no place bonus"},
+        {"fifth of ten", 10, 4, "5th of 10", "Your coins: 6 kills × 10 = 60, no place bonus"},
+        {"third: the place is the row's own", 10, 2, "",
+         "Your coins: 8 kills × 10 = 80 + 100 for 3rd place = 180"},
+        {"first", 10, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
+        {"alone", 1, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meaning);
+        Standings standings(c.participants, c.userPlace);
+        Windows::PostGame *window = game.interface->PostGameWindow();
+        ASSERT_NE(window, nullptr);
+        window->InitializeLeaderboards(standings.list);
+        window->Show();
+        const Engine::Transform *summary = window->GetTransform()->Find("Panel")->Find("Table")->Find("Summary");
+        ASSERT_NE(summary, nullptr);
+        // right under the last row shown, the user's own included
+        const float rows = static_cast<float>(std::min(c.participants, 3) + (c.userPlace >= 3 ? 1 : 0));
+        EXPECT_FLOAT_EQ(summary->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
+                        -70.0f * rows);
+        const auto *place = summary->Find("Place")->GetGameObject()->GetComponent<Engine::Text>();
+        const auto *breakdown = summary->Find("Breakdown")->GetGameObject()->GetComponent<Engine::Text>();
+        EXPECT_EQ(Shown(place) ? place->GetText() : std::string(), c.place);
+        EXPECT_EQ(Shown(breakdown) ? breakdown->GetText() : std::string(), c.breakdown);
+        window->Hide();
+    }
+}
+
+TEST(PostGameTable, TheBreakdownSaysSoWhenAPlacePaysNothing) {
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(0, 10, 0, 3, true),
+              "Your coins: 0 kills × 10 = 0, no place bonus");
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 10, 50, 2, true),
+              "Your coins: 2 kills × 10 = 20 + 50 for 2nd place = 70");
+    EXPECT_EQ(UI::Leaderboards::PlaceOf(22, 1000), "22nd of 1000");
+    EXPECT_EQ(UI::Leaderboards::PlaceOf(11, 12), "11th of 12");
+    EXPECT_EQ(UI::Leaderboards::PlaceOf(113, 200), "113th of 200");
+    EXPECT_EQ(UI::Leaderboards::PlaceOf(101, 200), "101st of 200");
 }
