@@ -1,5 +1,6 @@
 #include "ui/Leaderboards.h"
 
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Quorv::Zindar::UI {
 
@@ -83,12 +85,14 @@ void Leaderboards::ShowSummary(const Players::Player *user, int position, int pa
 }
 
 std::string Leaderboards::CoinBreakdown(int kills, int coinsPerKill, int placeBonus, int place, bool ranked) {
-    const std::string killPart = fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills",
-                                             coinsPerKill, kills * coinsPerKill);
+    // summed wide and bounded as the match credits them, whatever the tuning pays
+    const std::int32_t killCoins = Game::UserData::ClampCoins(std::int64_t{kills} * coinsPerKill);
+    const std::string killPart =
+        fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills", coinsPerKill, killCoins);
     if (!ranked || placeBonus <= 0)
         return fmt::format("Your coins: {}, no place bonus", killPart);
     return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, Ordinal(place),
-                       kills * coinsPerKill + placeBonus);
+                       Game::UserData::ClampCoins(std::int64_t{killCoins} + placeBonus));
 }
 
 std::string Leaderboards::PlaceOf(int place, int participants) {

@@ -406,6 +406,9 @@ TEST(PostGameTable, TheBreakdownSaysSoWhenAPlacePaysNothing) {
               "Your coins: 0 kills × 10 = 0, no place bonus");
     EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 10, 50, 2, true),
               "Your coins: 2 kills × 10 = 20 + 50 for 2nd place = 70");
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 2147483647, 100, 1, true),
+              "Your coins: 2 kills × 2147483647 = 999999999 + 100 for 1st place = 999999999")
+        << "bounded as the match credits them, never wrapped";
     EXPECT_EQ(UI::Leaderboards::PlaceOf(22, 1000), "22nd of 1000");
     EXPECT_EQ(UI::Leaderboards::PlaceOf(11, 12), "11th of 12");
     EXPECT_EQ(UI::Leaderboards::PlaceOf(113, 200), "113th of 200");
