@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 11> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 12> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 11> kNames{{
     {ScreenState::Standings, "standings"},
     {ScreenState::SignIn, "sign-in"},
     {ScreenState::Fps, "fps"},
+    {ScreenState::Threats, "threats"},
 }};
 } // namespace
 

@@ -18,6 +18,7 @@ enum class ScreenState {
     Standings,   // the standings window after a match
     SignIn,      // the start-up's sign-in screen while the games service answers
     Fps,         // the frame-rate counter's detailed view over a match
+    Threats,     // the match as the user's car is hit: a hit wedge and arrows to enemies out of view
 };
 
 struct ScreenStates {
