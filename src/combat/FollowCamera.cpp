@@ -33,6 +33,7 @@ float DeltaAngle(float from, float to) {
 // whatever the frame rate.
 constexpr int kRiseSteps = 5;       // heights tried between the framing and the highest climb
 constexpr float kRiseCloser = 0.8f; // share of the distance behind given up at the highest climb
+constexpr float kOverheadBack = 0.1f; // metres behind the car's middle a camera overhead keeps, so it knows ahead
 
 float Blend(float frameSeconds, float time) {
     if (time <= 0.0f) return 1.0f;
@@ -150,7 +151,7 @@ void FollowCamera::Aim(glm::vec3 targetPosition, glm::vec3 forward, float frameS
         // pulled in onto the car, it would look from inside it: overhead instead
         const glm::vec3 body = targetPosition + glm::vec3(0.0f, _framing.eyeHeight, 0.0f);
         if (glm::distance(camera, body) < _framing.nearest)
-            camera = targetPosition - forward * (_framing.distance * (1.0f - kRiseCloser)) +
+            camera = targetPosition - forward * kOverheadBack +
                      glm::vec3(0.0f, _framing.height + _framing.riseHeight, 0.0f);
     }
     glm::vec3 shake(0.0f);
