@@ -8,12 +8,16 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace Quorv::Zindar::UI {
 
 void EnemyArrows::SetArrow(int index, Engine::RectTransform *rect) {
-    if (index < 0 || index >= kArrows) return;
+    if (index < 0 || index >= kArrows)
+        return;
     _arrows[static_cast<std::size_t>(index)] = rect;
-    if (rect) rect->GetGameObject()->SetActive(false);
+    if (rect)
+        rect->GetGameObject()->SetActive(false);
 }
 
 void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
@@ -21,37 +25,46 @@ void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
     // the nearest three out of view, kept sorted by distance as they come
     _shown = 0;
     for (Engine::Transform *other : nearby) {
-        if (!other) continue;
+        if (!other)
+            continue;
         const glm::vec3 position = other->Position();
-        if (view.OnScreen(position, kOnScreenMargin)) continue;
+        if (view.OnScreen(position, kOnScreenMargin))
+            continue;
         const float distance = glm::distance(position, userPosition);
         int at = _shown;
-        while (at > 0 && _distances[static_cast<std::size_t>(at - 1)] > distance) --at;
-        if (at >= kArrows) continue;
+        while (at > 0 && _distances[static_cast<std::size_t>(at - 1)] > distance)
+            --at;
+        if (at >= kArrows)
+            continue;
         for (int i = std::min(_shown, kArrows - 1); i > at; --i) {
             _pointed[static_cast<std::size_t>(i)] = _pointed[static_cast<std::size_t>(i - 1)];
             _distances[static_cast<std::size_t>(i)] = _distances[static_cast<std::size_t>(i - 1)];
         }
         _pointed[static_cast<std::size_t>(at)] = other;
         _distances[static_cast<std::size_t>(at)] = distance;
-        if (_shown < kArrows) ++_shown;
+        if (_shown < kArrows)
+            ++_shown;
     }
     for (int i = 0; i < kArrows; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         Engine::RectTransform *arrow = _arrows[slot];
         if (i >= _shown) {
             _pointed[slot] = nullptr;
-            if (arrow && arrow->GetGameObject()->ActiveSelf()) arrow->GetGameObject()->SetActive(false);
+            if (arrow && arrow->GetGameObject()->ActiveSelf())
+                arrow->GetGameObject()->SetActive(false);
             continue;
         }
         const glm::vec2 direction = view.ScreenDirection(userPosition, _pointed[slot]->Position());
         _angles[slot] = ThreatView::AngleOf(direction);
-        if (!arrow) continue;
+        if (!arrow)
+            continue;
         const glm::vec2 anchor = view.EdgeAnchor(direction, kEdgeMargin);
         arrow->SetAnchors(anchor, anchor);
         arrow->SetAnchoredPosition(glm::vec2(0.0f));
-        arrow->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(_angles[slot]), glm::vec3(0, 0, 1)));
-        if (!arrow->GetGameObject()->ActiveSelf()) arrow->GetGameObject()->SetActive(true);
+        arrow->GetTransform()->SetLocalRotation(
+            glm::angleAxis(glm::radians(_angles[slot]), glm::vec3(0, 0, 1)));
+        if (!arrow->GetGameObject()->ActiveSelf())
+            arrow->GetGameObject()->SetActive(true);
     }
 }
 
@@ -59,7 +72,8 @@ void EnemyArrows::HideAll() {
     _shown = 0;
     for (std::size_t i = 0; i < _arrows.size(); ++i) {
         _pointed[i] = nullptr;
-        if (_arrows[i] && _arrows[i]->GetGameObject()->ActiveSelf()) _arrows[i]->GetGameObject()->SetActive(false);
+        if (_arrows[i] && _arrows[i]->GetGameObject()->ActiveSelf())
+            _arrows[i]->GetGameObject()->SetActive(false);
     }
 }
 

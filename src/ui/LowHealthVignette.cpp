@@ -13,14 +13,16 @@ namespace Quorv::Zindar::UI {
 
 void LowHealthVignette::SetImage(Engine::Image *image) {
     _image = image;
-    if (_image) _image->GetGameObject()->SetActive(false);
+    if (_image)
+        _image->GetGameObject()->SetActive(false);
 }
 
 void LowHealthVignette::Update() {
     if (!Pulsing()) {
         _phase = 0.0f;
         _alpha = 0.0f;
-        if (_image && _image->GetGameObject()->ActiveSelf()) _image->GetGameObject()->SetActive(false);
+        if (_image && _image->GetGameObject()->ActiveSelf())
+            _image->GetGameObject()->SetActive(false);
         return;
     }
     _phase = std::fmod(_phase + Engine::Time::DeltaTime(), 1.0f / kPulsesPerSecond);
@@ -28,9 +30,11 @@ void LowHealthVignette::Update() {
     // nearer to empty, the glow never quite fades between beats
     const float depth = std::clamp(1.0f - std::max(_fraction, 0.0f) / kThreshold, 0.0f, 1.0f);
     _alpha = kLowestAlpha + (kHighestAlpha - kLowestAlpha) * std::max(wave, depth * 0.5f);
-    if (!_image) return;
+    if (!_image)
+        return;
     _image->SetColor({1.0f, 0.05f, 0.03f, _alpha});
-    if (!_image->GetGameObject()->ActiveSelf()) _image->GetGameObject()->SetActive(true);
+    if (!_image->GetGameObject()->ActiveSelf())
+        _image->GetGameObject()->SetActive(true);
 }
 
 } // namespace Quorv::Zindar::UI

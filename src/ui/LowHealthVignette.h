@@ -12,7 +12,7 @@ namespace Quorv::Zindar::UI {
 // below 30 % of its health, stronger the lower it is.
 class LowHealthVignette : public Engine::Behaviour {
 public:
-    static constexpr float kThreshold = 0.3f;    // share of the car's health
+    static constexpr float kThreshold = 0.3f; // share of the car's health
     static constexpr float kPulsesPerSecond = 1.2f;
     static constexpr float kLowestAlpha = 0.25f;
     static constexpr float kHighestAlpha = 0.75f;

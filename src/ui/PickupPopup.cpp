@@ -6,13 +6,13 @@
 #include "engine/ui/Text.h"
 #include "ui/ThreatView.h"
 
-
 namespace Quorv::Zindar::UI {
 
 void PickupPopup::SetParts(Engine::RectTransform *rect, Engine::Text *text) {
     _rect = rect;
     _text = text;
-    if (_rect) _rect->GetGameObject()->SetActive(false);
+    if (_rect)
+        _rect->GetGameObject()->SetActive(false);
 }
 
 void PickupPopup::Show(std::string_view name) {
@@ -26,27 +26,32 @@ void PickupPopup::Show(std::string_view name) {
 
 void PickupPopup::Hide() {
     _age = kShowSeconds;
-    if (_rect && _rect->GetGameObject()->ActiveSelf()) _rect->GetGameObject()->SetActive(false);
+    if (_rect && _rect->GetGameObject()->ActiveSelf())
+        _rect->GetGameObject()->SetActive(false);
 }
 
 float PickupPopup::Alpha() const {
-    if (_age >= kShowSeconds) return 0.0f;
+    if (_age >= kShowSeconds)
+        return 0.0f;
     const float left = kShowSeconds - _age;
     return left >= kFadeSeconds ? 1.0f : left / kFadeSeconds;
 }
 
 void PickupPopup::Update() {
-    if (_age >= kShowSeconds) return;
+    if (_age >= kShowSeconds)
+        return;
     _age += Engine::Time::DeltaTime();
     if (_age >= kShowSeconds) {
         Hide();
         return;
     }
-    if (_text) _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
+    if (_text)
+        _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
 }
 
 void PickupPopup::Place(const ThreatView &view, glm::vec3 userPosition) {
-    if (!_rect || _age >= kShowSeconds) return;
+    if (!_rect || _age >= kShowSeconds)
+        return;
     const float rise = kRise * _age / kShowSeconds;
     glm::vec2 anchor;
     if (!view.ToAnchor(userPosition + glm::vec3(0.0f, kHeight + rise, 0.0f), anchor)) {
@@ -55,7 +60,8 @@ void PickupPopup::Place(const ThreatView &view, glm::vec3 userPosition) {
     }
     _rect->SetAnchors(anchor, anchor);
     _rect->SetAnchoredPosition(glm::vec2(0.0f));
-    if (!_rect->GetGameObject()->ActiveSelf()) _rect->GetGameObject()->SetActive(true);
+    if (!_rect->GetGameObject()->ActiveSelf())
+        _rect->GetGameObject()->SetActive(true);
 }
 
 } // namespace Quorv::Zindar::UI

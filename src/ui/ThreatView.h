@@ -15,7 +15,7 @@ namespace Quorv::Zindar::UI {
 // the ground. Anchors count from the window's bottom-left, 0 … 1.
 struct ThreatView {
     glm::mat4 viewProjection{1.0f};
-    glm::vec2 window{1.0f};         // pixels
+    glm::vec2 window{1.0f};            // pixels
     glm::vec3 right{1.0f, 0.0f, 0.0f}; // the camera's right, on the ground
     glm::vec3 ahead{0.0f, 0.0f, 1.0f}; // the camera's forward, on the ground
     float unitPixels = 1.0f;           // window pixels per interface unit of the widgets' canvas

@@ -19,9 +19,8 @@
 #include "ui/ThreatView.h"
 #include "uikit/HeapCounter.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -70,12 +69,14 @@ protected:
     const DamageMarkers &Markers() const { return *hud->GetParts().markers; }
     int ActiveMarkers() const {
         int active = 0;
-        for (int i = 0; i < DamageMarkers::kMarkers; ++i) active += Markers().Active(i) ? 1 : 0;
+        for (int i = 0; i < DamageMarkers::kMarkers; ++i)
+            active += Markers().Active(i) ? 1 : 0;
         return active;
     }
     int Marker(int dealer) const {
         for (int i = 0; i < DamageMarkers::kMarkers; ++i)
-            if (Markers().Active(i) && Markers().DealerOf(i) == dealer) return i;
+            if (Markers().Active(i) && Markers().DealerOf(i) == dealer)
+                return i;
         return -1;
     }
 
@@ -101,10 +102,13 @@ TEST_F(ThreatHudTest, AHitPointsAWedgeAtTheDealerThatFadesOutInASecond) {
         float screenAngle; // degrees: 0 right, 90 up the screen
     };
     // the user faces +z and the camera looks along it: behind is down the screen
-    const Case cases[] = {{1, {0.0f, 0.3f, -15.0f}, -90.0f}, {2, {15.0f, 0.3f, 0.0f}, 0.0f},
+    const Case cases[] = {{1, {0.0f, 0.3f, -15.0f}, -90.0f},
+                          {2, {15.0f, 0.3f, 0.0f}, 0.0f},
                           {3, {-10.0f, 0.3f, 10.0f}, 135.0f}};
-    for (const Case &c : cases) arena.PlacePawn(c.dealer, c.at, 0.0f);
-    for (const Case &c : cases) Hit(c.dealer, 5.0f);
+    for (const Case &c : cases)
+        arena.PlacePawn(c.dealer, c.at, 0.0f);
+    for (const Case &c : cases)
+        Hit(c.dealer, 5.0f);
     Draw();
     ASSERT_EQ(ActiveMarkers(), 3);
     for (const Case &c : cases) {
@@ -142,7 +146,8 @@ TEST_F(ThreatHudTest, OnlyAHeavyHitShakesTheView) {
     Hit(1, ThreatHud::kHeavyHit + 5.0f);
     EXPECT_GT(follow->ShakeLeft(), 0.0f);
     // it dies away within its time while the camera keeps placing itself
-    for (int i = 0; i < 30; ++i) follow->Place(1.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        follow->Place(1.0f, 1.0f / 60.0f);
     EXPECT_EQ(follow->ShakeLeft(), 0.0f);
 }
 
@@ -185,7 +190,8 @@ TEST_F(ThreatHudTest, ArrowsPointAtDetectedEnemiesOutOfViewOnly) {
 }
 
 TEST_F(ThreatHudTest, PlacingAndFadingAllocateNothingOnceWarm) {
-    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "no heap counter in this binary";
+    if (!Quorv::UIKit::Testing::HeapCounterWorks())
+        GTEST_SKIP() << "no heap counter in this binary";
     User();
     arena.PlacePawn(1, {0.0f, 0.3f, -12.0f}, 0.0f);
     arena.Frames(3);
@@ -199,9 +205,11 @@ TEST_F(ThreatHudTest, PlacingAndFadingAllocateNothingOnceWarm) {
         parts->popup->Update();
         hud->Place(view);
     };
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
     const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 30; ++i)
+        frame();
     EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations(), before);
 }
 
