@@ -129,7 +129,7 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
     mapImage->SetRaycastTarget(false);
     auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();
     minimap->SetTargetImage(mapImage);
-    _threats->Build(w, hudRoot->GetTransform());
+    _threats->Build(w, hudRoot->GetTransform(), kHudOrder - 1);
     auto *controller = hudRoot->AddComponent<UI::HUDController>();
     controller->SetId(id);
     controller->SetParts(killCount, feed, minimap);

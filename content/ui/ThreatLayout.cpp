@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -88,7 +89,7 @@ std::unique_ptr<Engine::Texture> MakeGlow() {
             const glm::vec2 p =
                 (glm::vec2(x + 0.5f, y + 0.5f) / static_cast<float>(kGlowPixels)) * 2.0f - 1.0f;
             // clear in the middle, strongest in the corners
-            const float alpha = Smooth(0.55f, 1.35f, glm::length(p));
+            const float alpha = Smooth(0.6f, 1.45f, glm::length(p));
             const std::size_t i = static_cast<std::size_t>((y * kGlowPixels + x) * 4);
             pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
             pixels[i + 3] = static_cast<std::uint8_t>(255.0f * alpha);
@@ -125,12 +126,13 @@ ThreatLayout::ThreatLayout()
 
 ThreatLayout::~ThreatLayout() = default;
 
-UI::ThreatHud *ThreatLayout::Build(Engine::World &world, Engine::Transform &canvasRoot) const {
+UI::ThreatHud *ThreatLayout::Build(Engine::World &world, Engine::Transform &canvasRoot, int glowOrder) const {
     Engine::RectTransform *root = Stretched(world, &canvasRoot, "Threats");
     Engine::Transform *t = &root->GetGameObject()->GetTransform();
 
-    // under everything else: the glow, then the wedges and arrows, then the name
+    // the glow under the HUD, then over it the wedges and arrows, then the name
     auto *glowRect = Stretched(world, t, "LowHealthGlow");
+    glowRect->GetGameObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(glowOrder);
     auto *vignette = root->GetGameObject()->AddComponent<UI::LowHealthVignette>();
     vignette->SetImage(Picture(glowRect, *_glow, {1.0f, 0.05f, 0.03f, 0.0f}));
 

@@ -14,8 +14,8 @@ class LowHealthVignette : public Engine::Behaviour {
 public:
     static constexpr float kThreshold = 0.3f; // share of the car's health
     static constexpr float kPulsesPerSecond = 1.2f;
-    static constexpr float kLowestAlpha = 0.25f;
-    static constexpr float kHighestAlpha = 0.75f;
+    static constexpr float kLowestAlpha = 0.2f;
+    static constexpr float kHighestAlpha = 0.55f;
 
     void SetImage(Engine::Image *image); // authored
 

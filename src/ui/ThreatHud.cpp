@@ -91,7 +91,8 @@ void ThreatHud::Watch(Game::Pawn *pawn) {
 }
 
 void ThreatHud::Update() {
-    Game::Pawn *pawn = UserPawn();
+    // a hidden HUD (the match over, the menu up) warns of nothing
+    Game::Pawn *pawn = _canvas && !_canvas->Enabled() ? nullptr : UserPawn();
     if (pawn != _watched)
         Watch(pawn);
     if (!_parts.vignette)

@@ -13,6 +13,7 @@
 #include "support/ArenaTestContext.h"
 #include "ui/DamageMarkers.h"
 #include "ui/EnemyArrows.h"
+#include "ui/HudController.h"
 #include "ui/LowHealthVignette.h"
 #include "ui/PickupPopup.h"
 #include "ui/ThreatHud.h"
@@ -169,6 +170,15 @@ TEST_F(ThreatHudTest, TheRedGlowPulsesOnlyBelowThirtyPercentHealth) {
     EXPECT_TRUE(vignette->Pulsing());
     EXPECT_GE(low, Quorv::Zindar::UI::LowHealthVignette::kLowestAlpha - 1e-4f);
     EXPECT_GT(high - low, 0.1f) << "a pulse, not a steady tint";
+    // the match over, the HUD hidden: no glow behind the standings
+    auto *controller = arena.world.FindObjectOfType<Quorv::Zindar::UI::HUDController>();
+    ASSERT_NE(controller, nullptr);
+    controller->Hide();
+    arena.Frames(2);
+    EXPECT_FALSE(vignette->Pulsing());
+    controller->Show();
+    arena.Frames(2);
+    EXPECT_TRUE(vignette->Pulsing());
     user.GetHealth().TryPickupHealth(most);
     arena.Frames(2);
     EXPECT_FALSE(vignette->Pulsing());
