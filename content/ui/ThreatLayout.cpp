@@ -146,11 +146,14 @@ UI::ThreatHud *ThreatLayout::Build(Engine::World &world, Engine::Transform &canv
     for (int i = 0; i < UI::EnemyArrows::kArrows; ++i) {
         const std::string name = "EnemyArrow" + std::to_string(i);
         Engine::RectTransform *rect = Centred(world, t, name.c_str(), {44.0f, 26.0f});
-        Picture(rect, *_wedge, kArrowColor);
-        arrows->SetArrow(i, rect);
+        arrows->SetArrow(i, rect, Picture(rect, *_wedge, kArrowColor));
     }
     Engine::RectTransform *popupRect = Centred(world, t, "PickupName", {360.0f, 56.0f});
     Engine::Text *popupText = Label(popupRect, 34.0f, true, Engine::TextAnchor::MiddleCenter);
+    // drawn from the first frames, too faint to see, so the font makes
+    // these letters at this size then and not at the first pickup
+    popupText->SetText("Cannon Machine Gun Saw Blades Armor Repair Shield");
+    popupText->SetColor({1.0f, 1.0f, 1.0f, 0.001f});
     auto *popup = root->GetGameObject()->AddComponent<UI::PickupPopup>();
     popup->SetParts(popupRect, popupText);
 

@@ -1,7 +1,6 @@
 #include "ui/DamageMarkers.h"
 
 #include "combat/Pawn.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -39,8 +38,7 @@ void DamageMarkers::SetMarker(int index, Engine::RectTransform *rect, Engine::Im
     Marker &marker = _markers[static_cast<std::size_t>(index)];
     marker.rect = rect;
     marker.image = image;
-    if (rect)
-        rect->GetGameObject()->SetActive(false);
+    Hide(marker);
 }
 
 void DamageMarkers::Hit(int dealerId, glm::vec3 dealerPosition) {
@@ -60,8 +58,7 @@ void DamageMarkers::Hit(int dealerId, glm::vec3 dealerPosition) {
 void DamageMarkers::Clear() {
     for (Marker &marker : _markers) {
         marker.age = kFadeSeconds;
-        if (marker.rect)
-            marker.rect->GetGameObject()->SetActive(false);
+        Hide(marker);
     }
 }
 
@@ -77,8 +74,7 @@ void DamageMarkers::Update() {
             continue;
         marker.age += step;
         if (marker.age >= kFadeSeconds) {
-            if (marker.rect)
-                marker.rect->GetGameObject()->SetActive(false);
+            Hide(marker);
             continue;
         }
         Show(marker);
@@ -90,8 +86,13 @@ void DamageMarkers::Show(Marker &marker) const {
         return;
     const float alpha = marker.age < kFadeSeconds ? 1.0f - marker.age / kFadeSeconds : 0.0f;
     marker.image->SetColor({kMarkerColor.r, kMarkerColor.g, kMarkerColor.b, alpha});
-    if (!marker.rect->GetGameObject()->ActiveSelf())
-        marker.rect->GetGameObject()->SetActive(true);
+}
+
+void DamageMarkers::Hide(Marker &marker) {
+    // clear, not switched off: switching objects on and off costs the
+    // interface a rebuild each time
+    if (marker.image)
+        marker.image->SetColor(glm::vec4(0.0f));
 }
 
 void DamageMarkers::Place(const ThreatView &view, glm::vec3 userPosition) {

@@ -53,6 +53,7 @@ private:
     };
     const Marker &Slot(int index) const { return _markers[static_cast<std::size_t>(index)]; }
     void Show(Marker &marker) const;
+    static void Hide(Marker &marker);
 
     std::array<Marker, kMarkers> _markers{};
 };

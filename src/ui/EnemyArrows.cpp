@@ -1,7 +1,7 @@
 #include "ui/EnemyArrows.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ThreatView.h"
 
@@ -12,12 +12,23 @@
 
 namespace Quorv::Zindar::UI {
 
-void EnemyArrows::SetArrow(int index, Engine::RectTransform *rect) {
+void EnemyArrows::SetArrow(int index, Engine::RectTransform *rect, Engine::Image *image) {
     if (index < 0 || index >= kArrows)
         return;
-    _arrows[static_cast<std::size_t>(index)] = rect;
-    if (rect)
-        rect->GetGameObject()->SetActive(false);
+    const auto slot = static_cast<std::size_t>(index);
+    _arrows[slot] = rect;
+    _images[slot] = image;
+    _colors[slot] = image ? image->Color() : glm::vec4(1.0f);
+    _showing[slot] = true;
+    Show(slot, false);
+}
+
+void EnemyArrows::Show(std::size_t slot, bool shown) {
+    if (_showing[slot] == shown)
+        return;
+    _showing[slot] = shown;
+    if (Engine::Image *image = _images[slot])
+        image->SetColor(shown ? _colors[slot] : glm::vec4(0.0f));
 }
 
 void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
@@ -50,8 +61,7 @@ void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
         Engine::RectTransform *arrow = _arrows[slot];
         if (i >= _shown) {
             _pointed[slot] = nullptr;
-            if (arrow && arrow->GetGameObject()->ActiveSelf())
-                arrow->GetGameObject()->SetActive(false);
+            Show(slot, false);
             continue;
         }
         const glm::vec2 direction = view.ScreenDirection(userPosition, _pointed[slot]->Position());
@@ -63,8 +73,7 @@ void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
         arrow->SetAnchoredPosition(glm::vec2(0.0f));
         arrow->GetTransform()->SetLocalRotation(
             glm::angleAxis(glm::radians(_angles[slot]), glm::vec3(0, 0, 1)));
-        if (!arrow->GetGameObject()->ActiveSelf())
-            arrow->GetGameObject()->SetActive(true);
+        Show(slot, true);
     }
 }
 
@@ -72,8 +81,7 @@ void EnemyArrows::HideAll() {
     _shown = 0;
     for (std::size_t i = 0; i < _arrows.size(); ++i) {
         _pointed[i] = nullptr;
-        if (_arrows[i] && _arrows[i]->GetGameObject()->ActiveSelf())
-            _arrows[i]->GetGameObject()->SetActive(false);
+        Show(i, false);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/LowHealthVignette.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
@@ -14,15 +13,17 @@ namespace Quorv::Zindar::UI {
 void LowHealthVignette::SetImage(Engine::Image *image) {
     _image = image;
     if (_image)
-        _image->GetGameObject()->SetActive(false);
+        _image->SetColor(glm::vec4(0.0f));
 }
 
 void LowHealthVignette::Update() {
     if (!Pulsing()) {
         _phase = 0.0f;
         _alpha = 0.0f;
-        if (_image && _image->GetGameObject()->ActiveSelf())
-            _image->GetGameObject()->SetActive(false);
+        // clear, not switched off: switching objects on and off costs the
+        // interface a rebuild each time
+        if (_image)
+            _image->SetColor(glm::vec4(0.0f));
         return;
     }
     _phase = std::fmod(_phase + Engine::Time::DeltaTime(), 1.0f / kPulsesPerSecond);
@@ -33,8 +34,6 @@ void LowHealthVignette::Update() {
     if (!_image)
         return;
     _image->SetColor({1.0f, 0.05f, 0.03f, _alpha});
-    if (!_image->GetGameObject()->ActiveSelf())
-        _image->GetGameObject()->SetActive(true);
 }
 
 } // namespace Quorv::Zindar::UI

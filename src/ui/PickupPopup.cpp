@@ -1,6 +1,5 @@
 #include "ui/PickupPopup.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,25 +8,29 @@
 namespace Quorv::Zindar::UI {
 
 void PickupPopup::SetParts(Engine::RectTransform *rect, Engine::Text *text) {
+    // the label keeps what the layout gave it until the first pickup
     _rect = rect;
     _text = text;
-    if (_rect)
-        _rect->GetGameObject()->SetActive(false);
+    _age = kShowSeconds;
+    _placed = false;
 }
 
 void PickupPopup::Show(std::string_view name) {
     _age = 0.0f;
     if (_text) {
         _text->SetText(name); // an equal text changes nothing
-        _text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        _text->SetColor(glm::vec4(0.0f));
     }
     // it shows once the drawn frame has placed it over the car
 }
 
 void PickupPopup::Hide() {
+    // clear, not switched off: switching objects on and off costs the
+    // interface a rebuild each time
     _age = kShowSeconds;
-    if (_rect && _rect->GetGameObject()->ActiveSelf())
-        _rect->GetGameObject()->SetActive(false);
+    _placed = false;
+    if (_text)
+        _text->SetColor(glm::vec4(0.0f));
 }
 
 float PickupPopup::Alpha() const {
@@ -45,7 +48,7 @@ void PickupPopup::Update() {
         Hide();
         return;
     }
-    if (_text)
+    if (_text && _placed)
         _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
 }
 
@@ -60,8 +63,9 @@ void PickupPopup::Place(const ThreatView &view, glm::vec3 userPosition) {
     }
     _rect->SetAnchors(anchor, anchor);
     _rect->SetAnchoredPosition(glm::vec2(0.0f));
-    if (!_rect->GetGameObject()->ActiveSelf())
-        _rect->GetGameObject()->SetActive(true);
+    if (!_placed && _text)
+        _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
+    _placed = true;
 }
 
 } // namespace Quorv::Zindar::UI

@@ -24,7 +24,9 @@ public:
     static constexpr float kHeight = 2.6f;      // metres over the car it starts at
     static constexpr float kRise = 1.2f;        // metres it climbs while shown
 
-    void SetParts(Engine::RectTransform *rect, Engine::Text *text); // authored
+    // authored; the label stays as given (it may be drawn unseen to ready
+    // the font) until the first Show
+    void SetParts(Engine::RectTransform *rect, Engine::Text *text);
 
     // The label is written here only, not every frame.
     void Show(std::string_view name);
@@ -40,6 +42,7 @@ private:
     Engine::RectTransform *_rect = nullptr;
     Engine::Text *_text = nullptr;
     float _age = kShowSeconds;
+    bool _placed = false; // over the car in a drawn frame since it was shown
 };
 
 } // namespace Quorv::Zindar::UI

@@ -199,27 +199,37 @@ TEST_F(ThreatHudTest, ArrowsPointAtDetectedEnemiesOutOfViewOnly) {
     EXPECT_TRUE(view.OnScreen(arena.PawnOf(2).GetTransform()->Position()));
 }
 
-TEST_F(ThreatHudTest, PlacingAndFadingAllocateNothingOnceWarm) {
+// Hits, fades, an enemy slipping in and out of view, a pickup name and the
+// glow coming and going: the second round of it allocates nothing.
+TEST_F(ThreatHudTest, ARoundOfWarningsAllocatesNothingOnceWarm) {
     if (!Quorv::UIKit::Testing::HeapCounterWorks())
         GTEST_SKIP() << "no heap counter in this binary";
-    User();
+    Quorv::Zindar::Game::Pawn &user = User();
     arena.PlacePawn(1, {0.0f, 0.3f, -12.0f}, 0.0f);
     arena.Frames(3);
-    Hit(1, 5.0f);
     const ThreatView view = Draw();
-    auto *parts = &hud->GetParts();
-    const auto frame = [&] {
-        hud->Update();
-        parts->markers->Update();
-        parts->vignette->Update();
-        parts->popup->Update();
-        hud->Place(view);
+    const ThreatHud::Parts &parts = hud->GetParts();
+    Engine::Transform *enemy = arena.PawnOf(1).GetMovement().GetPhysicsBody()->GetTransform();
+    const float most = user.GetCar()->Data().MaxHealth();
+    const auto round = [&] {
+        hud->OnUserHit(Damage(1, Damage::Source::Cannon, 5.0f));
+        parts.popup->Show("Cannon");
+        user.GetHealth().TryPickupHealth(most);
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame == 30) user.GetHealth().AddDamage(Damage(1, Damage::Source::Ram, most * 0.8f));
+            if (frame % 20 == 0) // in view, then out of it
+                enemy->SetPosition({0.0f, 0.5f, frame % 40 == 0 ? -12.0f : 4.0f});
+            if (frame == 30) arena.Frames(2);
+            hud->Update();
+            parts.markers->Update();
+            parts.vignette->Update();
+            parts.popup->Update();
+            hud->Place(view);
+        }
     };
-    for (int i = 0; i < 3; ++i)
-        frame();
+    round();
     const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
-    for (int i = 0; i < 30; ++i)
-        frame();
+    round();
     EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations(), before);
 }
 
