@@ -21,7 +21,7 @@ class PickupPopup : public Engine::Behaviour {
 public:
     static constexpr float kShowSeconds = 1.6f;
     static constexpr float kFadeSeconds = 0.5f; // the last part of the showing
-    static constexpr float kHeight = 2.6f;      // metres over the car it starts at
+    static constexpr float kHeight = 5.5f;      // metres over the car it starts at, clear of its label
     static constexpr float kRise = 1.2f;        // metres it climbs while shown
 
     // authored; the label stays as given (it may be drawn unseen to ready
