@@ -6,7 +6,7 @@
 namespace Zindar::App {
 
 namespace {
-constexpr std::array<std::pair<ScreenState, std::string_view>, 17> kNames{{
+constexpr std::array<std::pair<ScreenState, std::string_view>, 18> kNames{{
     {ScreenState::CountIn, "count-in"},
     {ScreenState::Match, "match"},
     {ScreenState::Respawn, "respawn"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<ScreenState, std::string_view>, 17> kNames{{
     {ScreenState::NicknameRefused, "nickname-refused"},
     {ScreenState::StandingsTwice, "standings-2x"},
     {ScreenState::Hint, "hint"},
+    {ScreenState::Threats, "threats"},
 }};
 } // namespace
 

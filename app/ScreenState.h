@@ -24,6 +24,7 @@ enum class ScreenState {
     NicknameRefused, // the first start's nickname window refusing a blank name
     StandingsTwice,  // the standings after the 2x reward's ad, with its message
     Hint,        // the first hint of a new player's first match
+    Threats,     // the match as the user's car is hit: a hit wedge and arrows to enemies out of view
 };
 
 struct ScreenStates {

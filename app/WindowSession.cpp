@@ -55,6 +55,9 @@
 #include "ui/FullscreenText.h"
 #include "ui/Killfeed.h"
 #include "ui/PawnInfo.h"
+#include "ui/DamageMarkers.h"
+#include "ui/EnemyArrows.h"
+#include "ui/ThreatHud.h"
 
 #include <fmt/format.h>
 #include <glm/mat4x4.hpp>
@@ -359,6 +362,7 @@ void WindowSession::Draw(float frameSeconds) {
     if (height > 0) _camera->SetScreenAspect(static_cast<float>(width) / static_cast<float>(height));
     _follow->Place(_world.FixedStepFraction(), frameSeconds);
     UI::PawnInfo::PlaceAll(*_camera, _world.FixedStepFraction()); // after the camera, at the drawn poses
+    UI::ThreatHud::PlaceAll(*_camera, {static_cast<float>(width), static_cast<float>(height)});
     _overlay.Draw(*_renderer, _game ? _game->Manager() : nullptr, _times,
                   _game ? _game->Bots().SkillDetectionRange() : 0.0f);
     EffectLights::Gather(*_renderer);
@@ -677,6 +681,20 @@ int WindowSession::Screenshot(const std::string &path, ScreenState state, std::o
         if (reached) StepFrames(atSeconds ? frames(*atSeconds) : 25);
         reached = reached && _hints->Showing();
         break;
+    case ScreenState::Threats: {
+        // the user's car just hit by someone, with a car it detects out of view
+        const auto shown = [this] {
+            const UI::ThreatHud *hud = _world.FindObjectOfType<UI::ThreatHud>();
+            if (!hud || !hud->GetParts().markers || !hud->GetParts().arrows) return false;
+            UI::ThreatHud::PlaceAll(*_camera, {static_cast<float>(_window.Width()), static_cast<float>(_window.Height())});
+            const UI::DamageMarkers &markers = *hud->GetParts().markers;
+            bool fresh = false;
+            for (int i = 0; i < UI::DamageMarkers::kMarkers; ++i) fresh = fresh || markers.Alpha(i) > 0.6f;
+            return fresh && hud->GetParts().arrows->Shown() > 0;
+        };
+        reached = (atSeconds ? StepToPlaySeconds(*atSeconds) : StartMatch()) && StepUntil(shown, frames(240.0f));
+        break;
+    }
     case ScreenState::Standings:
     case ScreenState::StandingsTwice: {
         // the whole match (--duration shortens it), then the table once it has settled

@@ -496,11 +496,15 @@ void ArtBook::DressArena(Engine::World &world, Engine::GameObject &geometry, con
             paint.FlatRing(at + glm::vec3(0.0f, 0.002f, 0.0f), 1.1f, 1.4f, 20, {1.0f, 0.8f, 0.1f, 1.0f});
         }
         ArenaModel::BuildSolids(layout, solids);
+        MeshBuilder land, scenery;
+        ArenaModel::BuildSurroundings(layout, land, scenery);
         ArenaLook look;
         look.name = layout.name;
         look.floor = Make("ArenaFloor", floor);
         look.markings = Make("ArenaMarkings", paint);
         look.solids = Make("ArenaSolids", solids);
+        look.land = Make("ArenaLand", land);
+        look.scenery = Make("ArenaScenery", scenery);
         _arenas.push_back(std::move(look));
         found = _arenas.end() - 1;
     }
@@ -510,6 +514,8 @@ void ArtBook::DressArena(Engine::World &world, Engine::GameObject &geometry, con
     Part(world, t, "Markings", found->markings.get(), _markings, false)->GetComponent<Engine::MeshRenderer>()
         ->SetCastShadows(false);
     Part(world, t, "Solids", found->solids.get(), _solids, false);
+    Part(world, t, "Land", found->land.get(), _floor, false)->GetComponent<Engine::MeshRenderer>()->SetCastShadows(false);
+    Part(world, t, "Scenery", found->scenery.get(), _solids, false);
 }
 
 // ---- effects and wrecks

@@ -63,7 +63,7 @@ private:
     };
     struct ArenaLook {
         std::string name;
-        std::unique_ptr<Engine::Mesh> floor, markings, solids;
+        std::unique_ptr<Engine::Mesh> floor, markings, solids, land, scenery;
     };
 
     static std::size_t Index(CarType type) { return static_cast<std::size_t>(type); }

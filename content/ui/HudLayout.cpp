@@ -2,6 +2,7 @@
 
 #include "content/ui/IconAtlas.h"
 #include "content/ui/MenuWidgets.h"
+#include "content/ui/ThreatLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -64,6 +65,7 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
         {Game::Damage::Source::SawBlade, Icon(atlas, static_cast<int>(Ui::Icon::SawBlade), "feed_saw_blade")},
         {Game::Damage::Source::Environment, Icon(atlas, static_cast<int>(Ui::Icon::Skull), "feed_hazard")},
     });
+    _threats = std::make_unique<ThreatLayout>();
     _skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
     _panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
 
@@ -134,6 +136,7 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
     mapImage->SetRaycastTarget(false);
     auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();
     minimap->SetTargetImage(mapImage);
+    _threats->Build(w, hudRoot->GetTransform(), kHudOrder - 1);
     auto *controller = hudRoot->AddComponent<UI::HUDController>();
     controller->SetId(id);
     controller->SetParts(killCount, feed, minimap);

@@ -22,6 +22,7 @@ class Respawn;
 namespace Zindar::Content::Ui {
 
 class IconAtlas;
+class ThreatLayout;
 
 // One copy of each match interface object.
 struct HudParts {
@@ -70,6 +71,7 @@ private:
     std::vector<std::unique_ptr<Engine::Sprite>> _sprites;
     std::unique_ptr<Quorv::Zindar::Tuning::DamageLibrary> _damageLibrary;
     std::unique_ptr<Engine::Prefab> _entryTemplate;
+    std::unique_ptr<ThreatLayout> _threats; // hit wedges, enemy arrows, low-health glow, pickup name
 };
 
 } // namespace Zindar::Content::Ui

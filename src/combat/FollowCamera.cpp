@@ -33,6 +33,7 @@ float DeltaAngle(float from, float to) {
 // whatever the frame rate.
 constexpr int kRiseSteps = 5;       // heights tried between the framing and the highest climb
 constexpr float kRiseCloser = 0.8f; // share of the distance behind given up at the highest climb
+constexpr float kOverheadBack = 0.1f; // metres behind the car's middle a camera overhead keeps, so it knows ahead
 
 float Blend(float frameSeconds, float time) {
     if (time <= 0.0f) return 1.0f;
@@ -40,6 +41,15 @@ float Blend(float frameSeconds, float time) {
 }
 
 } // namespace
+
+void FollowCamera::Shake(float strength) {
+    strength = std::clamp(strength, 0.0f, 1.0f);
+    const float current = _framing.shakeTime > 0.0f ? _shakeStrength * _shakeLeft / _framing.shakeTime : 0.0f;
+    if (strength <= current) return;
+    _shakeStrength = strength;
+    _shakeLeft = _framing.shakeTime;
+    _shakeClock = 0.0f;
+}
 
 void FollowCamera::SetTarget(Engine::Transform *target) {
     if (target == _target) return;
@@ -138,10 +148,25 @@ void FollowCamera::Aim(glm::vec3 targetPosition, glm::vec3 forward, float frameS
         const float needed = NeededRise(targetPosition);
         _rise = snap ? needed : _rise + (needed - _rise) * Blend(frameSeconds, _framing.riseTime);
         camera = PulledIn(targetPosition, Risen(targetPosition, _position, _rise));
+        // pulled in onto the car, it would look from inside it: overhead instead
+        const glm::vec3 body = targetPosition + glm::vec3(0.0f, _framing.eyeHeight, 0.0f);
+        if (glm::distance(camera, body) < _framing.nearest)
+            camera = targetPosition - forward * kOverheadBack +
+                     glm::vec3(0.0f, _framing.height + _framing.riseHeight, 0.0f);
+    }
+    glm::vec3 shake(0.0f);
+    if (_shakeLeft > 0.0f && !snap) {
+        _shakeLeft = std::max(_shakeLeft - frameSeconds, 0.0f);
+        _shakeClock += frameSeconds;
+        const float amplitude = _framing.shakeMetres * _shakeStrength * _shakeLeft / _framing.shakeTime;
+        // two unrelated wobbles: a shake, not a sway
+        shake = amplitude * glm::vec3(std::sin(_shakeClock * 71.0f), 0.6f * std::sin(_shakeClock * 53.0f + 1.3f),
+                                      std::sin(_shakeClock * 61.0f + 2.1f));
     }
     Engine::Transform &self = GetGameObject()->GetTransform();
-    self.SetPosition(camera);
-    self.LookAt(targetPosition + forward * _framing.lookAhead + glm::vec3(0.0f, _framing.lookHeight, 0.0f));
+    self.SetPosition(camera + shake);
+    self.LookAt(targetPosition + forward * _framing.lookAhead + glm::vec3(0.0f, _framing.lookHeight, 0.0f) +
+                shake * 0.5f);
 }
 
 } // namespace Quorv::Zindar::Game

@@ -22,10 +22,11 @@ namespace Quorv::Zindar::Game {
 class FollowCamera : public Engine::Behaviour {
 public:
     struct Framing {
-        // about 50-60 degrees down, seeing some 30 m around the car
-        float distance = 8.0f;      // metres behind the target
-        float height = 12.5f;       // metres above it
-        float lookAhead = 2.5f;     // metres in front of it that the camera looks at
+        // about 50 degrees down, seeing some 30 m around the car and a car
+        // coming up 10 m behind it
+        float distance = 13.5f;     // metres behind the target
+        float height = 17.0f;       // metres above it
+        float lookAhead = 0.5f;     // metres in front of it that the camera looks at
         float lookHeight = 0.5f;    // metres above the ground it looks at
         float turnTime = 0.35f;     // seconds the yaw takes to close most of the gap
         float positionTime = 0.12f; // seconds the position takes the same
@@ -34,6 +35,9 @@ public:
         float riseHeight = 10.0f;   // metres the camera climbs at most to see over what stands between
         float riseTime = 0.25f;     // seconds a climb or a descent takes to close most of the gap
         float wallMargin = 0.4f;    // metres kept between the camera and a wall it was pulled in by
+        float nearest = 4.0f;       // metres from the car body a pulled-in camera may come; nearer, it looks from overhead
+        float shakeMetres = 0.35f;  // how far the heaviest hit throws the view
+        float shakeTime = 0.35f;    // seconds a shake takes to die away
     };
 
     const Framing &GetFraming() const { return _framing; }
@@ -53,6 +57,11 @@ public:
     void Place(float alpha, float frameSeconds);
 
     float Yaw() const { return _yaw; } // degrees, 0 looking along +z
+
+    // A short shake of the view, `strength` 0 … 1; a stronger one replaces
+    // a weaker one under way. Looks only: nothing in the match reads it.
+    void Shake(float strength);
+    float ShakeLeft() const { return _shakeLeft; } // seconds
 
 private:
     void Snap(glm::vec3 targetPosition, float targetYaw);
@@ -78,6 +87,9 @@ private:
     float _yaw = 0.0f;
     glm::vec3 _position{0.0f};
     float _rise = 0.0f; // how far the camera has climbed over an obstacle, 0 … 1
+    float _shakeStrength = 0.0f;
+    float _shakeLeft = 0.0f;  // seconds
+    float _shakeClock = 0.0f; // seconds into the shake, for its wobble
 };
 
 } // namespace Quorv::Zindar::Game

@@ -27,6 +27,7 @@ void Health::FixedUpdate() {
     for (std::size_t i = 0; i < _damages.size(); ++i) {
         const Damage damage = _damages[i];
         Report(damage);
+        if (_onDamageTaken) _onDamageTaken(damage);
         if (!TakeDamage(damage)) continue;
         _isAlive = false;
         break;

@@ -54,6 +54,8 @@ public:
     void SetOnHealthChanged(std::function<void(float)> callback) { _onHealthChanged = std::move(callback); }
     void SetOnHealthDepleted(std::function<void()> callback) { _onHealthDepleted = std::move(callback); }
     void SetOnKilled(std::function<void(int, Damage::Source)> callback) { _onKilled = std::move(callback); }
+    // Each damage as it is applied, before the shield, armor and health take it.
+    void SetOnDamageTaken(std::function<void(const Damage &)> callback) { _onDamageTaken = std::move(callback); }
 
 private:
     float CurrentArmor() const { return _currentArmor; }
@@ -79,6 +81,7 @@ private:
     std::function<void(float)> _onHealthChanged;
     std::function<void()> _onHealthDepleted;
     std::function<void(int, Damage::Source)> _onKilled;
+    std::function<void(const Damage &)> _onDamageTaken;
 };
 
 } // namespace Quorv::Zindar::Game

@@ -27,6 +27,13 @@ constexpr float kDriftBrakeThrottle = 0.4f;
 constexpr float kSteerDeadZone = 0.1f;
 constexpr float kGroundRayExtra = 0.2f;
 constexpr float kTiltRate = 8.0f; // per second
+// A face steeper than this (its normal's up part below it) is a wall, not ground.
+constexpr float kWallSteepness = 0.5f;
+// metres between the sphere and a face that still count as touching it
+constexpr float kWallContact = 0.05f;
+// Directions round the push, in degrees, looked along for a touching wall:
+// the nearest is within 30 degrees of any wall's normal the push can meet.
+constexpr float kWallProbes[] = {0.0f, 60.0f, -60.0f};
 
 float AngleBetween(glm::vec3 a, glm::vec3 b) {
     const float la = glm::length(a);
@@ -124,7 +131,7 @@ void Movement::Move(glm::vec2 v, Engine::Transform &transform, Car &car) {
         force = transform.Forward() * drive * throttle;
     }
     if (_physicsBodyInstance && _physicsBodyInstance->Body())
-        _physicsBodyInstance->Body()->AddForce(force, Engine::ForceMode::Acceleration);
+        _physicsBodyInstance->Body()->AddForce(AlongWalls(force), Engine::ForceMode::Acceleration);
     ApplyAdditionalForces();
     transform.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), turn * steer * step, Engine::Space::Self);
     if (throttle < 0.0f) {
@@ -153,8 +160,33 @@ bool Movement::IsAboveGround(Engine::Transform &transform) {
 void Movement::ApplyAdditionalForces() {
     Engine::Rigidbody *body = _physicsBodyInstance ? _physicsBodyInstance->Body() : nullptr;
     if (body)
-        for (const Force &force : _additionalForces) body->AddForce(force.power, force.mode);
+        for (const Force &force : _additionalForces) body->AddForce(AlongWalls(force.power), force.mode);
     _additionalForces.clear();
+}
+
+glm::vec3 Movement::AlongWalls(glm::vec3 push) const {
+    // Pressed into a wall, the sphere would stick to it by friction as soon
+    // as the press outweighs it, and every bump would leave it higher up the
+    // face. A car meets a wall with its body, which slides: only the part of
+    // the push along the wall is kept.
+    const glm::vec2 flat(push.x, push.z);
+    const float length = glm::length(flat);
+    if (!_physicsBodyInstance || length < 1e-6f) return push;
+    const float r = SphereRadius();
+    const glm::vec3 centre = _physicsBodyInstance->GetTransform()->Position();
+    const glm::vec3 ahead(flat.x / length, 0.0f, flat.y / length);
+    for (const float degrees : kWallProbes) {
+        const glm::vec3 probe = YawRotation(degrees) * ahead;
+        Engine::RaycastHit hit;
+        if (!Engine::Physics::Raycast(centre, probe, 2.0f * r, _groundMask, hit)) continue;
+        if (std::fabs(hit.normal.y) >= kWallSteepness) continue;
+        const glm::vec3 normal = glm::normalize(glm::vec3(hit.normal.x, 0.0f, hit.normal.z));
+        const float gap = hit.distance * -glm::dot(probe, normal); // the centre's distance from the face
+        if (gap > r + kWallContact) continue;
+        const float into = glm::dot(push, normal);
+        if (into < 0.0f) push -= normal * into;
+    }
+    return push;
 }
 
 void Movement::OnPawnSpawned(Pawn &pawn) {

@@ -70,6 +70,8 @@ public:
 private:
     bool IsAboveGround(Engine::Transform &transform);
     void ApplyAdditionalForces();
+    // `push` without the part that runs into a wall the sphere touches.
+    glm::vec3 AlongWalls(glm::vec3 push) const;
     float SphereRadius() const;
 
     PhysicsBody *_physicsBody = nullptr; // template

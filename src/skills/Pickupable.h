@@ -43,6 +43,8 @@ public:
     void OnTriggerEnter(Engine::Collider &other) override;
 
     Game::PhysicsBody *PhysicsBody() const { return _physicsBodyInstance; }
+    // The pawn that entered last: the taker, while the taking is reported.
+    Game::Pawn *TakenBy() const { return _pawn; }
 
     // A dropped skill threw this pickup back into the arena: the carrier
     // falls from where it is, and nobody can take the pickup for a while.

@@ -46,14 +46,14 @@ TEST(DifficultyMatch, NormalBotsAndTheBotDriverPlayTheSeedsMatchAsBefore) {
     // the seed's standings as the game plays them without levels (recorded; record again
     // when the match itself is changed on purpose)
     const std::vector<Row> before = {
-        {"Gear Bandit", 1, 0, 88.7f, 110},
-        {"Blaze Hound", 0, 0, 95.9f, 50},
-        {"Blaze", 0, 0, 71.7f, 25},
-        {"Player", 0, 1, 68.0f, 0},
-        {"Clutch Hound", 0, 0, 64.0f, 0},
-        {"Dozer Bandit", 0, 0, 59.7f, 0},
-        {"Nitro King", 0, 0, 41.2f, 0},
-        {"Rust King", 0, 0, 26.0f, 0},
+        {"Clutch Hound", 2, 0, 186.6f, 120},
+        {"Dozer Bandit", 1, 0, 192.1f, 60},
+        {"Rust King", 1, 0, 50.0f, 35},
+        {"Player", 0, 1, 234.0f, 0},
+        {"Nitro King", 0, 0, 124.7f, 0},
+        {"Blaze", 0, 1, 23.9f, 0},
+        {"Gear Bandit", 0, 2, 16.9f, 0},
+        {"Blaze Hound", 0, 0, 0.0f, 0},
     };
     const HeadlessSession::MatchResult unasked = Play(std::nullopt, std::nullopt);
     const HeadlessSession::MatchResult asked = Play(Level::Normal, Model::Bot);

@@ -131,6 +131,48 @@ TEST(FollowCamera, AWallBehindTheCarPullsTheCameraInInsteadOfHidingTheCar) {
     EXPECT_GT(rig.CameraPosition().y, 10.0f);
 }
 
+// A car backed against a tall wall: pulling in along the line to the car
+// would put the camera inside the car's body.
+TEST(FollowCamera, AWallAtTheCarsBackNeverPullsTheCameraIntoTheCar) {
+    const FollowCamera::Framing framing;
+    for (float gap : {0.3f, 1.0f, 2.0f}) {
+        CameraRig rig;
+        Engine::PhysicsWorld physics(rig.world);
+        {
+            Engine::World::ConstructionScope scope(rig.world);
+            Engine::GameObject *wall = rig.world.CreateGameObject("Wall");
+            wall->SetLayer(6);
+            wall->GetTransform().SetPosition({0.0f, 30.0f, -gap - 0.5f});
+            wall->AddComponent<Engine::BoxCollider>()->SetSize({40.0f, 60.0f, 1.0f});
+        }
+        rig.world.RunFrames(1);
+        rig.camera->SetObstacleMask(1u << 6);
+        rig.camera->SetTarget(&rig.Target());
+        for (int frame = 0; frame < 30; ++frame) rig.Step({0, 0, 0}, 0.0f);
+        const glm::vec3 body{0.0f, framing.eyeHeight, 0.0f};
+        EXPECT_GE(glm::distance(rig.CameraPosition(), body), framing.nearest - 1e-3f) << "gap " << gap;
+        EXPECT_GT(rig.CameraPosition().y, framing.height * 0.5f) << "from high over the car, gap " << gap;
+        EXPECT_GT(rig.CameraPosition().z, -gap) << "on the car's side of the wall, gap " << gap;
+        EXPECT_LT(rig.CameraForward().y, -0.5f) << "looking down at it, gap " << gap;
+    }
+}
+
+TEST(FollowCamera, AShakeMovesTheViewBrieflyAndAWeakerOneDoesNotCutItShort) {
+    CameraRig rig;
+    rig.camera->SetTarget(&rig.Target());
+    rig.Step({0, 0, 0}, 0.0f);
+    const glm::vec3 rest = rig.CameraPosition();
+    rig.camera->Shake(1.0f);
+    rig.camera->Shake(0.2f);
+    rig.Step({0, 0, 0}, 0.0f, 1.0f / 60.0f);
+    const float moved = glm::distance(rig.CameraPosition(), rest);
+    EXPECT_GT(moved, 0.01f);
+    EXPECT_LT(moved, rig.camera->GetFraming().shakeMetres + 1e-3f);
+    for (int frame = 0; frame < 30; ++frame) rig.Step({0, 0, 0}, 0.0f, 1.0f / 60.0f);
+    EXPECT_EQ(rig.camera->ShakeLeft(), 0.0f);
+    EXPECT_LT(glm::distance(rig.CameraPosition(), rest), 1e-3f) << "back at rest";
+}
+
 TEST(FollowCamera, AnObstacleBetweenTheCarAndTheCameraIsClimbedOverAndLeftBehind) {
     CameraRig rig;
     Engine::PhysicsWorld physics(rig.world);
