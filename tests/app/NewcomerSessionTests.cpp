@@ -1,12 +1,14 @@
 // A new player's first session in the window, on SDL's own key, text and
 // mouse events: the nickname typed and confirmed with Enter, the first
 // match's hints, a match against Easy bots with the newcomer model at the
-// wheel, the standings paying coins, Quit to the menu, and a second start on
+// keys, the standings paying coins, Quit to the menu, and a second start on
 // the same folder that finds the player as they left. While the first game
 // holds the folder, the real program started on it is refused.
 
 #include "app/DataDirectory.h"
 #include "app/WindowSession.h"
+#include "combat/FollowCamera.h"
+#include "combat/Pawn.h"
 #include "content/DifficultyTuning.h"
 #include "content/GameBootstrap.h"
 #include "data/DataManager.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "support/ModelKeys.h"
 #include "support/ScratchFolder.h"
 #include "ui/CarSelection.h"
 #include "ui/DefaultButton.h"
@@ -35,17 +38,20 @@
 #include "ui/PostGame.h"
 
 #include <SDL.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -61,9 +67,9 @@ using State = Managers::GameManager::State;
 namespace {
 
 constexpr const char *kNickname = "Newbie";
-constexpr int kPlayers = 3;           // every place of three is paid
+constexpr int kPlayers = 3;            // every place of three is paid
 constexpr float kMatchSeconds = 20.0f; // long enough for the first hint to be done
-constexpr int kReachFrames = 120;     // how long a click waits for what covers its target to go
+constexpr int kReachFrames = 120;      // how long a click waits for what covers its target to go
 
 // The window session stepped a 1/60 s frame at a time (never the wall
 // clock), its input pumped from SDL's queue as a played frame pumps it.
@@ -87,7 +93,12 @@ public:
     WindowSession &Session() { return _session; }
     Engine::World &World() { return _session.World(); }
 
+    // Called at the start of every frame, before the events are pumped.
+    void SetBeforeFrame(std::function<void()> hook) { _beforeFrame = std::move(hook); }
+
     void Frame() {
+        if (_beforeFrame)
+            _beforeFrame();
         Engine::Input::UpdateInternal(_events);
         _session.StepFrames(1);
         if (++_frames % 6 == 0)
@@ -112,6 +123,13 @@ public:
         std::strncpy(text.text.text, utf8.c_str(), sizeof(text.text.text) - 1);
         // SDL drops typed text while no text field asked for it
         EXPECT_EQ(SDL_PushEvent(&text), 1) << "the focused field turned text input on: " << SDL_GetError();
+    }
+    // Holds or lets go of a key from the next frame on; only a change is an event.
+    void Hold(SDL_Scancode key, SDL_Keycode symbol, bool down) {
+        if (_held[key] == down)
+            return;
+        _held[key] = down;
+        Key(key, symbol, down);
     }
     // A key pressed in one frame and let go in the next.
     void Tap(SDL_Scancode key, SDL_Keycode symbol) {
@@ -174,6 +192,8 @@ private:
 
     WindowSession _session;
     Engine::SdlInputBackend _events;
+    std::function<void()> _beforeFrame;
+    std::array<bool, SDL_NUM_SCANCODES> _held{};
     int _frames = 0;
 };
 
@@ -202,7 +222,8 @@ std::string Bytes(const std::filesystem::path &file) {
 }
 
 // The save file holds the nickname and the coins.
-void ExpectSaved(const std::filesystem::path &file, const std::string &nickname, int coins, const char *step) {
+void ExpectSaved(const std::filesystem::path &file, const std::string &nickname, int coins,
+                 const char *step) {
     SCOPED_TRACE(step);
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const std::string bytes = Bytes(file);
@@ -275,11 +296,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         ASSERT_TRUE(Zindar::App::DataDirectory::Claim(data.string(), lock, claimError)) << claimError;
         WindowSession::Options options = PersonsOptions(data, scratch.path / "cloud");
         options.firstStart = true;
-        // no --difficulty: a new player gets Easy. The newcomer model drives the
-        // user's car as the autopilot (its decisions set the pawn's controls
-        // directly); the interface is all SDL events.
-        options.autopilot = true;
-        options.userModel = Zindar::Content::DifficultyTuning::UserModel::Newcomer;
+        // no --difficulty: a new player gets Easy; the keys drive
         Hands game(options);
         std::string why;
         if (!game.Open(why))
@@ -291,15 +308,16 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
 
         // ---- the nickname: focused on opening, a blank one refused, a typed one confirmed with Enter
         Windows::InputNickname *nickname = nullptr;
-        ASSERT_TRUE(game.FramesUntil([&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; },
-                                     600))
+        ASSERT_TRUE(game.FramesUntil(
+            [&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; }, 600))
             << "a first start opens on the nickname window";
         game.Frame();
         EXPECT_TRUE(nickname->NicknameField()->IsFocused()) << "typing goes straight into the field";
         ASSERT_EQ(nickname->NicknameField()->GetText(), "");
         game.Tap(SDL_SCANCODE_RETURN, SDLK_RETURN);
         Windows::Generic *refusal = nullptr;
-        ASSERT_TRUE(game.FramesUntil([&] { return (refusal = Shown<Windows::Generic>(world)) != nullptr; }, 60))
+        ASSERT_TRUE(
+            game.FramesUntil([&] { return (refusal = Shown<Windows::Generic>(world)) != nullptr; }, 60))
             << "Enter on a blank name says why it is refused";
         EXPECT_EQ(refusal->Message()->GetText(), Windows::NicknameRule::RefusedMessage);
         EXPECT_TRUE(nickname->Shown()) << "the nickname window stays";
@@ -326,34 +344,70 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         ASSERT_TRUE(game.FramesUntil([&] { return manager.CurrentState() == State::Game; }, 900))
             << "the match starts";
         UI::FirstMatchHints &hints = game.Session().Hints();
+        using Hint = UI::FirstMatchHints::Hint;
+        // the newcomer model at the keys, and the hints' asks answered where a key does it
+        Zindar::Testing::ModelKeys model(
+            game.Session().Game().UserDriver(Zindar::Content::DifficultyTuning::UserModel::Newcomer));
+        const Game::FollowCamera *camera = world.FindObjectOfType<Game::FollowCamera>();
+        ASSERT_NE(camera, nullptr);
+        std::array<bool, UI::FirstMatchHints::kHints> done{};
+        float driven = 0.0f; // the user's car's path, summed a frame at a time
+        std::optional<glm::vec3> lastPosition;
+        const auto keysFor = [&] {
+            Game::Pawn *pawn = game.Session().UserPawn();
+            Zindar::Testing::ModelKeys::Keys keys = model.Decide(pawn, camera->Yaw());
+            const bool asked = hints.Running() && hints.Showing();
+            if (asked && hints.Current() == static_cast<int>(Hint::Ram))
+                keys.space = !keys.space && !keys.e; // tap, tap
+            const bool drift = asked && hints.Current() == static_cast<int>(Hint::Drift);
+            game.Hold(SDL_SCANCODE_W, SDLK_w, keys.w);
+            game.Hold(SDL_SCANCODE_A, SDLK_a, keys.a);
+            game.Hold(SDL_SCANCODE_S, SDLK_s, keys.s);
+            game.Hold(SDL_SCANCODE_D, SDLK_d, keys.d);
+            game.Hold(SDL_SCANCODE_SPACE, SDLK_SPACE, keys.space);
+            game.Hold(SDL_SCANCODE_E, SDLK_e, keys.e);
+            game.Hold(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, drift);
+            if (pawn) {
+                const glm::vec3 position = pawn->GetTransform()->Position();
+                if (lastPosition)
+                    driven += glm::distance(position, *lastPosition);
+                lastPosition = position;
+            } else {
+                lastPosition.reset(); // a respawn is no drive
+            }
+            // the hints finish all at once when the match ends: only a running one's count tells
+            for (int h = 0; h < UI::FirstMatchHints::kHints && hints.Running(); ++h)
+                done[static_cast<std::size_t>(h)] = done[static_cast<std::size_t>(h)] || hints.Current() > h;
+        };
+        game.SetBeforeFrame(keysFor);
         ASSERT_TRUE(game.FramesUntil([&] { return hints.Showing(); }, 10 * 60)) << "the first hint comes up";
-        EXPECT_EQ(hints.Current(), static_cast<int>(UI::FirstMatchHints::Hint::Steer));
-        EXPECT_EQ(hints.Label()->GetText(), hints.Text(UI::FirstMatchHints::Hint::Steer));
+        EXPECT_EQ(hints.Current(), static_cast<int>(Hint::Steer));
+        EXPECT_EQ(hints.Label()->GetText(), hints.Text(Hint::Steer));
         Windows::PostGame *standings = nullptr;
-        bool steerDone = false;
         const int matchFrames = static_cast<int>(kMatchSeconds * 60.0f);
-        ASSERT_TRUE(game.FramesUntil(
-            [&] {
-                steerDone = steerDone ||
-                            hints.Current() > static_cast<int>(UI::FirstMatchHints::Hint::Steer);
-                return (standings = Shown<Windows::PostGame>(world)) != nullptr;
-            },
-            matchFrames + 30 * 60))
+        ASSERT_TRUE(game.FramesUntil([&] { return (standings = Shown<Windows::PostGame>(world)) != nullptr; },
+                                     matchFrames + 30 * 60))
             << "the match runs out and the standings come up";
-        EXPECT_TRUE(steerDone) << "steering dismisses the first hint";
+        game.SetBeforeFrame({});
+        keysFor(); // the keys let go with nobody to drive
+        EXPECT_GT(driven, 50.0f) << "the car went where the model's WASD took it";
+        EXPECT_TRUE(done[static_cast<std::size_t>(Hint::Steer)])
+            << "steering with WASD dismisses the first hint";
+        EXPECT_TRUE(done[static_cast<std::size_t>(Hint::Ram)]) << "Space dismisses the ram hint";
         EXPECT_FALSE(hints.Running()) << "the hints end with the first match";
         EXPECT_FALSE(hints.Showing());
 
         // ---- the standings pay the newcomer; the folder stays held while they show
         const Players::Player &user = *manager.GetPlayer(0);
         const int earned = user.CoinsEarned();
-        EXPECT_GT(earned, 0) << "the newcomer's place of " << kPlayers << " on Easy pays (kills " << user.KillCount()
-                             << ")";
+        EXPECT_GT(earned, 0) << "the newcomer's place of " << kPlayers << " on Easy pays (kills "
+                             << user.KillCount() << ", skill keys " << model.SkillTaps() << ")";
         ExpectSaved(saveFile, kNickname, 0, "standings up: nothing credited before leaving");
         const Ran second = RunGame({"--data-dir", data.string()}, scratch.path / "second");
         EXPECT_EQ(second.code, 2) << "a second copy on the folder in use is refused: " << second.err;
         EXPECT_EQ(second.err, "zindar: the data folder " + data.string() +
-                                  " is in use by another copy of the game (process " + std::to_string(getpid()) +
+                                  " is in use by another copy of the game (process " +
+                                  std::to_string(getpid()) +
                                   " holds it); close that one, or give another folder with --data-dir DIR\n");
 
         // ---- Quit: the coins credited, back in the menu
