@@ -43,8 +43,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -56,6 +57,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -235,7 +237,8 @@ void ExpectSaved(const std::filesystem::path &file, const std::string &nickname,
     EXPECT_EQ(document["Coins"].get<int>(), coins);
 }
 
-// The real program started with `args`: its exit code and standard error.
+// The real program started with `args`: its exit code (-1: killed, or not
+// ended by itself within a minute) and standard error.
 struct Ran {
     int code = -1;
     std::string err;
@@ -255,13 +258,24 @@ Ran RunGame(const std::vector<std::string> &args, const std::filesystem::path &b
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     Ran run;
+    bool ended = false;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        // a copy that was let in would play on; it is stopped, and that is the failure
         int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        for (int tick = 0; tick < 60 * 20 && !ended; ++tick) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        } else if (WIFEXITED(status)) {
             run.code = WEXITSTATUS(status);
+        }
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.err = Bytes(err);
+    run.err = ended ? Bytes(err) : "(still running after a minute: not refused) " + Bytes(err);
     return run;
 }
 
@@ -353,12 +367,15 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         std::array<bool, UI::FirstMatchHints::kHints> done{};
         float driven = 0.0f; // the user's car's path, summed a frame at a time
         std::optional<glm::vec3> lastPosition;
+        bool ramTap = false;
         const auto keysFor = [&] {
             Game::Pawn *pawn = game.Session().UserPawn();
             Zindar::Testing::ModelKeys::Keys keys = model.Decide(pawn, camera->Yaw());
             const bool asked = hints.Running() && hints.Showing();
-            if (asked && hints.Current() == static_cast<int>(Hint::Ram))
-                keys.space = !keys.space && !keys.e; // tap, tap
+            if (asked && hints.Current() == static_cast<int>(Hint::Ram)) {
+                ramTap = !ramTap; // down a frame, up a frame, as long as it is asked
+                keys.space = keys.space || (ramTap && !keys.e);
+            }
             const bool drift = asked && hints.Current() == static_cast<int>(Hint::Drift);
             game.Hold(SDL_SCANCODE_W, SDLK_w, keys.w);
             game.Hold(SDL_SCANCODE_A, SDLK_a, keys.a);
