@@ -130,22 +130,27 @@ UI::ThreatHud *ThreatLayout::Build(Engine::World &world, Engine::Transform &canv
     Engine::RectTransform *root = Stretched(world, &canvasRoot, "Threats");
     Engine::Transform *t = &root->GetGameObject()->GetTransform();
 
-    // the glow under the HUD, then over it the wedges and arrows, then the name
+    // the glow, the wedges and the arrows under the HUD, so the clock, the
+    // kill count and the feed stay readable over a wedge at the edge; the
+    // name over everything
     auto *glowRect = Stretched(world, t, "LowHealthGlow");
     glowRect->GetGameObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(glowOrder);
     auto *vignette = root->GetGameObject()->AddComponent<UI::LowHealthVignette>();
     vignette->SetImage(Picture(glowRect, *_glow, {1.0f, 0.05f, 0.03f, 0.0f}));
 
+    auto *warnings = Stretched(world, t, "EdgeWarnings");
+    warnings->GetGameObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(glowOrder);
+    Engine::Transform *edge = &warnings->GetGameObject()->GetTransform();
     auto *markers = root->GetGameObject()->AddComponent<UI::DamageMarkers>();
     for (int i = 0; i < UI::DamageMarkers::kMarkers; ++i) {
         const std::string name = "HitMarker" + std::to_string(i);
-        Engine::RectTransform *rect = Centred(world, t, name.c_str(), {92.0f, 50.0f});
+        Engine::RectTransform *rect = Centred(world, edge, name.c_str(), {92.0f, 50.0f});
         markers->SetMarker(i, rect, Picture(rect, *_wedge, {1.0f, 0.16f, 0.1f, 1.0f}));
     }
     auto *arrows = root->GetGameObject()->AddComponent<UI::EnemyArrows>();
     for (int i = 0; i < UI::EnemyArrows::kArrows; ++i) {
         const std::string name = "EnemyArrow" + std::to_string(i);
-        Engine::RectTransform *rect = Centred(world, t, name.c_str(), {44.0f, 26.0f});
+        Engine::RectTransform *rect = Centred(world, edge, name.c_str(), {44.0f, 26.0f});
         arrows->SetArrow(i, rect, Picture(rect, *_wedge, kArrowColor));
     }
     Engine::RectTransform *popupRect = Centred(world, t, "PickupName", {360.0f, 56.0f});
