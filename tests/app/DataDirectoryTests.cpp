@@ -239,7 +239,9 @@ TEST(DataDirectory, ASecondGameOnAFolderInUseIsRefusedUntilTheFirstDies) {
         {"--headless", "--data-dir", data.string(), "--tournament", "2", "--jobs", "2", "--duration", "1",
          "--players", "2"},
         {"--data-dir", data.string(), "--screenshot", (scratch.path / "shot.png").string(), "--state", "main-menu"},
-        {"--data-dir", data.string(), "--bench-frames", "5"},
+        // short, small and light: the sanitized suite draws through a slow software renderer
+        {"--data-dir", data.string(), "--bench-frames", "1", "--duration", "5", "--players", "2", "--size",
+         "320x200", "--quality", "0"},
     };
     for (const auto &args : privateRuns) {
         Game run = Game::Start(args, scratch.path / "private");
