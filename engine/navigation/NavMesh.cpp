@@ -254,24 +254,30 @@ bool RasterizeObstacles(BuildContext &context, const NavMeshGeometry &geometry, 
                                 config.walkableClimb);
 }
 
+// The box's bottom face as Recast's convex polygon: four corners, x y z each.
+std::array<float, 4 * 3> Footprint(const NavObstacle &box) {
+    const std::array<glm::vec3, 8> corners = BoxCorners(box);
+    std::array<float, 4 * 3> footprint{};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 &corner = corners[BoxFaces[0][i]];
+        footprint[i * 3] = corner.x;
+        footprint[i * 3 + 1] = corner.y;
+        footprint[i * 3 + 2] = corner.z;
+    }
+    return footprint;
+}
+
 void CarveObstacles(BuildContext &context, const NavMeshGeometry &geometry, const NavMeshBuildSettings &s,
                     rcCompactHeightfield &compact) {
     for (const NavObstacle &obstacle : geometry.obstacles) {
         if (!IsValidObstacle(obstacle))
             continue;
-        const std::array<glm::vec3, 8> corners = BoxCorners(obstacle);
-        float footprint[4 * 3];
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec3 &corner = corners[BoxFaces[0][i]];
-            footprint[i * 3] = corner.x;
-            footprint[i * 3 + 1] = corner.y;
-            footprint[i * 3 + 2] = corner.z;
-        }
+        const std::array<float, 4 * 3> footprint = Footprint(obstacle);
         // A surface just under the bottom is covered by the box too, and a span's
         // height is rounded up to the next cell, hence the margins.
         const float bottom = obstacle.center.y - obstacle.halfExtents.y - s.agentMaxClimb;
         const float top = obstacle.center.y + obstacle.halfExtents.y + s.cellHeight;
-        rcMarkConvexPolyArea(&context, footprint, 4, bottom, top, RC_NULL_AREA, compact);
+        rcMarkConvexPolyArea(&context, footprint.data(), 4, bottom, top, RC_NULL_AREA, compact);
     }
 }
 
@@ -283,15 +289,8 @@ void MarkAreas(BuildContext &context, const NavMeshGeometry &geometry, rcCompact
         const NavObstacle box{area.center, area.halfExtents, area.yawDegrees};
         if (!IsValidObstacle(box))
             continue;
-        const std::array<glm::vec3, 8> corners = BoxCorners(box);
-        float footprint[4 * 3];
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec3 &corner = corners[BoxFaces[0][i]];
-            footprint[i * 3] = corner.x;
-            footprint[i * 3 + 1] = corner.y;
-            footprint[i * 3 + 2] = corner.z;
-        }
-        rcMarkConvexPolyArea(&context, footprint, 4, area.center.y - area.halfExtents.y,
+        const std::array<float, 4 * 3> footprint = Footprint(box);
+        rcMarkConvexPolyArea(&context, footprint.data(), 4, area.center.y - area.halfExtents.y,
                              area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area),
                              compact);
     }

@@ -28,6 +28,7 @@
 #include "match/Player.h"
 #include "support/ModelKeys.h"
 #include "support/ScratchFolder.h"
+#include "support/SdlEvents.h"
 #include "ui/CarSelection.h"
 #include "ui/DefaultButton.h"
 #include "ui/FirstMatchHints.h"
@@ -167,29 +168,10 @@ public:
 
 private:
     static void Key(SDL_Scancode key, SDL_Keycode symbol, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.scancode = key;
-        event.key.keysym.sym = symbol;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&event);
+        Zindar::Testing::PushKey(key, down, symbol);
     }
     static void Pointer(glm::vec2 pixel, bool down) {
-        const int x = static_cast<int>(std::lround(pixel.x));
-        const int y = static_cast<int>(std::lround(pixel.y));
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = x;
-        motion.motion.y = y;
-        SDL_PushEvent(&motion);
-        SDL_Event button{};
-        button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        button.button.button = SDL_BUTTON_LEFT;
-        button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        button.button.clicks = 1;
-        button.button.x = x;
-        button.button.y = y;
-        SDL_PushEvent(&button);
+        Zindar::Testing::PushPointer(pixel, down);
     }
 
     WindowSession _session;

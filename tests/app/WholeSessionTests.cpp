@@ -31,6 +31,7 @@
 #include "match/Player.h"
 #include "services/PlayService.h"
 #include "support/ScratchFolder.h"
+#include "support/SdlEvents.h"
 #include "ui/CarSelection.h"
 #include "ui/DefaultButton.h"
 #include "ui/Generic.h"
@@ -215,21 +216,7 @@ public:
     Engine::UiSystem &Interface() override { return _session.Interface(); }
     bool OpensOnSignIn() const override { return false; } // opening waits for the sign-in's answer
     void Pointer(glm::vec2 pixel, bool down) override {
-        const int x = static_cast<int>(std::lround(pixel.x));
-        const int y = static_cast<int>(std::lround(pixel.y));
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.x = x;
-        motion.motion.y = y;
-        SDL_PushEvent(&motion);
-        SDL_Event button{};
-        button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        button.button.button = SDL_BUTTON_LEFT;
-        button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        button.button.clicks = 1;
-        button.button.x = x;
-        button.button.y = y;
-        SDL_PushEvent(&button);
+        Zindar::Testing::PushPointer(pixel, down);
     }
     void Text(const std::string &utf8) override {
         SDL_Event text{};

@@ -13,6 +13,7 @@
 #include "ui/FpsCounter.h"
 #include "support/EndWitness.h"
 #include "support/ScratchFolder.h"
+#include "support/SdlEvents.h"
 #include "ui/InputNickname.h"
 #include "ui/Pause.h"
 
@@ -126,13 +127,7 @@ TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatEx
     }
 }
 
-void PushKey(SDL_Scancode key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.scancode = key;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
-}
+using Zindar::Testing::PushKey;
 
 TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheWindowCloses) {
     Engine::Log::SetQuiet(true);
