@@ -1,5 +1,6 @@
 #include "content/ui/HintLayout.h"
 
+#include "content/ui/WindowLayouts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,9 @@
 #include <glm/vec4.hpp>
 
 namespace Zindar::Content::Ui {
+
+// a hint must never cover the pause window or the standings
+static_assert(HintLayout::kSortingOrder < WindowLayouts::kWindowSortingOrder);
 
 using MenuWidgets::Label;
 using MenuWidgets::Rect;

@@ -23,7 +23,7 @@ class IconAtlas;
 // the sprites it made, so it must outlive the hints.
 class HintLayout {
 public:
-    static constexpr int kSortingOrder = 850; // over the match, under menus and the screen cover
+    static constexpr int kSortingOrder = 40; // over the match interface, under its windows (pause, standings)
     // in the order they are shown
     static const std::array<std::string, 4> &Texts();
 
