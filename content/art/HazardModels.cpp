@@ -13,7 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "skills/BarrelExplosion.h"
 #include "skills/EnvironmentSawBlade.h"
 #include "skills/ExplosiveBarrel.h"

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -3,7 +3,7 @@
 #include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -15,12 +15,12 @@
 #include "engine/render/GlShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/render/PostProcessStack.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/UiMesh.h"
 
 #include <SDL.h>

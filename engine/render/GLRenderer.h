@@ -4,7 +4,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTrailBatch.h"
 #include "engine/render/GlUiPass.h"
-#include "engine/render/GpuHandle.h"
+#include "engine/graphics/GpuHandle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/GpuHandle.h"
+#include "engine/graphics/GpuHandle.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 
 #include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>

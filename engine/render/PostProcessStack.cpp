@@ -1,6 +1,6 @@
 #include "engine/render/PostProcessStack.h"
 
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/GpuHandle.h"
+#include "engine/graphics/GpuHandle.h"
 
 namespace Engine {
 

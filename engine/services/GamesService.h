@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/services/PendingAnswers.h"
 #include "engine/services/SavedGameMetadata.h"
 #include "engine/services/SavedGameMetadataUpdate.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/FontAtlas.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 
 #include <glm/common.hpp>
 

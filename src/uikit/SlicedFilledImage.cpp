@@ -1,6 +1,6 @@
 #include "uikit/SlicedFilledImage.h"
 
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiMeshWriter.h"

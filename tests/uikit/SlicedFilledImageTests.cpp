@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "HeapCounter.h"
 #include "RenderTestContext.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/render/RenderTexture.h"
 
 #include <glm/trigonometric.hpp>

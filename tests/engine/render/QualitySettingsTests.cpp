@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/render/PostProcessStack.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/Window.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "HeapCounter.h"
 #include "RenderTestContext.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/UiMesh.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "UiTestContext.h"
 
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 

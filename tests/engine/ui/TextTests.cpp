@@ -1,7 +1,7 @@
 #include "UiTestContext.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/HeapCounter.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

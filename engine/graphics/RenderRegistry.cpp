@@ -1,4 +1,4 @@
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 
 #include <algorithm>
 

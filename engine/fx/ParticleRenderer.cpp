@@ -1,8 +1,8 @@
-#include "engine/render/ParticleRenderer.h"
+#include "engine/fx/ParticleRenderer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/graphics/RenderRegistry.h"
 
 namespace Engine {
 
