@@ -7,7 +7,7 @@
 #include "bots/Autopilot.h"
 #include "bots/BotData.h"
 #include "combat/Car.h"
-#include "combat/CameraController.h"
+#include "fx/CameraController.h"
 #include "combat/FollowCamera.h"
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"

@@ -1,5 +1,6 @@
 #include "content/GameBootstrap.h"
 
+#include "bots/Bot.h"
 #include "combat/Car.h"
 #include "combat/MovementIndicator.h"
 #include "combat/Pawn.h"
@@ -41,6 +42,7 @@
 #include "fx/ParticleSystemManager.h"
 #include "fx/SfxObject.h"
 #include "match/GameManager.h"
+#include "match/GraphicsSeams.h"
 #include "match/LevelController.h"
 #include "match/PlayArea.h"
 #include "pooling/PoolManager.h"
@@ -50,6 +52,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/CloudSaveLink.h"
 #include "services/PlayService.h"
+#include "ui/BusyIndicator.h"
 #include "ui/SignIn.h"
 #include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
@@ -280,10 +283,10 @@ void GameBootstrap::MakeDataAndServices() {
     data.userData.nickname = std::string(); // chosen on the first start
     // what costs nothing is every new player's
     for (Game::Car *car : _carLibrary.Cars())
-        if (car->Data().Price() == 0) data.defaultCarUnlocks.push_back(car);
+        if (car->Data().Price() == 0) data.defaultCarUnlocks.push_back(car->Data().Guid());
     _data->SetAuthored(std::move(data));
     // every save goes up to the cloud while signed in; the sign-in merges the two
-    Managers::CloudSaveLink::Install(*_data);
+    Managers::CloudSaveLink::Install(*_data, {&UI::BusyIndicator::Show, &UI::BusyIndicator::Hide});
     // the house ads, drawn over the match and the menu
     _adLayout.Build(_world, _atlas.get(), _sounds.click);
 }
@@ -446,6 +449,7 @@ void GameBootstrap::MakeManagers() {
     authored.botNamesText = names.value_or("");
     authored.gameModeData = &_gameMode;
     authored.botData = &_botData;
+    authored.makeBot = &Players::Bot::Make;
     authored.carLibrary = &_carLibrary;
     authored.pawn = static_cast<Game::Pawn *>(items[kPawn]);
     authored.arenaLayer = Layers::Mask(Layers::Arena);
@@ -525,7 +529,7 @@ void GameBootstrap::MakeManagers() {
     seams.stopAllParticles = [] {
         if (auto *particles = Managers::ParticleSystemManager::Instance()) particles->StopAllParticle();
     };
-    graphics->WireSeams(seams);
+    Managers::WireGraphicsSeams(*graphics, seams);
     // before the first frame: the manager's start may already ask for the nickname window
     _ui->WireSeams(seams);
 }

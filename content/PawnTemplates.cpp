@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "skills/SkillManager.h"
 #include "ui/PawnInfo.h"
 #include "ui/PawnMinimapIcon.h"
 
@@ -112,9 +113,10 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string 
         authored.pawnInfo = info;
         authored.minimapIcon = icon;
         authored.groundMask = groundMask;
-        authored.defaultSkill = SkillTemplates::BuildRam(w, pivot->GetTransform(), pawn, ramData);
-        authored.dropSkillClip = dropSkillClip;
+        auto skills = std::make_unique<Game::SkillManager>();
+        skills->SetAuthored(SkillTemplates::BuildRam(w, pivot->GetTransform(), pawn, ramData), dropSkillClip);
         pawn->SetAuthored(authored);
+        pawn->SetSkills(std::move(skills));
         return root;
     });
 }

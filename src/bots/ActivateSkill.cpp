@@ -2,6 +2,7 @@
 
 #include "combat/Pawn.h"
 #include "skills/Skill.h"
+#include "skills/SkillManager.h"
 
 namespace Quorv::Zindar::BehaviourNodes {
 

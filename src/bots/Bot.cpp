@@ -38,6 +38,10 @@ Bot::Bot(int index, std::string nickname, Game::Car *car, const Tuning::BotData 
 
 Bot::~Bot() = default;
 
+std::unique_ptr<Player> Bot::Make(int index, std::string nickname, Game::Car *car, const Tuning::BotData *botData) {
+    return std::make_unique<Bot>(index, std::move(nickname), car, botData);
+}
+
 const std::vector<glm::vec3> &Bot::PathCorners() const {
     static const std::vector<glm::vec3> kNone;
     return _mover ? _mover->Corners() : kNone;

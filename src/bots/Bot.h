@@ -29,6 +29,9 @@ public:
 
     Bot(int index, std::string nickname, Game::Car *car, const Tuning::BotData *botData);
     ~Bot() override;
+    // The match flow's bot maker (GameManager::Authored::makeBot).
+    static std::unique_ptr<Player> Make(int index, std::string nickname, Game::Car *car,
+                                        const Tuning::BotData *botData);
 
     void Spawn(int playerId, Game::Pawn *pawnTemplate, glm::vec3 position, glm::vec3 localEulerAngles) override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "combat/CarData.h"
 #include "combat/Movement.h"
+#include "data/CarKind.h"
 #include "pooling/PoolObject.h"
 
 #include <cstdint>
@@ -22,8 +23,7 @@ namespace Quorv::Zindar::Game {
 // driving state.
 class Car : public Pooling::PoolObject {
 public:
-    // The car kinds; selects the wreck left behind.
-    enum class Type : std::int32_t { Angkot = 0, Bus = 1, Foodtruck = 2, Jeep = 3, Sedan = 4, TukTuk = 5 };
+    using Type = CarKind;
 
     // Authored, set by the template builder.
     struct Authored {

@@ -1,8 +1,5 @@
 #include "combat/Damage.h"
 
-#include "match/GameManager.h"
-#include "match/Player.h"
-
 #include <charconv>
 
 namespace Quorv::Zindar::Game {
@@ -27,10 +24,9 @@ const char *SourceName(Damage::Source source) {
 
 // Hazards (-1) and identifiers from an older roster name nobody: the
 // identifier stands in, since the text is only read in logs.
-std::string DealerName(int playerId) {
-    const Managers::GameManager *manager = Managers::GameManager::Instance();
-    const Players::Player *player = manager ? manager->GetPlayer(playerId) : nullptr;
-    return player ? player->Nickname() : std::to_string(playerId);
+std::string DealerName(int playerId, const Damage::NicknameLookup &nicknameOf) {
+    std::optional<std::string> nickname = nicknameOf ? nicknameOf(playerId) : std::nullopt;
+    return nickname ? std::move(*nickname) : std::to_string(playerId);
 }
 
 // Shortest text that reads back as the same float: 30 -> "30", 12.5 -> "12.5".
@@ -48,8 +44,8 @@ std::size_t Damage::Hash::operator()(const Damage &damage) const noexcept {
     return static_cast<std::size_t>((id << 32 | source) * 0x9E3779B97F4A7C15ull);
 }
 
-std::string Damage::ToString() const {
-    return "Damage from: " + DealerName(playerId) + "; Source: " + SourceName(source) +
+std::string Damage::ToString(const NicknameLookup &nicknameOf) const {
+    return "Damage from: " + DealerName(playerId, nicknameOf) + "; Source: " + SourceName(source) +
            "; value: " + FloatText(value);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Quorv::Zindar::Game {
@@ -25,8 +27,12 @@ public:
         return playerId == other.playerId && source == other.source;
     }
 
-    // Diagnostics only; names the dealer through the game manager's roster.
-    std::string ToString() const;
+    // A participant's nickname by identifier; none for nobody.
+    using NicknameLookup = std::function<std::optional<std::string>(int playerId)>;
+
+    // Diagnostics only; names the dealer through the lookup (the match's
+    // roster), or by identifier where it names nobody.
+    std::string ToString(const NicknameLookup &nicknameOf) const;
 
     int playerId = -1; // participant identifier of the dealer; -1 for arena hazards
     Source source = Source::Environment;

@@ -1,9 +1,9 @@
 #include "combat/DetectionCollider.h"
 
+#include "combat/Collectible.h"
 #include "combat/PhysicsBody.h"
 #include "engine/core/Tags.h"
 #include "engine/physics/Collider.h"
-#include "skills/Pickupable.h"
 
 #include <algorithm>
 
@@ -28,9 +28,9 @@ void Remove(std::vector<Engine::Transform *> &list, Engine::Transform *node) {
 
 // A body tagged "Pickupable" is always owned by a pickup (the templates are
 // authored so), which spares a cast on the contact path.
-Pickupables::Pickupable *PickupableOf(const Engine::Collider &collider) {
+Collectible *PickupableOf(const Engine::Collider &collider) {
     PhysicsBody *body = PhysicsBody::Of(collider);
-    return body ? static_cast<Pickupables::Pickupable *>(body->Owner()) : nullptr;
+    return body ? static_cast<Collectible *>(body->Owner()) : nullptr;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void DetectionCollider::OnTriggerEnter(Engine::Collider &other) {
         body->onDespawnEvent.Subscribe(this, &DetectionCollider::RemoveFromDetection);
         _nearbyPawns.push_back(body->GetTransform());
     } else if (object.CompareTag(PickupableTag())) {
-        Pickupables::Pickupable *pickupable = PickupableOf(other);
+        Collectible *pickupable = PickupableOf(other);
         if (!pickupable) return;
         PhysicsBody *body = pickupable->PhysicsBody();
         pickupable->onPickup.Subscribe(this, &DetectionCollider::RemoveFromDetection);
@@ -65,7 +65,7 @@ void DetectionCollider::OnTriggerExit(Engine::Collider &other) {
         body->onDespawnEvent.Unsubscribe(this, &DetectionCollider::RemoveFromDetection);
         Remove(_nearbyPawns, body->GetTransform());
     } else if (object.CompareTag(PickupableTag())) {
-        Pickupables::Pickupable *pickupable = PickupableOf(other);
+        Collectible *pickupable = PickupableOf(other);
         if (!pickupable) return;
         PhysicsBody *body = pickupable->PhysicsBody();
         pickupable->onPickup.Unsubscribe(this, &DetectionCollider::RemoveFromDetection);
@@ -78,7 +78,7 @@ void DetectionCollider::RemoveFromDetection(PhysicsBody *physicsBody) {
     physicsBody->onDespawnEvent.Unsubscribe(this, &DetectionCollider::RemoveFromDetection);
 }
 
-void DetectionCollider::RemoveFromDetection(Pickupables::Pickupable *pickupable) {
+void DetectionCollider::RemoveFromDetection(Collectible *pickupable) {
     if (Game::PhysicsBody *body = pickupable->PhysicsBody()) Remove(_nearbyPickupables, body->GetTransform());
     pickupable->onPickup.Unsubscribe(this, &DetectionCollider::RemoveFromDetection);
 }

@@ -8,12 +8,9 @@ namespace Engine {
 class Collider;
 class Transform;
 } // namespace Engine
-namespace Quorv::Zindar::Pickupables {
-class Pickupable;
-}
-
 namespace Quorv::Zindar::Game {
 
+class Collectible;
 class PhysicsBody;
 
 // The pawn's proximity detector: which other pawns' bodies and which
@@ -34,7 +31,7 @@ public:
     void Clear();
 
     void RemoveFromDetection(PhysicsBody *physicsBody);
-    void RemoveFromDetection(Pickupables::Pickupable *pickupable);
+    void RemoveFromDetection(Collectible *pickupable);
 
 private:
     Engine::Collider *_collider = nullptr;

@@ -1,8 +1,8 @@
 #include "combat/Health.h"
 
+#include "combat/DamageShield.h"
+#include "combat/Scorekeeper.h"
 #include "engine/core/GameObject.h"
-#include "match/GameManager.h"
-#include "skills/Shield.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void Health::FixedUpdate() {
 
 bool Health::TakeDamage(const Damage &damage) {
     float amount = damage.value;
-    if (const Skills::Shield *shield = HeldShield()) amount *= 1.0f - shield->DamageReduction();
+    if (const DamageShield *shield = HeldShield()) amount *= 1.0f - shield->DamageReduction();
 
     if (_currentArmor > 0.0f) {
         if (amount < _currentArmor) {
@@ -91,7 +91,7 @@ bool Health::TryPickupHealth(float value) {
     return true;
 }
 
-bool Health::PickupShield(Skills::Shield *shield) {
+bool Health::PickupShield(DamageShield *shield) {
     _shieldInstance = shield;
     // Whatever returns the shield to its pool (its time ran out, the pawn
     // despawned) also ends its protection.
@@ -100,23 +100,21 @@ bool Health::PickupShield(Skills::Shield *shield) {
 }
 
 void Health::OnPawnDespawned() {
-    if (Skills::Shield *shield = HeldShield()) shield->Despawn();
+    if (DamageShield *shield = HeldShield()) shield->Despawn();
     _shieldInstance = nullptr;
 }
 
-Skills::Shield *Health::HeldShield() const {
+DamageShield *Health::HeldShield() const {
     if (!_shieldInstance || _shieldInstance->GetGameObject()->IsDestroyed()) return nullptr;
     return _shieldInstance;
 }
 
 void Health::Report(const Damage &damage) {
-    Managers::GameManager *manager = Managers::GameManager::Instance();
-    if (manager && manager->Seams().registerDamage) manager->Seams().registerDamage(damage);
+    if (Scorekeeper *score = Scorekeeper::Current()) score->OnDamageApplied(damage);
 }
 
 void Health::Credit(int playerId, float damage) {
-    if (Managers::GameManager *manager = Managers::GameManager::Instance())
-        manager->RegisterDamageDealt(playerId, damage);
+    if (Scorekeeper *score = Scorekeeper::Current()) score->OnDamageDealt(playerId, damage);
 }
 
 } // namespace Quorv::Zindar::Game

@@ -5,16 +5,14 @@
 #include <functional>
 #include <vector>
 
-namespace Quorv::Zindar::Skills {
-class Shield;
-}
-
 namespace Quorv::Zindar::Game {
+
+class DamageShield;
 
 // A pawn's health model. Damages arriving between two physics steps are
 // queued, at most one per dealer and source, and applied together in
 // FixedUpdate, which the pawn calls after its driving step: through the
-// shield, then armor, then health. Crediting goes to the game manager's
+// shield, then armor, then health. Crediting goes to the scorekeeper's
 // standings; depletion and the kill go out through the callbacks.
 //
 // Order of a lethal hit, which the pawn relies on: health-changed,
@@ -45,7 +43,7 @@ public:
     bool TryPickupHealth(float value);
     // Holds the shield until it returns to its pool; replaces its despawn
     // callback. Callers ask CanPickupShield first. Always true.
-    bool PickupShield(Skills::Shield *shield);
+    bool PickupShield(DamageShield *shield);
     void OnPawnDespawned();
 
     void SetOnArmorChanged(std::function<void(float)> callback) { _onArmorChanged = std::move(callback); }
@@ -62,7 +60,7 @@ private:
     void SetCurrentArmor(float armor);     // clamps to 0 ... _maxArmor, then reports
     void SetCurrentHealth(float health);   // caps at _maxHealth, no lower bound, then reports
     bool TakeDamage(const Damage &damage); // true when it killed
-    Skills::Shield *HeldShield() const;    // none once the shield object is destroyed
+    DamageShield *HeldShield() const;    // none once the shield object is destroyed
     static void Credit(int playerId, float damage);
     static void Report(const Damage &damage); // to whoever watches the match's damage
 
@@ -74,7 +72,7 @@ private:
     bool _isAlive = false;
     float _maxArmor;
     float _maxHealth;
-    Skills::Shield *_shieldInstance = nullptr;
+    DamageShield *_shieldInstance = nullptr;
     std::function<void()> _onArmorPickup;
     std::function<void(float)> _onArmorChanged;
     std::function<void()> _onArmorDestroyed;

@@ -3,15 +3,15 @@
 #include "combat/Car.h"
 #include "combat/DetectionCollider.h"
 #include "combat/PawnHitbox.h"
+#include "combat/PawnLabel.h"
+#include "combat/PawnMapMark.h"
 #include "combat/PhysicsBody.h"
+#include "combat/Scorekeeper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "fx/AudioManager.h"
+#include "fx/MatchSignals.h"
 #include "fx/ParticleSystemManager.h"
-#include "match/GameManager.h"
-#include "match/LevelController.h"
-#include "ui/PawnInfo.h"
-#include "ui/PawnMinimapIcon.h"
 
 namespace Quorv::Zindar::Game {
 
@@ -24,7 +24,6 @@ void Pawn::SetAuthored(const Authored &authored) {
     _movement.SetPhysicsBodyTemplate(authored.physicsBody);
     _movement.SetDriftPivotTransform(authored.driftPivot);
     _movement.SetGroundMask(authored.groundMask);
-    _skillManager.SetAuthored(authored.defaultSkill, authored.dropSkillClip);
 }
 
 void Pawn::Awake() {
@@ -32,7 +31,7 @@ void Pawn::Awake() {
     GetTransform()->ReserveChildren(GetTransform()->Children().size() + kRiders);
     if (Engine::Transform *pivot = _movement.DriftPivotTransform())
         pivot->ReserveChildren(pivot->Children().size() + 1); // the car of each life
-    _skillManager.OnPawnAwake(this);
+    if (_skills) _skills->OnPawnAwake(this);
     _health->SetOnHealthDepleted([this] { OnHealthDepleted(); });
     _health->SetOnKilled([this](int killerId, Damage::Source source) { OnKilled(killerId, source); });
     SetOnSpawn([this] { OnSpawned(); });
@@ -40,14 +39,14 @@ void Pawn::Awake() {
 }
 
 void Pawn::OnEnable() {
-    Managers::GameManager *manager = Managers::GameManager::Instance();
-    _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &Pawn::Unload);
+    Managers::MatchSignals *match = Managers::MatchSignals::Current();
+    _levelUnload = match ? match->LevelUnloadEvent() : nullptr;
+    if (_levelUnload) _levelUnload->Subscribe(this, &Pawn::Unload);
 }
 
 void Pawn::OnDisable() {
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &Pawn::Unload);
-    _subscribedLevel = nullptr;
+    if (_levelUnload) _levelUnload->Unsubscribe(this, &Pawn::Unload);
+    _levelUnload = nullptr;
 }
 
 void Pawn::OnSpawned() {
@@ -55,7 +54,7 @@ void Pawn::OnSpawned() {
     _crownActive = false;
     if (_pawnInfo) _pawnInfo->Initialize();
     _movement.OnPawnSpawned(*this);
-    _skillManager.OnPawnSpawned();
+    if (_skills) _skills->OnPawnSpawned();
     if (_detectionCollider) _detectionCollider->SetOwnerPhysicsBody(_movement.GetPhysicsBody());
 }
 
@@ -91,7 +90,9 @@ void Pawn::FixedUpdate() {
     if (_car) _car->carState = _movement.CurrentState(); // the health step may have despawned us
 }
 
-void Pawn::Update() { _skillManager.Update(); }
+void Pawn::Update() {
+    if (_skills) _skills->Update();
+}
 
 void Pawn::OnHealthDepleted() {
     const glm::vec3 position = GetTransform()->Position();
@@ -103,24 +104,21 @@ void Pawn::OnHealthDepleted() {
     }
     if (Managers::AudioManager *audio = Managers::AudioManager::Instance())
         if (_car) audio->PlayGlobalEffect(_car->Data().ExplodeClip());
-    if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->RegisterPawnDeath(_playerId);
+    if (Scorekeeper *score = Scorekeeper::Current()) score->OnPawnDied(_playerId);
     if (_minimapIcon) _minimapIcon->ResetColor();
     Despawn();
 }
 
 void Pawn::OnKilled(int killerId, Damage::Source source) {
     if (onKilledEvent.HasSubscribers()) onKilledEvent.Raise(this);
-    Managers::GameManager *manager = Managers::GameManager::Instance();
-    if (!manager) return;
-    manager->RegisterKill(killerId);
-    if (manager->Seams().registerKillFeed) manager->Seams().registerKillFeed(killerId, _playerId, static_cast<int>(source));
+    if (Scorekeeper *score = Scorekeeper::Current()) score->OnPawnKilled(killerId, _playerId, source);
 }
 
 void Pawn::Despawn() {
     _health->OnPawnDespawned();
     _movement.OnPawnDespawned();
     // The pickup skill falls out where the pawn is, before the car goes.
-    _skillManager.OnPawnDespawned();
+    if (_skills) _skills->OnPawnDespawned();
     if (_detectionCollider) _detectionCollider->Clear();
     if (_car) _car->Despawn();
     _car = nullptr;
@@ -130,7 +128,7 @@ void Pawn::Despawn() {
 }
 
 void Pawn::Unload() {
-    _skillManager.Drop(true); // a skill left in the arena would outlive the level
+    if (_skills) _skills->Drop(true); // a skill left in the arena would outlive the level
     SetCrownActive(false);
     Despawn();
 }

@@ -2,26 +2,21 @@
 
 #include "combat/Health.h"
 #include "combat/Movement.h"
+#include "combat/PawnSkills.h"
 #include "engine/core/Event.h"
 #include "pooling/PoolObject.h"
-#include "skills/SkillManager.h"
 
 #include <functional>
-
-namespace Quorv::Zindar::Skills {
-class Ram;
-}
-namespace Quorv::Zindar::UI {
-class PawnInfo;
-class PawnMinimapIcon;
-} // namespace Quorv::Zindar::UI
+#include <memory>
 
 namespace Quorv::Zindar::Game {
 
 class Car;
 class DetectionCollider;
-class LevelController;
 class PawnHitbox;
+class PawnLabel;
+class PawnMapMark;
+class SkillManager;
 
 // A participant's vehicle in the arena: composes health, hitbox, driving
 // model and skill slots, and wears a separately pooled car. Turns a depleted
@@ -36,15 +31,19 @@ public:
         Game::DetectionCollider *detectionCollider = nullptr;
         PhysicsBody *physicsBody = nullptr; // template of the body each life spawns
         Engine::Transform *driftPivot = nullptr;
-        UI::PawnInfo *pawnInfo = nullptr; // the label over the car, with the leader's crown
-        UI::PawnMinimapIcon *minimapIcon = nullptr;
+        PawnLabel *pawnInfo = nullptr; // the label over the car, with the leader's crown
+        PawnMapMark *minimapIcon = nullptr;
         std::uint32_t groundMask = ~0u;
         float maxHealth = 100.0f;
         float maxArmor = 50.0f;
-        Skills::Ram *defaultSkill = nullptr; // on a child object
-        const Engine::AudioClip *dropSkillClip = nullptr;
     };
     void SetAuthored(const Authored &authored);
+    // The skill slots, made by the template builder before the pawn wakes:
+    // the skills' SkillManager, which the pawn itself drives only as PawnSkills.
+    template <typename Skills> void SetSkills(std::unique_ptr<Skills> skills) {
+        _skillManager = skills.get();
+        _skills = std::move(skills);
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -55,10 +54,10 @@ public:
     Game::Car *GetCar() const { return _car; }
     Game::Health &GetHealth() { return *_health; }
     Game::Movement &GetMovement() { return _movement; }
-    Game::SkillManager &SkillManager() { return _skillManager; }
+    Game::SkillManager &SkillManager() { return *_skillManager; }
     PawnHitbox *Hitbox() const { return _hitbox; }
-    UI::PawnInfo *GetPawnInfo() const { return _pawnInfo; }
-    UI::PawnMinimapIcon *GetMinimapIcon() const { return _minimapIcon; }
+    PawnLabel *GetPawnInfo() const { return _pawnInfo; }
+    PawnMapMark *GetMinimapIcon() const { return _minimapIcon; }
     Game::DetectionCollider *GetDetectionCollider() const { return _detectionCollider; }
     int PlayerId() const { return _playerId; }
     void SetPlayerId(int playerId);
@@ -82,18 +81,19 @@ private:
     void OnKilled(int killerId, Damage::Source source);
 
     PawnHitbox *_hitbox = nullptr;
-    UI::PawnInfo *_pawnInfo = nullptr;
+    PawnLabel *_pawnInfo = nullptr;
     Game::DetectionCollider *_detectionCollider = nullptr;
-    UI::PawnMinimapIcon *_minimapIcon = nullptr;
+    PawnMapMark *_minimapIcon = nullptr;
     int _playerId = 0;
     std::unique_ptr<Game::Health> _health = std::make_unique<Game::Health>();
     Game::Movement _movement;
-    Game::SkillManager _skillManager;
+    std::unique_ptr<PawnSkills> _skills; // none until the template hands them in
+    Game::SkillManager *_skillManager = nullptr; // _skills, as the skills know them
     Game::Car *_car = nullptr;
     bool _crownActive = false;
     std::function<void()> _onCarAssigned;
     std::function<void(int)> _onIdChanged;
-    LevelController *_subscribedLevel = nullptr;
+    Engine::Event<> *_levelUnload = nullptr; // the unload we hear: of the level in play when enabled
 };
 
 } // namespace Quorv::Zindar::Game

@@ -1,6 +1,5 @@
 #include "data/DataManager.h"
 
-#include "combat/Car.h"
 #include "data/UserDataDocument.h"
 #include "data/UserPreferencesDocument.h"
 
@@ -58,17 +57,9 @@ void DataManager::SetNickname(std::optional<std::string> nickname) {
 
 void DataManager::SetUserData(const Game::UserData &data) { _userData = data; }
 
-Game::UserData::CarList DataManager::DefaultCarIdentifiers() const {
-    Game::UserData::CarList cars;
-    cars.reserve(_defaultCarUnlocks.size());
-    for (const Game::Car *car : _defaultCarUnlocks)
-        if (car) cars.push_back(car->Data().Guid());
-    return cars;
-}
-
 void DataManager::AssignDefaultSaveData() {
     _userData.coins = 0;
-    _userData.carUnlocks = std::make_shared<Game::UserData::CarList>(DefaultCarIdentifiers());
+    _userData.carUnlocks = std::make_shared<Game::UserData::CarList>(_defaultCarUnlocks);
 }
 
 void DataManager::AssignDefaultPreferences() { _preferences = Game::UserPreferences{}; }
@@ -126,7 +117,7 @@ bool DataManager::ApplyCloudDocument(const std::string &text) {
 
 void DataManager::ReadSaveData(const GamedevKit::IO::Serializer::Dictionary &data,
                                const Game::DocumentFile::Origin &origin) {
-    _userData = Game::UserDataDocument::Read(data, DefaultCarIdentifiers(), origin);
+    _userData = Game::UserDataDocument::Read(data, _defaultCarUnlocks, origin);
 }
 
 void DataManager::WriteLocalSaveData(const std::string &json) {

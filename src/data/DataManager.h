@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-namespace Quorv::Zindar::Game {
-class Car;
-}
-
 namespace Quorv::Zindar::Managers {
 
 // The single owner of the user's lasting data: the save data and the
@@ -38,7 +34,7 @@ public:
 
     // Authored values, set by the scene builder before the manager wakes.
     struct Authored {
-        std::vector<Game::Car *> defaultCarUnlocks; // the cars every new user owns
+        Game::UserData::CarList defaultCarUnlocks; // identifiers of the cars every new user owns
         Game::UserData userData;                    // the nickname is empty, so the first start prompts for one
         Game::UserPreferences preferences;
     };
@@ -112,13 +108,12 @@ public:
 private:
     static constexpr const char *PreferencesFileName = "preferences.sav";
 
-    Game::UserData::CarList DefaultCarIdentifiers() const;
     // `origin` names the document in log lines: the save file, or the cloud copy.
     void ReadSaveData(const GamedevKit::IO::Serializer::Dictionary &data, const Game::DocumentFile::Origin &origin);
     void WriteLocalSaveData(const std::string &json);
     void WriteToCloud(const std::string &json);
 
-    std::vector<Game::Car *> _defaultCarUnlocks;
+    Game::UserData::CarList _defaultCarUnlocks;
     Game::UserData _userData;
     Game::UserPreferences _preferences;
     std::string _saveDataPath;

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "fx/AudioManager.h"
-#include "match/GameManager.h"
+#include "fx/MatchSignals.h"
 
 namespace Quorv::Zindar::Audio {
 
@@ -17,17 +17,17 @@ void AudioPlayer::Awake() {
 }
 
 void AudioPlayer::OnEnable() {
-    if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
-        manager->onPauseGameEvent.Subscribe(this, &AudioPlayer::Pause);
-        manager->onResumeGameEvent.Subscribe(this, &AudioPlayer::UnPause);
+    if (Managers::MatchSignals *match = Managers::MatchSignals::Current()) {
+        match->PauseGameEvent().Subscribe(this, &AudioPlayer::Pause);
+        match->ResumeGameEvent().Subscribe(this, &AudioPlayer::UnPause);
     }
 }
 
 void AudioPlayer::OnDisable() {
     Pause();
-    if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
-        manager->onPauseGameEvent.Unsubscribe(this, &AudioPlayer::Pause);
-        manager->onResumeGameEvent.Unsubscribe(this, &AudioPlayer::UnPause);
+    if (Managers::MatchSignals *match = Managers::MatchSignals::Current()) {
+        match->PauseGameEvent().Unsubscribe(this, &AudioPlayer::Pause);
+        match->ResumeGameEvent().Unsubscribe(this, &AudioPlayer::UnPause);
     }
 }
 

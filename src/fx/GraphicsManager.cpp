@@ -1,6 +1,5 @@
 #include "fx/GraphicsManager.h"
 
-#include "combat/CameraController.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiScreen.h"
+#include "fx/CameraController.h"
 #include "kit/Routines.h"
-#include "match/MatchSeams.h"
 
 namespace Quorv::Zindar::Managers {
 
@@ -77,11 +76,6 @@ void GraphicsManager::LoadPreferences() {
     const Game::UserPreferences preferences = data->Preferences();
     SetPostProcessEnabled(preferences.postProcessEnabled);
     SetQualityLevel(preferences.qualityLevel);
-}
-
-void GraphicsManager::WireSeams(MatchSeams &seams) {
-    seams.loadGraphicsPreferences = [this] { LoadPreferences(); };
-    seams.setQualityLevel = [this](int quality) { SetQualityLevel(quality); };
 }
 
 } // namespace Quorv::Zindar::Managers

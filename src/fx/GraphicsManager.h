@@ -16,8 +16,6 @@ class CameraController;
 
 namespace Quorv::Zindar::Managers {
 
-struct MatchSeams;
-
 // Applies the user's two graphics preferences: the engine's quality level
 // (0 … 3) and the post-processing switch. The two lowest levels draw the
 // arena into a target of half the screen's size, shown scaled up by a
@@ -50,8 +48,6 @@ public:
     void SetPostProcessEnabled(bool enabled);
     // The stored switch, then the stored level (DataManager's preferences).
     void LoadPreferences();
-    // The match flow's graphics calls come here.
-    void WireSeams(MatchSeams &seams);
 
     bool PostProcessEnabled() const;
     // The half-size target; none until a low level first asked for it.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "combat/Car.h"
+#include "data/CarKind.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Quorv::Zindar::VFX {
 
 // The wreck emitter of one car type.
 struct JunkCarParticleSystem {
-    Game::Car::Type type = Game::Car::Type::Angkot;
+    Game::CarKind type = Game::CarKind::Angkot;
     Engine::ParticleSystem *emitter = nullptr;
 
     // Exactly one particle at `position`, the rest at the system's defaults.

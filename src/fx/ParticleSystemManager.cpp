@@ -34,7 +34,7 @@ void ParticleSystemManager::EmitParticle(Type type, glm::vec3 position, glm::vec
     if (const VFX::ParticleSystemPool *entry = Find(type)) entry->EmitParticle(params, amount);
 }
 
-void ParticleSystemManager::SpawnJunkCar(glm::vec3 position, Game::Car::Type type) {
+void ParticleSystemManager::SpawnJunkCar(glm::vec3 position, Game::CarKind type) {
     for (const VFX::JunkCarParticleSystem &junk : junkCarParticleSystems) {
         if (junk.type != type) continue;
         junk.Emit(position);

@@ -25,7 +25,7 @@ public:
 
     void EmitParticle(Type type, glm::vec3 position, glm::vec3 velocity, int amount, bool randomRotation);
     void EmitParticle(Type type, glm::vec3 position, glm::vec3 rotation, glm::vec3 velocity, int amount);
-    void SpawnJunkCar(glm::vec3 position, Game::Car::Type type);
+    void SpawnJunkCar(glm::vec3 position, Game::CarKind type);
     void StopAllParticle();
     // The effects' random stream, for emitters that pick a count or a spread.
     Engine::EffectRandom &Randomness() { return _randomness; }

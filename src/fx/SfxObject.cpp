@@ -2,8 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "fx/AudioPlayer.h"
-#include "match/GameManager.h"
-#include "match/LevelController.h"
+#include "fx/MatchSignals.h"
 
 namespace Quorv::Zindar::Audio {
 
@@ -18,15 +17,15 @@ void SfxObject::Update() {
 }
 
 void SfxObject::OnEnable() {
-    Managers::GameManager *manager = Managers::GameManager::Instance();
-    _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &SfxObject::OnLevelUnload);
+    Managers::MatchSignals *match = Managers::MatchSignals::Current();
+    _levelUnload = match ? match->LevelUnloadEvent() : nullptr;
+    if (_levelUnload) _levelUnload->Subscribe(this, &SfxObject::OnLevelUnload);
 }
 
 void SfxObject::OnDisable() {
     _counting = false;
-    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &SfxObject::OnLevelUnload);
-    _subscribedLevel = nullptr;
+    if (_levelUnload) _levelUnload->Unsubscribe(this, &SfxObject::OnLevelUnload);
+    _levelUnload = nullptr;
 }
 
 } // namespace Quorv::Zindar::Audio

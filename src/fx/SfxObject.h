@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "pooling/PoolObject.h"
-
-namespace Quorv::Zindar::Game {
-class LevelController;
-}
 
 namespace Quorv::Zindar::Audio {
 
@@ -37,7 +34,7 @@ private:
     AudioPlayer *_audioPlayer = nullptr;
     float _remaining = 0.0f;
     bool _counting = false;
-    Game::LevelController *_subscribedLevel = nullptr; // the level whose unload we hear
+    Engine::Event<> *_levelUnload = nullptr; // the unload we hear: of the level in play when enabled
 };
 
 } // namespace Quorv::Zindar::Audio

@@ -4,7 +4,6 @@
 // clock; end of match; pause and resume; sign-up; standings; coins; roster and
 // spawning.
 
-#include "bots/Bot.h"
 #include "combat/CarLibrary.h"
 #include "combat/Movement.h"
 #include "combat/Pawn.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "fx/MatchSignals.h"
 #include "kit/RandomHelper.h"
 #include "match/GameModeData.h"
 #include "match/HumanPlayer.h"
@@ -35,6 +35,10 @@ template <typename F, typename... Args> void Call(const F &seam, Args &&...args)
     if (seam) seam(std::forward<Args>(args)...);
 }
 
+// The objects below the match flow find it through these.
+MatchSignals *CurrentSignals() { return GameManager::Instance(); }
+Game::Scorekeeper *CurrentScorekeeper() { return GameManager::Instance(); }
+
 const Tuning::GameModeData &DefaultGameMode() {
     static const Tuning::GameModeData defaults;
     return defaults;
@@ -50,6 +54,8 @@ void GameManager::SetAuthored(Authored authored) { _authored = std::move(authore
 // ---------------------------------------------------------------- creation and start-up
 
 void GameManager::Awake() {
+    MatchSignals::SetLookup(&CurrentSignals);
+    Game::Scorekeeper::SetLookup(&CurrentScorekeeper);
     if (!Register()) return;
     GetWorld().DontDestroyOnLoad(GetGameObject());
     if (!_authored.gameModeData) {
@@ -376,6 +382,17 @@ void GameManager::RegisterDamageDealt(int playerId, float damage) {
     player->SetDamageDealt(player->DamageDealt() + damage);
 }
 
+void GameManager::OnDamageApplied(const Game::Damage &damage) { Call(_seams.registerDamage, damage); }
+
+void GameManager::OnPawnKilled(int killerId, int victimId, Game::Damage::Source source) {
+    RegisterKill(killerId);
+    Call(_seams.registerKillFeed, killerId, victimId, static_cast<int>(source));
+}
+
+Engine::Event<> *GameManager::LevelUnloadEvent() {
+    return _currentLevelController ? &_currentLevelController->onUnloadEvent : nullptr;
+}
+
 Players::Player *GameManager::GetPlayer(int id) const {
     if (id < 0 || id >= static_cast<int>(_players.size())) return nullptr;
     return _players[static_cast<std::size_t>(id)].get();
@@ -531,13 +548,18 @@ std::vector<std::string> GameManager::DrawBotNames(int count) const {
 void GameManager::AssignBots(int count) {
     count = std::min(count, static_cast<int>(_players.size()) - 1); // the list was sized by ResetPlayers
     if (count <= 0) return;
+    if (!_authored.makeBot) {
+        Engine::Log::Error("GameManager: no bot maker assigned; the match is played without bots");
+        _players.resize(1);
+        return;
+    }
     const std::vector<std::string> names = DrawBotNames(count);
     const std::vector<Game::Car *> cars = GenerateRandomCars();
     for (int i = 0; i < count; ++i) {
         // without usable car weights a bot stays in the list without a car: it never spawns
         const auto slot = static_cast<std::size_t>(i);
         Game::Car *car = slot < cars.size() ? cars[slot] : nullptr;
-        auto bot = std::make_unique<Players::Bot>(i + 1, names[slot], car, _authored.botData);
+        std::unique_ptr<Players::Player> bot = _authored.makeBot(i + 1, names[slot], car, _authored.botData);
         bot->SetRespawnDuration(_authored.gameModeData->RespawnDuration());
         _players[slot + 1] = std::move(bot);
     }

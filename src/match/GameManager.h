@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/Scorekeeper.h"
+#include "fx/MatchSignals.h"
 #include "kit/Duration.h"
 #include "kit/Singleton.h"
 #include "match/MatchSeams.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +39,19 @@ namespace Quorv::Zindar::Managers {
 // switch between the main-menu and arena scenes, the match state machine
 // MainMenu -> PreGame -> Game -> PostGame, the clock, pausing, the end of a
 // match, the retry; the participants and their standings.
-class GameManager : public GamedevKit::Core::Singleton<GameManager> {
+class GameManager : public GamedevKit::Core::Singleton<GameManager>, public MatchSignals, public Game::Scorekeeper {
 public:
     enum class State : std::int32_t { MainMenu = 0, PreGame = 1, Game = 2, PostGame = 3 };
 
+    // Makes a computer player: its index, nickname, car (none: it never
+    // spawns) and tuning. The bots sit above the match flow, so the scene
+    // builder hands their maker in.
+    using BotFactory = std::function<std::unique_ptr<Players::Player>(int index, std::string nickname, Game::Car *car,
+                                                                      const Tuning::BotData *botData)>;
+
     // Authored values, set by the scene builder before the manager wakes.
     struct Authored {
+        BotFactory makeBot; // none: matches without bots, with a log line
         std::string botNamesText;
         const Tuning::BotData *botData = nullptr;
         const Tuning::CarLibrary *carLibrary = nullptr;
@@ -106,6 +116,16 @@ public:
     // ---- coins
     int GetBaseEarnedCoins(const Players::Player &player) const;
     void EarnCoins();
+
+    // ---- what the fight and the sounds below the match flow report and follow
+    void OnDamageApplied(const Game::Damage &damage) override;
+    void OnDamageDealt(int playerId, float damage) override { RegisterDamageDealt(playerId, damage); }
+    void OnPawnDied(int playerId) override { RegisterPawnDeath(playerId); }
+    // The standings, then the kill-feed line.
+    void OnPawnKilled(int killerId, int victimId, Game::Damage::Source source) override;
+    Engine::Event<> &PauseGameEvent() override { return onPauseGameEvent; }
+    Engine::Event<> &ResumeGameEvent() override { return onResumeGameEvent; }
+    Engine::Event<> *LevelUnloadEvent() override;
 
     Engine::Event<> onBeforeMainMenuUnloadEvent;
     Engine::Event<> onPauseGameEvent;

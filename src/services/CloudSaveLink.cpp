@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "services/CloudSaveMerge.h"
 #include "services/PlayService.h"
-#include "ui/BusyIndicator.h"
 
 #include "engine/core/Log.h"
 #include "engine/files/LocalClock.h"
@@ -14,7 +13,8 @@
 
 namespace Quorv::Zindar::Managers {
 
-void CloudSaveLink::Install(DataManager &data) {
+void CloudSaveLink::Install(DataManager &data, BusyRing busyRing) {
+    _busyRing = busyRing;
     data.SetCloudWriter([](const std::string &json) { return WriteToCloud(json); });
     data.SetCloudReader([] { ReadFromCloud(); });
 }
@@ -23,10 +23,10 @@ bool CloudSaveLink::WriteToCloud(const std::string &json) {
     if (!PlayService::IsAuthenticated()) return false; // signed out: the local file is the only copy
     // one ring per upload, taken down once: when the commit is first asked
     // for, or when the upload gives up before that
-    auto busy = std::make_shared<Engine::GameObject *>(UI::BusyIndicator::Show());
+    auto busy = std::make_shared<Engine::GameObject *>(ShowBusy());
     auto hide = [busy] {
         if (!*busy || !DataManager::Instance()) return;
-        UI::BusyIndicator::Hide(*busy);
+        HideBusy(*busy);
         *busy = nullptr;
     };
     PlayService::UploadCloudSave(json, hide, [hide](int status) {
@@ -40,12 +40,12 @@ bool CloudSaveLink::WriteToCloud(const std::string &json) {
 
 void CloudSaveLink::ReadFromCloud() {
     if (!PlayService::IsAuthenticated()) return;
-    Engine::GameObject *busy = UI::BusyIndicator::Show();
+    Engine::GameObject *busy = ShowBusy();
     const std::uint64_t generation = ++_readGeneration;
     PlayService::LoadCloudSave([busy, generation](int status, const std::string &text) mutable {
         DataManager *data = DataManager::Instance();
         if (!data) return;
-        UI::BusyIndicator::Hide(busy);
+        HideBusy(busy);
         if (generation != _readGeneration) return; // a newer read answers for both
         Merge(*data, status, text);
     });

@@ -3,9 +3,22 @@
 #include <cstdint>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Quorv::Zindar::Managers {
 
 class DataManager;
+
+// The busy ring the cloud link puts up, handed in by whoever installs the
+// link (the interface sits above the services): show answers the ring put
+// up, or null for none; hide takes it down and clears the pointer. Left
+// empty: no ring.
+struct BusyRing {
+    Engine::GameObject *(*show)() = nullptr;
+    void (*hide)(Engine::GameObject *&ring) = nullptr;
+};
 
 // The cloud half of the save data. Installed on the data manager as its
 // writer and reader hooks, it keeps the local save and the games service's
@@ -24,7 +37,7 @@ class DataManager;
 // it is gone changes nothing.
 class CloudSaveLink {
 public:
-    static void Install(DataManager &data);
+    static void Install(DataManager &data, BusyRing busyRing);
 
     // False, and nothing sent, while signed out.
     static bool WriteToCloud(const std::string &json);
@@ -35,7 +48,13 @@ public:
 private:
     static void Merge(DataManager &data, int status, const std::string &cloudText);
 
+    static Engine::GameObject *ShowBusy() { return _busyRing.show ? _busyRing.show() : nullptr; }
+    static void HideBusy(Engine::GameObject *&ring) {
+        if (_busyRing.hide) _busyRing.hide(ring);
+    }
+
     static inline std::uint64_t _readGeneration = 0;
+    static inline BusyRing _busyRing;
 };
 
 } // namespace Quorv::Zindar::Managers

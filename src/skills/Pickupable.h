@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "pooling/PoolObject.h"
+#include "combat/Collectible.h"
 #include "skills/PickupableData.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ namespace Quorv::Zindar::Pickupables {
 // An item lying in the arena, taken by driving through its trigger volume.
 // It rides on a separately pooled physics body (its carrier) that can fall
 // and roll, and follows it every physics step.
-class Pickupable : public Pooling::PoolObject {
+class Pickupable : public Game::Collectible {
 public:
     static constexpr std::size_t kExpectedWatchers = 48; // subscribers of onPickup in a crowded arena
     // Authored, set by the template builder before the pickup wakes.
@@ -42,7 +42,6 @@ public:
     // kinds go on only when there is one.
     void OnTriggerEnter(Engine::Collider &other) override;
 
-    Game::PhysicsBody *PhysicsBody() const { return _physicsBodyInstance; }
     // The pawn that entered last: the taker, while the taking is reported.
     Game::Pawn *TakenBy() const { return _pawn; }
 
@@ -51,8 +50,6 @@ public:
     void OnDrop();
     // Back to the pool together with the carrier.
     void Despawn() override;
-
-    Engine::Event<Pickupable *> onPickup;
 
 protected:
     const Tuning::PickupableData &Data() const { return *_data; }
@@ -70,7 +67,6 @@ private:
     VFX::ParticleSystemController *_pickupEffect = nullptr;
     std::optional<Engine::WaitForSeconds> _dropCooldownEnumerator; // made at creation
     Game::Pawn *_pawn = nullptr;
-    Game::PhysicsBody *_physicsBodyInstance = nullptr;
     Engine::Collider *_triggerCollider = nullptr;
     Engine::RoutineHandle _unpickupableRoutine;
     Game::LevelController *_subscribedLevel = nullptr;

@@ -41,7 +41,7 @@ void PickupableSpawner::SpawnPickupable() {
     if (pickup) pickup->onPickup.Subscribe(this, &PickupableSpawner::StartRespawning);
 }
 
-void PickupableSpawner::StartRespawning(Pickupables::Pickupable *pickup) {
+void PickupableSpawner::StartRespawning(Game::Collectible *pickup) {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     const float interval =
         manager && manager->GameModeData() ? manager->GameModeData()->PickupableSpawnInterval() : 0.0f;

@@ -11,6 +11,7 @@ class Pickupable;
 
 namespace Quorv::Zindar::Game {
 
+class Collectible;
 class LevelController;
 
 // A place in the arena that keeps one pickup of a random kind available:
@@ -30,7 +31,7 @@ public:
 
 private:
     void SpawnPickupable();
-    void StartRespawning(Pickupables::Pickupable *pickup);
+    void StartRespawning(Game::Collectible *pickup);
     void StopRespawning();
 
     std::vector<Pickupables::Pickupable *> _pickupables; // templates

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "skills/PickupableSkill.h"
+#include "skills/SkillManager.h"
 
 #include <utility>
 

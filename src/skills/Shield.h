@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "pooling/PoolObject.h"
+#include "combat/DamageShield.h"
 #include "skills/ShieldData.h"
 
 namespace Engine {
@@ -17,13 +17,13 @@ namespace Quorv::Zindar::Skills {
 // reduces the damage the pawn takes. The pawn's health holds it, asks
 // DamageReduction, installs a despawn callback (SetOnDespawn) and despawns
 // it with the pawn.
-class Shield : public Pooling::PoolObject {
+class Shield : public Game::DamageShield {
 public:
     const Tuning::ShieldData &Data() const { return _data; }
     void SetData(const Tuning::ShieldData &data) { _data = data; } // authored, before the object wakes
     // Authored: emitted once a spawn, in the first frame the bubble stands round its pawn.
     void SetRaiseEffect(VFX::ParticleSystemController *effect) { _raiseEffect = effect; }
-    float DamageReduction() const { return _data.DamageReduction(); } // fraction of each damage removed
+    float DamageReduction() const override { return _data.DamageReduction(); } // fraction of each damage removed
 
     void SetTargetTransform(Engine::Transform *target) { _targetTransform = target; }
     Engine::Transform *TargetTransform() const { return _targetTransform; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/PawnSkills.h"
+
 #include <functional>
 
 namespace Engine {
@@ -15,14 +17,12 @@ class SkillDelegates;
 
 namespace Quorv::Zindar::Game {
 
-class Pawn;
-
 // A pawn's two skill slots: the default skill (always its ram) and at most
 // one pickup skill. A plain object held by the pawn, which forwards its
 // lifecycle here. The pickup skill belongs to the pools; the slot only
 // refers to it. The two callback bundles belong to the touch controls and
 // are set only for the user's pawn.
-class SkillManager {
+class SkillManager : public PawnSkills {
 public:
     // Authored with the pawn, before it wakes.
     void SetAuthored(Skills::Ram *defaultSkill, const Engine::AudioClip *onDropClip);
@@ -36,14 +36,14 @@ public:
     void PickupSkill(Skills::Skill *skill);
     // Puts the pickup skill back into its pickup; with despawnDroppedSkill
     // both return to their pools. Nothing when the slot is empty.
-    void Drop(bool despawnDroppedSkill);
+    void Drop(bool despawnDroppedSkill) override;
     void UseCurrentSkill();
     void UseDefaultSkill();
-    void Update(); // every frame: cooldown ticks to the interface
+    void Update() override; // every frame: cooldown ticks to the interface
 
-    void OnPawnAwake(Pawn *pawn);
-    void OnPawnSpawned();
-    void OnPawnDespawned();
+    void OnPawnAwake(Pawn *pawn) override;
+    void OnPawnSpawned() override;
+    void OnPawnDespawned() override;
 
     void SetDefaultSkillDelegates(UI::SkillDelegates *bundle) { _defaultSkillDelegates = bundle; }
     void SetCurrentSkillDelegates(UI::SkillDelegates *bundle) { _currentSkillDelegates = bundle; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/PawnLabel.h"
 #include "engine/core/Behaviour.h"
 
 #include <glm/mat4x4.hpp>
@@ -34,7 +35,7 @@ namespace Quorv::Zindar::UI {
 // PlaceAll puts, once the frame's camera is placed, at the screen point over
 // the drawn pawn; until then, and wherever the pawn is out of sight, its
 // canvas is off.
-class PawnInfo : public Engine::Behaviour {
+class PawnInfo : public Engine::Behaviour, public Game::PawnLabel {
 public:
     struct Authored {
         UIKit::SlicedFilledImageSlider *armorBar = nullptr;
@@ -64,8 +65,8 @@ public:
     void OnDisable() override;
 
     // Each spawn: the crown and the label go out of sight until placed.
-    void Initialize();
-    void SetCrownActive(bool value);
+    void Initialize() override;
+    void SetCrownActive(bool value) override;
 
     // Puts every enabled label of the camera's world over its pawn as the
     // camera sees it now, at the frame's interpolation fraction (the

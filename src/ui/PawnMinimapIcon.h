@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/PawnMapMark.h"
 #include "engine/core/Behaviour.h"
 
 #include <glm/vec4.hpp>
@@ -16,7 +17,7 @@ namespace Quorv::Zindar::UI {
 // The flat mark a pawn leaves on the minimap, coloured by whose it is. It
 // draws with a material of its own, so each pawn's mark takes its colour
 // without touching the others'.
-class PawnMinimapIcon : public Engine::Behaviour {
+class PawnMinimapIcon : public Engine::Behaviour, public Game::PawnMapMark {
 public:
     PawnMinimapIcon();
     ~PawnMinimapIcon() override;
@@ -30,9 +31,9 @@ public:
     // icon's material, which starts in the colour the renderer's material had.
     void Awake() override;
 
-    void SetUserColor() { Paint(_userMinimapColor); }
-    void SetEnemyColor() { Paint(_enemyMinimapColor); }
-    void ResetColor() { Paint(_originalColor); }
+    void SetUserColor() override { Paint(_userMinimapColor); }
+    void SetEnemyColor() override { Paint(_enemyMinimapColor); }
+    void ResetColor() override { Paint(_originalColor); }
 
     glm::vec4 CurrentColor() const { return _currentColor; }
     glm::vec4 UserColor() const { return _userMinimapColor; }

@@ -35,9 +35,15 @@ TEST(Damage, SameHitIsSameDealerAndSourceWhateverTheValue) {
 
 TEST(Damage, TextNamesTheDealerBySourceAndValue) {
     Zindar::Testing::MatchTestContext context; // the user, "Tester", is participant 0
-    EXPECT_EQ(Damage(0, Source::Ram, 12.5f).ToString(), "Damage from: Tester; Source: Ram; value: 12.5");
-    EXPECT_EQ(Damage(0, Source::MachineGun, 30.0f).ToString(),
+    const Damage::NicknameLookup roster = [&context](int id) -> std::optional<std::string> {
+        const Quorv::Zindar::Players::Player *player = context.Player(id);
+        return player ? std::optional<std::string>(player->Nickname()) : std::nullopt;
+    };
+    EXPECT_EQ(Damage(0, Source::Ram, 12.5f).ToString(roster), "Damage from: Tester; Source: Ram; value: 12.5");
+    EXPECT_EQ(Damage(0, Source::MachineGun, 30.0f).ToString(roster),
               "Damage from: Tester; Source: MachineGun; value: 30");
-    EXPECT_EQ(Damage(-1, Source::Environment, 0.1f).ToString(),
+    EXPECT_EQ(Damage(-1, Source::Environment, 0.1f).ToString(roster),
               "Damage from: -1; Source: Environment; value: 0.1");
+    EXPECT_EQ(Damage(0, Source::Ram, 1.0f).ToString({}), "Damage from: 0; Source: Ram; value: 1")
+        << "without a roster the identifier stands in";
 }

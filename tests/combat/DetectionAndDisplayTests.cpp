@@ -1,6 +1,6 @@
 #include "support/ArenaTestContext.h"
 
-#include "combat/CameraController.h"
+#include "fx/CameraController.h"
 #include "combat/DetectionCollider.h"
 #include "combat/MaterialEditor.h"
 #include "combat/MovementIndicator.h"

@@ -4,7 +4,7 @@
 #include "combat/PhysicsBody.h"
 #include "engine/audio/AudioSource.h"
 #include "fx/ParticleSystemManager.h"
-#include "pooling/PawnMarker.h"
+#include "combat/PawnMarker.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(PawnMarker, SpawnsAPawnWithItsCarForItsParticipant) {
     ArenaTestContext arena;
     Engine::GameObject *markerObject = arena.world.CreateGameObject("marker");
     markerObject->GetTransform().SetPosition({5.0f, 0.3f, 5.0f});
-    auto *marker = markerObject->AddComponent<Quorv::Zindar::Pooling::PawnMarker>();
+    auto *marker = markerObject->AddComponent<Quorv::Zindar::Game::PawnMarker>();
     marker->SetPoolObject(arena.PawnTemplate());
     marker->SetCar(arena.CarTemplate(2));
     marker->SetPlayerId(3);

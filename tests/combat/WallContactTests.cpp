@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "skills/SkillManager.h"
 #include "support/ArenaTestContext.h"
 
 #include <glm/geometric.hpp>

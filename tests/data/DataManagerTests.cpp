@@ -98,7 +98,7 @@ protected:
         car->SetAuthored({Quorv::Zindar::Tuning::CarData(values), nullptr, {}, {}, {}});
         manager = world->CreateGameObject("DataManager")->AddComponent<DataManager>();
         DataManager::Authored authored;
-        authored.defaultCarUnlocks = {car};
+        authored.defaultCarUnlocks = {car->Data().Guid()};
         authored.userData.nickname = std::string();
         manager->SetAuthored(authored);
     }

@@ -1,4 +1,4 @@
-#include "combat/CameraController.h"
+#include "fx/CameraController.h"
 #include "content/ui/GraphicsLayout.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiScreen.h"
 #include "fx/GraphicsManager.h"
+#include "match/GraphicsSeams.h"
 #include "match/MatchSeams.h"
 #include "support/ScratchFolder.h"
 
@@ -153,7 +154,7 @@ TEST_F(GraphicsManagerTest, ThePreferencesApplyTheSwitchThenTheLevelWhenTheMenuL
     preferences.qualityLevel = 1;
     data->SetPreferences(preferences);
     Quorv::Zindar::Managers::MatchSeams seams;
-    graphics->WireSeams(seams);
+    Quorv::Zindar::Managers::WireGraphicsSeams(*graphics, seams);
     ASSERT_TRUE(graphics->PostProcessEnabled()) << "on as laid out";
     auto *recorder = graphics->GetGameObject()->GetTransform().Find("PostProcessing")->GetGameObject()->AddComponent<OffRecorder>();
     const std::uint64_t before = QualitySettings::Version();

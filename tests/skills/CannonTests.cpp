@@ -8,6 +8,7 @@
 #include "skills/CannonBall.h"
 #include "skills/Explosion.h"
 #include "skills/Pickupable.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "skills/ExplosiveBarrel.h"
 #include "skills/HazardBench.h"
 #include "skills/Ram.h"
+#include "skills/SkillManager.h"
 #include "support/ArenaTestContext.h"
 #include "ui/Respawn.h"
 #include "ui/UIManager.h"

@@ -6,6 +6,7 @@
 #include "skills/MachineGun.h"
 #include "skills/MachineGunBullet.h"
 #include "skills/Pickupable.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

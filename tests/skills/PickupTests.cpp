@@ -11,6 +11,7 @@
 #include "skills/PickupableWithSkill.h"
 #include "skills/Shield.h"
 #include "pooling/PoolManager.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ constexpr glm::vec3 kAway{-20.0f, 0.0f, -15.0f};
 // Hears a pickup's onPickup event.
 struct PickupRecorder {
     int count = 0;
-    void OnPickup(Pickupables::Pickupable *) { ++count; }
+    void OnPickup(Quorv::Zindar::Game::Collectible *) { ++count; }
 };
 
 bool InPlay(const Pickupables::Pickupable *pickup) { return pickup->GetGameObject()->ActiveInHierarchy(); }

@@ -5,6 +5,7 @@
 #include "skills/Cannon.h"
 #include "skills/Pickupable.h"
 #include "skills/PickupableSpawner.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

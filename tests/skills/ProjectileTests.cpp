@@ -4,6 +4,7 @@
 #include "skills/Cannon.h"
 #include "skills/Explosion.h"
 #include "skills/MachineGun.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

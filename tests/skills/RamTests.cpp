@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "fx/ParticleSystemManager.h"
 #include "skills/Ram.h"
+#include "skills/SkillManager.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "skills/Pickupable.h"
 #include "skills/SawBlade.h"
 #include "skills/SkillDelegates.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "skills/Pickupable.h"
 
 #include "engine/core/Prefab.h"
+#include "skills/SkillManager.h"
 
 #include <gtest/gtest.h>
 

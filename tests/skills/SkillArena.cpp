@@ -15,6 +15,7 @@
 #include "skills/Pickupable.h"
 #include "skills/SawBlade.h"
 #include "skills/Shield.h"
+#include "skills/SkillManager.h"
 
 namespace SkillTests {
 

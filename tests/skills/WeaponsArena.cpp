@@ -62,6 +62,7 @@ WeaponsArena::WeaponsArena(const Options &options)
         world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>()->SetPoolItems(items);
         _manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         Managers::GameManager::Authored authored;
+        authored.makeBot = &Players::Bot::Make;
         authored.botNamesText = "Ada\nBo\nCy\nDee";
         authored.botData = &_botData;
         authored.carLibrary = &_carLibrary;

@@ -14,6 +14,7 @@
 #include "skills/CannonData.h"
 #include "skills/MachineGunData.h"
 #include "skills/Skill.h"
+#include "skills/SkillManager.h"
 #include "support/FixtureContent.h"
 
 #include <memory>

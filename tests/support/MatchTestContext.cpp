@@ -1,4 +1,5 @@
 #include "support/MatchTestContext.h"
+#include "bots/Bot.h"
 
 #include "engine/navigation/NavMeshGeometry.h"
 
@@ -39,6 +40,7 @@ MatchTestContext::MatchTestContext(const Options &options)
         pools->SetPoolItems({_pawnTemplate, _carTemplates[0], _carTemplates[1]});
         manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         Managers::GameManager::Authored authored;
+        authored.makeBot = &Players::Bot::Make;
         authored.botNamesText = options.botNames;
         authored.gameModeData = &gameMode;
         authored.carLibrary = &carLibrary;

@@ -20,6 +20,7 @@
 #include "skills/Pickupable.h"
 #include "skills/Ram.h"
 #include "skills/Skill.h"
+#include "skills/SkillManager.h"
 #include "support/ArenaTestContext.h"
 #include "ui/Controls.h"
 #include "ui/ControlsPointerTrigger.h"

@@ -1,4 +1,5 @@
 #include "ui/InterfaceTestContext.h"
+#include "bots/Bot.h"
 
 #include "combat/Car.h"
 #include "combat/Pawn.h"
@@ -113,6 +114,7 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
 
         manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         Managers::GameManager::Authored authored;
+        authored.makeBot = &Players::Bot::Make;
         authored.botNamesText = "Ada\nBo\nCy\nDee\nEve\nFin\nGus\nHal";
         authored.gameModeData = &_gameMode;
         authored.carLibrary = &_carLibrary;

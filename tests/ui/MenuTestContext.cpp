@@ -1,4 +1,6 @@
 #include "ui/MenuTestContext.h"
+#include "skills/SkillManager.h"
+#include "bots/Bot.h"
 
 #include "combat/Car.h"
 #include "combat/MaterialEditor.h"
@@ -67,7 +69,9 @@ MenuTestContext::MenuTestContext(const Options &options)
     _prefabs.resize(kPoolCount);
     _prefabs[kPawn] = std::make_unique<Engine::Prefab>("Pawn", [](Engine::World &w, Engine::Transform *parent) {
         Engine::GameObject *root = w.CreateGameObject("Pawn", parent);
-        root->AddComponent<Game::Pawn>()->SetId(kPawn);
+        Game::Pawn *pawn = root->AddComponent<Game::Pawn>();
+        pawn->SetId(kPawn);
+        pawn->SetSkills(std::make_unique<Game::SkillManager>());
         return root;
     });
     for (int i = 0; i < 3; ++i) {
@@ -116,7 +120,7 @@ MenuTestContext::MenuTestContext(const Options &options)
 
         data = world.CreateGameObject("DataManager")->AddComponent<Managers::DataManager>();
         Managers::DataManager::Authored saved;
-        saved.defaultCarUnlocks = {cars[0]};
+        saved.defaultCarUnlocks = {cars[0]->Data().Guid()};
         saved.userData.nickname = std::string("Tester");
         saved.userData.coins = options.coins;
         saved.userData.carUnlocks->emplace_back(cars[0]->Data().Guid());
@@ -132,6 +136,7 @@ MenuTestContext::MenuTestContext(const Options &options)
 
         manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         Managers::GameManager::Authored authored;
+        authored.makeBot = &Players::Bot::Make;
         authored.botNamesText = "Ada\nBo\nCy\nDee\nEve\nFin\nGus\nHal\nIvy\nJo";
         authored.gameModeData = &_gameMode;
         authored.carLibrary = &_carLibrary;

@@ -1,4 +1,5 @@
 #include "ui/OnlineTestContext.h"
+#include "bots/Bot.h"
 
 #include "content/ui/WindowLayouts.h"
 #include "data/DataManager.h"
@@ -16,6 +17,7 @@
 #include "pooling/PoolObject.h"
 #include "services/CloudSaveLink.h"
 #include "services/PlayService.h"
+#include "ui/BusyIndicator.h"
 #include "ui/Generic.h"
 #include "ui/UIManager.h"
 #include "uikit/tween/TweenRunner.h"
@@ -64,7 +66,7 @@ OnlineTest::OnlineTest() {
         interface->SetAuthored(templates);
         data = world.CreateGameObject("DataManager")->AddComponent<Managers::DataManager>();
     }
-    Managers::CloudSaveLink::Install(*data);
+    Managers::CloudSaveLink::Install(*data, {&UI::BusyIndicator::Show, &UI::BusyIndicator::Hide});
     Managers::PlayService::Init();
 }
 
@@ -82,6 +84,7 @@ Managers::GameManager *OnlineTest::MakeGameManager() {
         Engine::World::ConstructionScope scope(world);
         manager = world.CreateGameObject("GameManager")->AddComponent<Managers::GameManager>();
         Managers::GameManager::Authored authored;
+        authored.makeBot = &Players::Bot::Make;
         authored.botNamesText = "Ada\nBo\nCy";
         manager->SetAuthored(authored);
     }

@@ -47,7 +47,7 @@ struct PawnInfoTest : ::testing::Test {
         return options;
     }
 
-    UI::PawnInfo &Info() const { return *pawn->GetPawnInfo(); }
+    UI::PawnInfo &Info() const { return *dynamic_cast<UI::PawnInfo *>(pawn->GetPawnInfo()); }
     const UI::PawnInfo::Authored &Parts() const { return Info().Parts(); }
     static bool Shown(const Engine::Behaviour *part) { return part->GetGameObject()->ActiveSelf(); }
     bool ArmorShown() const {
@@ -135,7 +135,7 @@ TEST_F(PawnInfoTest, CrownShowsForTheLeaderAndIsGoneOnANewLifeOrUnload) {
 }
 
 TEST_F(PawnInfoTest, MinimapIconTakesTheOwnersColourAndLosesItAtDeath) {
-    UI::PawnMinimapIcon &icon = *pawn->GetMinimapIcon();
+    UI::PawnMinimapIcon &icon = *dynamic_cast<UI::PawnMinimapIcon *>(pawn->GetMinimapIcon());
     struct Case {
         int id;
         glm::vec4 color;
@@ -148,7 +148,7 @@ TEST_F(PawnInfoTest, MinimapIconTakesTheOwnersColourAndLosesItAtDeath) {
         EXPECT_EQ(icon.CurrentColor(), c.color) << "identifier " << c.id;
     }
     EXPECT_NE(icon.OriginalColor(), PawnTemplates::kEnemyMinimapColor);
-    EXPECT_NE(arena.PawnOf(0).GetMinimapIcon()->CurrentColor(), icon.CurrentColor())
+    EXPECT_NE(dynamic_cast<UI::PawnMinimapIcon *>(arena.PawnOf(0).GetMinimapIcon())->CurrentColor(), icon.CurrentColor())
         << "each pawn paints its own icon";
     Hit(1000.0f);
     EXPECT_FALSE(pawn->GetGameObject()->ActiveSelf()) << "the hit kills";

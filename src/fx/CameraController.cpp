@@ -1,4 +1,4 @@
-#include "combat/CameraController.h"
+#include "fx/CameraController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -3,23 +3,21 @@
 #include "pooling/PoolObjectMarker.h"
 
 namespace Quorv::Zindar::Game {
-class Car;
-}
 
-namespace Quorv::Zindar::Pooling {
+class Car;
 
 // A scene placeholder that spawns a pawn with a car for a given participant
 // when the level loads.
-class PawnMarker : public PoolObjectMarker {
+class PawnMarker : public Pooling::PoolObjectMarker {
 public:
-    void SetCar(Game::Car *carTemplate) { _car = carTemplate; }
+    void SetCar(Car *carTemplate) { _car = carTemplate; }
     void SetPlayerId(int playerId) { _playerId = playerId; }
 
     void Spawn() override;
 
 private:
-    Game::Car *_car = nullptr; // template, authored
+    Car *_car = nullptr; // template, authored
     int _playerId = 0;
 };
 
-} // namespace Quorv::Zindar::Pooling
+} // namespace Quorv::Zindar::Game
