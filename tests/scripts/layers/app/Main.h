@@ -1,0 +1,6 @@
+#pragma once
+
+#include "content/Layout.h"
+#include "kit/Values.h"
+
+struct Main {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "combat/Hit.h"
+#include "engine/render/Draw.h"
+
+struct Layout {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/Base.h"
+
+struct Draw {};

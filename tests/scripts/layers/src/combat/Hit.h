@@ -1,0 +1,6 @@
+#pragma once
+
+#include "kit/Values.h"
+#include "match/Round.h"
+
+struct Hit {};

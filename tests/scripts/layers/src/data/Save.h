@@ -1,0 +1,5 @@
+#pragma once
+
+#include "content/Layout.h"
+
+struct Save {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "combat/Hit.h"
+
+struct Round {};

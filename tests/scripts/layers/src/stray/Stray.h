@@ -1,0 +1,5 @@
+#pragma once
+
+#include "kit/Values.h"
+
+struct Stray {};
