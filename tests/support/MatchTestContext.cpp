@@ -1,6 +1,6 @@
 #include "support/MatchTestContext.h"
-#include "bots/Bot.h"
 
+#include "bots/Bot.h"
 #include "engine/navigation/NavMeshGeometry.h"
 
 namespace Zindar::Testing {

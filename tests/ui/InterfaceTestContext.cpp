@@ -1,6 +1,6 @@
 #include "ui/InterfaceTestContext.h"
-#include "bots/Bot.h"
 
+#include "bots/Bot.h"
 #include "combat/Car.h"
 #include "combat/Pawn.h"
 #include "content/ui/ControlsLayout.h"
@@ -19,6 +19,7 @@
 #include "match/Player.h"
 #include "pooling/PoolManager.h"
 #include "pooling/PoolObject.h"
+#include "skills/SkillManager.h"
 #include "uikit/tween/TweenRunner.h"
 
 #include <array>
@@ -59,7 +60,14 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
 
     // the pool list, in identifier order
     _prefabs.resize(kPoolCount);
-    _prefabs[kPawn] = BarePrefab<Game::Pawn>("Pawn", kPawn);
+    // bare, with empty skill slots for the touch controls
+    _prefabs[kPawn] = std::make_unique<Engine::Prefab>("Pawn", [](Engine::World &w, Engine::Transform *parent) {
+        Engine::GameObject *root = w.CreateGameObject("Pawn", parent);
+        Game::Pawn *pawn = root->AddComponent<Game::Pawn>();
+        pawn->SetId(kPawn);
+        pawn->SetSkills(std::make_unique<Game::SkillManager>());
+        return root;
+    });
     _prefabs[kCarA] = BarePrefab<Game::Car>("CarA", kCarA);
     _prefabs[kCarB] = BarePrefab<Game::Car>("CarB", kCarB);
     _prefabs[kControls] = Content::Ui::MakeControlsPrefab("Controls", kControls, nullptr);

@@ -1,7 +1,6 @@
 #include "ui/MenuTestContext.h"
-#include "skills/SkillManager.h"
-#include "bots/Bot.h"
 
+#include "bots/Bot.h"
 #include "combat/Car.h"
 #include "combat/MaterialEditor.h"
 #include "combat/Pawn.h"
@@ -25,6 +24,7 @@
 #include "pooling/PoolObject.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
+#include "skills/SkillManager.h"
 #include "ui/CarSelection.h"
 #include "ui/MainMenu.h"
 #include "ui/PostGame.h"

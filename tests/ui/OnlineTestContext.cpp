@@ -1,6 +1,6 @@
 #include "ui/OnlineTestContext.h"
-#include "bots/Bot.h"
 
+#include "bots/Bot.h"
 #include "content/ui/WindowLayouts.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
