@@ -71,7 +71,7 @@ const HeadlessSession::Row *RowOf(const HeadlessSession::MatchResult &result, in
 
 TEST(HeadlessSession, AKillInTheFrameThatEndsTheMatchIsCountedAsADeath) {
     Engine::Log::SetQuiet(true);
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 3;
     options.players = 4;
     options.duration = 3.0f;
@@ -107,7 +107,7 @@ TEST(HeadlessSession, AKillInTheFrameThatEndsTheMatchIsCountedAsADeath) {
 
 TEST(HeadlessSession, AnEmptyNicknameSignsUpAsTheDefaultAndPlays) {
     Engine::Log::SetQuiet(true);
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 5;
     options.players = 3;
     options.duration = 1.0f;
@@ -138,7 +138,7 @@ TEST(HeadlessSession, RostersBeyondTheNameListPlayToTheEndWithDistinctNames) {
         {1000, "Player"},    // the largest roster the command line takes
     };
     for (const Case &c : cases) {
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 11;
         options.players = c.players;
         options.duration = 0.5f;
@@ -159,7 +159,7 @@ TEST(HeadlessSession, ARosterBeyondTheNameListIsDrawnTheSameForASeed) {
     Engine::Log::SetQuiet(true);
     std::vector<std::string> names[2];
     for (std::vector<std::string> &drawn : names) {
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 21;
         options.players = 260;
         options.duration = 0.5f;
