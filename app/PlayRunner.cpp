@@ -55,7 +55,7 @@ void PlayRunner::HandleWindowKeys(const Engine::InputState &state) {
     // a match left for another window waits for the player, as on a phone
     if (_host.Request().pauseWhenAway && state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
         if (UI::HUDController *hud = game.Interface()->HUD()) hud->OnPauseButtonClicked();
-    const Engine::MatchControls controls = Engine::MatchControls::Read(state, _host.Follow().Yaw());
+    const Engine::MatchControls &controls = _host.ReadControls();
     // Escape is the interface's back key (the HUD pauses and resumes on it);
     // P and the pad's Start do the same
     if (controls.pause.pressed && !state.KeyPressed(Engine::Key::Escape))

@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/input/ControlsRouter.h"
 #include "engine/input/MatchControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
@@ -308,11 +309,21 @@ void WindowHost::UpdateScreen() {
 void WindowHost::StepWorld(float frameSeconds) {
     // the interface's screen is set where the frame is drawn (and at the start)
     if (_ui) _ui->ProcessInput(Engine::Input::State());
-    // keys and pad drive through the touch controls, which know the live pawn
-    if (!_autopilot)
-        if (UI::Controls *controls = _game->Interface()->Controls())
-            controls->ApplyKeys(Engine::MatchControls::Read(Engine::Input::State(), _follow->Yaw()), frameSeconds);
+    // keys and pad drive through the game's controls router, as the touch controls do
+    if (!_autopilot) {
+        ReadControls();
+        _game->Controls().ApplyKeys(frameSeconds);
+    }
     _world.Tick(frameSeconds);
+}
+
+const Engine::MatchControls &WindowHost::ReadControls() {
+    Engine::ControlsRouter &router = _game->Controls();
+    if (_controlsReadAt != _world.FrameCount()) {
+        _controlsReadAt = _world.FrameCount();
+        router.ReadKeys(Engine::Input::State(), _follow->Yaw());
+    }
+    return router.State().keys;
 }
 
 bool WindowHost::StepToPlaySeconds(float seconds) {

@@ -5,6 +5,7 @@
 #include "app/WindowRequest.h"
 #include "content/MatchSettings.h"
 #include "engine/core/World.h"
+#include "engine/input/MatchControls.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiMesh.h"
@@ -79,6 +80,9 @@ public:
     void WarmShaders();
     // One frame of the world: the interface's input, the controls, the tick.
     void StepWorld(float frameSeconds);
+    // This frame's keyboard and pad, read into the game's controls router
+    // once per frame (the window's keys and the pawn's see the same reading).
+    const Engine::MatchControls &ReadControls();
     // The frame times the debug overlay shows.
     DebugOverlay::FrameTimes &Times() { return _times; }
     Engine::World &World() { return _world; }
@@ -139,6 +143,7 @@ private:
     DebugOverlay::FrameTimes _times;
     std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
     double _firstFrameMs = 0.0;
+    std::uint64_t _controlsReadAt = ~std::uint64_t{0}; // the world frame the keys were last read in
 };
 
 } // namespace Zindar::App

@@ -35,7 +35,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
 
 GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings, const Presentation &presentation)
     : _world(world), _settings(settings), _presentation(presentation), _sounds(presentation.music),
-      _templates(_sounds, presentation.art), _interface(world, _sounds, _templates, presentation.art != nullptr) {
+      _templates(_sounds, presentation.art), _interface(world, _sounds, _templates, _controls, presentation.art != nullptr) {
     ClaimDataFolder();
     LoadTuning();
 

@@ -10,6 +10,7 @@
 #include "content/Sounds.h"
 #include "content/TemplateAssembly.h"
 #include "content/ui/MinimapLayout.h"
+#include "engine/input/ControlsRouter.h"
 #include "match/GameModeData.h"
 
 #include <memory>
@@ -71,6 +72,9 @@ public:
     GameBootstrap &operator=(const GameBootstrap &) = delete;
 
     const MatchSettings &Settings() const { return _settings; }
+    // Every way of driving the user's pawn goes through it: the window hands
+    // it the keyboard and pad, the match's touch controls report to it.
+    Engine::ControlsRouter &Controls() { return _controls; }
     Quorv::Zindar::Managers::GameManager *Manager() const { return _managers->Manager(); }
     Quorv::Zindar::Managers::PoolManager *Pools() const { return _managers->Pools(); }
     Quorv::Zindar::Managers::UIManager *Interface() const { return _interface.Manager(); }
@@ -115,6 +119,7 @@ private:
     ArenaLayout _layout;
     Sounds _sounds;
     TemplateAssembly _templates;
+    Engine::ControlsRouter _controls;
     InterfaceWiring _interface;
     Ui::MinimapLayout _minimap;
     std::unique_ptr<Engine::NavMesh> _navMesh;

@@ -5,15 +5,18 @@
 #include "engine/core/World.h"
 #include "match/MatchSeams.h"
 #include "pooling/PoolObject.h"
+#include "ui/Controls.h"
 #include "ui/UIManager.h"
+
+#include <utility>
 
 namespace Zindar::Content {
 
 using namespace Quorv::Zindar;
 
 InterfaceWiring::InterfaceWiring(Engine::World &world, const Sounds &sounds, const TemplateAssembly &templates,
-                                 bool dressed)
-    : _world(world), _sounds(sounds), _templates(templates), _dressed(dressed) {}
+                                 Engine::ControlsRouter &controls, bool dressed)
+    : _world(world), _sounds(sounds), _templates(templates), _controls(controls), _dressed(dressed) {}
 
 void InterfaceWiring::BuildMainMenu(Engine::World &world) {
     _mainMenu.Build(world, _templates.Atlas(), _sounds.click, _dressed);
@@ -46,6 +49,13 @@ void InterfaceWiring::BuildAds() {
 
 void InterfaceWiring::WireSeams(Managers::MatchSeams &seams) {
     _ui->WireSeams(seams);
+    // the controls a match loads report to the game's router
+    Managers::UIManager *ui = _ui;
+    Engine::ControlsRouter *router = &_controls;
+    seams.loadGameUI = [load = std::move(seams.loadGameUI), ui, router] {
+        if (load) load();
+        if (UI::Controls *controls = ui->Controls()) controls->SetRouter(router);
+    };
 }
 
 } // namespace Zindar::Content

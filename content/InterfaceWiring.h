@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace Engine {
+class ControlsRouter;
 class World;
-}
+} // namespace Engine
 namespace Quorv::Zindar::Managers {
 struct MatchSeams;
 class UIManager;
@@ -24,11 +25,13 @@ class TemplateAssembly;
 
 // Puts the interface into the world: the main menu when its scene loads,
 // the interface manager over the interface's pools, the house ads, and the
-// match flow's interface entries.
+// match flow's interface entries, with every match's touch controls
+// reporting to the game's controls router.
 class InterfaceWiring {
 public:
     // `dressed`: a window's looks for the main menu's cars.
-    InterfaceWiring(Engine::World &world, const Sounds &sounds, const TemplateAssembly &templates, bool dressed);
+    InterfaceWiring(Engine::World &world, const Sounds &sounds, const TemplateAssembly &templates,
+                    Engine::ControlsRouter &controls, bool dressed);
 
     // Into the main-menu scene under construction.
     void BuildMainMenu(Engine::World &world);
@@ -46,6 +49,7 @@ private:
     Engine::World &_world;
     const Sounds &_sounds;
     const TemplateAssembly &_templates;
+    Engine::ControlsRouter &_controls;
     bool _dressed;
     Ui::MainMenuLayout _mainMenu;
     Ui::SignInLayout _signInLayout;
