@@ -3,7 +3,6 @@
 #include "app/DisplayWidth.h"
 #include "app/WindowHost.h"
 #include "combat/Car.h"
-#include "combat/FollowCamera.h"
 #include "content/GameBootstrap.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

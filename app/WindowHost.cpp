@@ -1,12 +1,8 @@
 #include "app/WindowHost.h"
 
-#include "app/DisplayWidth.h"
 #include "app/EffectLights.h"
-#include "app/HazardMoment.h"
 #include "app/MainMenuEntry.h"
 #include "bots/Autopilot.h"
-#include "bots/BotData.h"
-#include "combat/Car.h"
 #include "combat/CameraController.h"
 #include "combat/FollowCamera.h"
 #include "combat/Pawn.h"
@@ -15,60 +11,32 @@
 #include "content/art/ArtBook.h"
 #include "content/ui/FpsCounterLayout.h"
 #include "content/ui/HintLayout.h"
-#include "content/ui/SignInLayout.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/ControlsRouter.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
-#include "engine/input/ControlsRouter.h"
 #include "engine/input/MatchControls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/services/OnlineServices.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
 #include "fx/AudioManager.h"
 #include "fx/GraphicsManager.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
-#include "data/DataManager.h"
 #include "ui/FirstMatchHints.h"
-#include "ui/Controls.h"
-#include "ui/HudController.h"
-#include "ui/CarSelection.h"
-#include "ui/AdInterstitial.h"
-#include "ui/Generic.h"
-#include "ui/InputNickname.h"
-#include "ui/MainMenu.h"
-#include "ui/MainMenuCompositor.h"
-#include "ui/Pause.h"
-#include "ui/Settings.h"
-#include "ui/PostGame.h"
-#include "ui/PostGame.h"
-#include "ui/SignIn.h"
-#include "ui/UIManager.h"
-#include "engine/input/Key.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "ui/FpsCounter.h"
-#include "ui/FullscreenText.h"
-#include "ui/Killfeed.h"
 #include "ui/PawnInfo.h"
-#include "ui/DamageMarkers.h"
-#include "ui/EnemyArrows.h"
 #include "ui/ThreatHud.h"
+#include "ui/UIManager.h"
 
-#include <fmt/format.h>
 #include <glm/mat4x4.hpp>
 
-#include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <ostream>
-#include <sched.h>
-#include <thread>
+#include <string>
 
 namespace Zindar::App {
 
