@@ -1,26 +1,12 @@
 #include "content/GameBootstrap.h"
 
-#include "combat/Car.h"
-#include "combat/MovementIndicator.h"
-#include "content/ArenaBuilder.h"
 #include "content/Layers.h"
 #include "content/TuningLoader.h"
-#include "content/art/ArtBook.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
-#include "engine/fx/ParticleSystem.h"
-#include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "fx/ParticleSystemManager.h"
-#include "match/LevelController.h"
-#include "match/PlayArea.h"
-#include "pooling/PoolObject.h"
-#include "pooling/PoolObjectMarker.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +20,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
     : GameBootstrap(world, settings, Presentation{}) {}
 
 GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings, const Presentation &presentation)
-    : _world(world), _settings(settings), _presentation(presentation), _sounds(presentation.music),
+    : _world(world), _settings(settings), _sounds(presentation.music),
       _templates(_sounds, presentation.art), _interface(world, _sounds, _templates, _controls, presentation.art != nullptr) {
     ClaimDataFolder();
     LoadTuning();
@@ -42,7 +28,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
     _physics = std::make_unique<Engine::PhysicsWorld>(world);
     Layers::ApplyCollisionMatrix(*_physics);
     _physics->SetStaticOnlyLayers(Layers::Mask(Layers::Arena));
-    _navMesh = std::make_unique<Engine::NavMesh>();
+    _arena = std::make_unique<ArenaScene>(_layout, _templates, presentation.art);
 
     _templates.MakePlayTemplates(_layout);
     RegisterScenes();
@@ -62,7 +48,7 @@ GameBootstrap::~GameBootstrap() {
     // The objects built here point at this game's templates, layouts, physics
     // and mixer: they end while all of it still stands.
     _world.DestroyAllObjects();
-    if (Engine::Navigation::Active() == _navMesh.get()) Engine::Navigation::SetActive(nullptr);
+    if (_arena && Engine::Navigation::Active() == _arena->NavMesh()) Engine::Navigation::SetActive(nullptr);
     Engine::DataFolder::SetCurrent(_previousDataFolder);
     if (_privateDataFolder) {
         std::error_code ignored;
@@ -104,63 +90,8 @@ void GameBootstrap::LoadTuning() {
 }
 
 void GameBootstrap::RegisterScenes() {
-    _world.Scenes().Register("MainMenu", [this](Engine::World &w, Engine::Scene &) { _interface.BuildMainMenu(w); });
-    _world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) { BuildArena(w); });
-}
-
-void GameBootstrap::BuildArena(Engine::World &w) {
-    const Art::ArtBook *art = _presentation.art;
-    Engine::NavMeshGeometry geometry;
-    _layout.FillNavigation(geometry);
-    if (!_navMesh->Build(geometry, Engine::NavMeshBuildSettings{}))
-        Engine::Log::Error("Arena '{}': the navigation mesh could not be built", _layout.name);
-    Engine::Navigation::SetActive(_navMesh.get());
-    Engine::GameObject *solids = ArenaBuilder::BuildGeometry(w, _layout);
-    if (art) art->DressArena(w, *solids, _layout);
-
-    // one shared particle system per effect kind, and a wreck emitter per car type
-    Engine::GameObject *effects = w.CreateGameObject("Effects");
-    auto *particles = effects->AddComponent<Managers::ParticleSystemManager>();
-    std::vector<VFX::ParticleSystemPool> kinds;
-    for (int t = 0; t <= static_cast<int>(VFX::ParticleSystemPool::Type::BigSaw); ++t) {
-        Engine::GameObject *system = w.CreateGameObject("Particles", &effects->GetTransform());
-        kinds.push_back({static_cast<VFX::ParticleSystemPool::Type>(t),
-                         system->AddComponent<Engine::ParticleSystem>(128)});
-        if (art) art->DressEffect(*system, kinds.back().type);
-    }
-    particles->SetParticles(std::move(kinds));
-    std::vector<VFX::JunkCarParticleSystem> wrecks;
-    for (int t = 0; t < kCarCount; ++t) {
-        Engine::GameObject *system = w.CreateGameObject("Wreck", &effects->GetTransform());
-        Engine::ParticleSystem *emitter = system->AddComponent<Engine::ParticleSystem>(16);
-        emitter->SetStartLifetime(8.0f);
-        emitter->SetStartVelocity(glm::vec3(0.0f));
-        wrecks.push_back({static_cast<Game::Car::Type>(t), emitter});
-        if (art) art->DressWreck(w, *system, wrecks.back().type);
-    }
-    particles->SetJunkCars(std::move(wrecks));
-
-    // pickup spawners stand in the arena as pool markers, spawned when the level loads
-    for (std::size_t i = 0; i < _layout.spawners.size(); ++i) {
-        Engine::GameObject *marker = w.CreateGameObject("SpawnerMarker");
-        marker->SetTag("PoolObjectMarker");
-        marker->GetTransform().SetPosition(_layout.spawners[i].position);
-        marker->AddComponent<Pooling::PoolObjectMarker>()->SetPoolObject(
-            _templates.SpawnerOf(i)->Asset(w)->GetComponent<Pooling::PoolObject>());
-    }
-
-    _templates.Hazards().Build(w, _layout, art);
-
-    Engine::GameObject *level = w.CreateGameObject("Level");
-    auto *controller = level->AddComponent<Game::LevelController>();
-    auto *playArea = level->AddComponent<Game::PlayArea>();
-    std::vector<Game::PlayArea::Footprint> keepOut;
-    _layout.KeepOut(keepOut);
-    playArea->SetKeepOut(std::move(keepOut));
-    controller->SetPlayArea(playArea);
-    controller->SetMovementIndicator(
-        PrefabNamed("MovementIndicator")->Asset(w)->GetComponent<Game::MovementIndicator>());
-    controller->SetMinimapRenderCamera(_minimap.Build(w, _layout, art ? solids : nullptr));
+    _world.Scenes().Register("MainMenu", [this](Engine::World &world, Engine::Scene &) { _interface.BuildMainMenu(world); });
+    _world.Scenes().Register("Arena", [this](Engine::World &world, Engine::Scene &) { _arena->Build(world); });
 }
 
 } // namespace Zindar::Content

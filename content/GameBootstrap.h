@@ -3,13 +3,13 @@
 #include "bots/BotData.h"
 #include "combat/CarLibrary.h"
 #include "content/ArenaLayout.h"
+#include "content/ArenaScene.h"
 #include "content/DifficultyTuning.h"
 #include "content/InterfaceWiring.h"
 #include "content/ManagerWiring.h"
 #include "content/MatchSettings.h"
 #include "content/Sounds.h"
 #include "content/TemplateAssembly.h"
-#include "content/ui/MinimapLayout.h"
 #include "engine/input/ControlsRouter.h"
 #include "match/GameModeData.h"
 
@@ -17,7 +17,6 @@
 #include <string>
 
 namespace Engine {
-class NavMesh;
 class OnlineServices;
 class PhysicsWorld;
 class Prefab;
@@ -39,11 +38,16 @@ namespace Ui {
 class IconAtlas;
 }
 
-// Puts the game into a world, as the match settings ask: tuning read from
-// the content folder, generated sounds, physics, then in this order (pool
-// identifiers and the objects' creation order follow it) the play's
-// templates, the scenes, and the managers with the interface's templates
-// and its manager among them. It holds the settings for the game's life.
+// Puts the game into a world, as the match settings ask, and holds the
+// settings for the game's life. It reads the tuning from the content folder,
+// makes the sounds and the physics, then runs its parts in this order (the
+// pool identifiers and the objects' creation order follow it, and with them
+// every seeded result):
+//   TemplateAssembly  the play's templates
+//   scenes            the main menu (InterfaceWiring) and the arena (ArenaScene)
+//   ManagerWiring     the mixer, then the sound objects' and the interface's
+//                     templates, then the managers, the interface manager
+//                     (InterfaceWiring) among them, and the match flow's seams
 class GameBootstrap {
 public:
     // How the game is seen and heard; headless runs leave both off.
@@ -103,11 +107,9 @@ private:
     void ClaimDataFolder();
     void LoadTuning();
     void RegisterScenes();
-    void BuildArena(Engine::World &world);
 
     Engine::World &_world;
     MatchSettings _settings;
-    Presentation _presentation;
     std::string _dataFolder;
     std::string _previousDataFolder;
     bool _privateDataFolder = false;
@@ -121,8 +123,7 @@ private:
     TemplateAssembly _templates;
     Engine::ControlsRouter _controls;
     InterfaceWiring _interface;
-    Ui::MinimapLayout _minimap;
-    std::unique_ptr<Engine::NavMesh> _navMesh;
+    std::unique_ptr<ArenaScene> _arena; // made after the physics, as the mesh always was
     std::unique_ptr<Engine::PhysicsWorld> _physics;
     std::unique_ptr<ManagerWiring> _managers; // made once the data folder is settled
 };
