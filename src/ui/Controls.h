@@ -32,7 +32,6 @@ class SkillButtonController;
 // their own.
 class Controls : public Pooling::PoolObject, public Engine::ControlsReader {
 public:
-
     struct Authored {
         Joystick *joystick = nullptr;
         SkillButtonController *skillButtonController = nullptr;        // the pickup-skill button
@@ -50,7 +49,8 @@ public:
     void Hide();
     bool Shown() const;
 
-    // Bound to the buttons' events where the interface is laid out.
+    // Bound to the buttons' events where the interface is laid out; each
+    // reports to the router.
     void OnDefaultSkillButtonTapped();
     void OnSkillButtonTapped();
     void OnSkillButtonSwiped();
