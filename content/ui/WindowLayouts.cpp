@@ -71,6 +71,23 @@ struct WindowTree {
     Engine::Transform *panel = nullptr;
 };
 
+// The window component on the tree's root, with its pool identifier and the
+// background it fits to the screen.
+template <typename Window> Window *AddWindow(const WindowTree &tree, int id) {
+    auto *window = tree.root->AddComponent<Window>();
+    window->SetId(id);
+    window->SetBackground(tree.background);
+    return window;
+}
+
+// A nickname window hears its field's edits and submit and its confirm button.
+template <typename Window>
+void WireNicknameParts(Window *window, Engine::InputField *field, UI::DefaultButton *confirm) {
+    field->OnValueChanged().Subscribe(window, &Window::OnNicknameFieldChanged);
+    field->OnSubmit().Subscribe(window, &Window::OnNicknameFieldSubmitted);
+    confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Window::OnConfirmButtonClicked);
+}
+
 // `opaque`: a window that comes up over another one hides it fully, or the
 // two texts would read through each other.
 WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const std::string &name,
@@ -224,9 +241,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
                                                  kButtonSize, "Ok", clickSound);
             UI::DefaultButton *right = MakeButton(world, tree.panel, "RightButton", sprites, {160.0f, buttonsY},
                                                   kButtonSize, "", clickSound);
-            auto *window = tree.root->AddComponent<Windows::Generic>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::Generic>(tree, id);
             window->SetParts(left, right, title, message);
             return tree.root;
         });
@@ -247,9 +262,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string
                                          "Settings", clickSound);
                           UI::DefaultButton *quit = MakeButton(world, tree.panel, "QuitButton", sprites,
                                                                {0.0f, -130.0f}, size, "Quit", clickSound);
-                          auto *window = tree.root->AddComponent<Windows::Pause>();
-                          window->SetId(id);
-                          window->SetBackground(tree.background);
+                          auto *window = AddWindow<Windows::Pause>(tree, id);
                           window->SetSettingsButton(settings->GetGameObject());
                           window->SetNeighbourButtons(resume->GetComponent<Engine::RectTransform>(),
                                                       quit->GetComponent<Engine::RectTransform>());
@@ -305,9 +318,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::str
                                                     {320.0f, 88.0f}, "Privacy Policy", clickSound);
             UI::DefaultButton *close = MakeButton(world, tree.panel, "CloseButton", sprites, {170.0f, buttonsY},
                                                   {320.0f, 88.0f}, "Close", clickSound);
-            auto *window = tree.root->AddComponent<Windows::Settings>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::Settings>(tree, id);
             window->SetControls(music, effects, graphic);
             privacy->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::Settings::OnPrivacyPolicyButtonClicked);
@@ -327,14 +338,9 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
             Engine::InputField *field = MakeNicknameField(world, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites, {0.0f, -130.0f},
                                                     kButtonSize, "Confirm", clickSound);
-            auto *window = tree.root->AddComponent<Windows::InputNickname>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::InputNickname>(tree, id);
             window->SetParts(field, confirm);
-            field->OnValueChanged().Subscribe(window, &Windows::InputNickname::OnNicknameFieldChanged);
-            field->OnSubmit().Subscribe(window, &Windows::InputNickname::OnNicknameFieldSubmitted);
-            confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                window, &Windows::InputNickname::OnConfirmButtonClicked);
+            WireNicknameParts(window, field, confirm);
             return tree.root;
         });
 }
@@ -352,14 +358,9 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
                                                    kButtonSize, "Cancel", clickSound);
             UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites,
                                                     {160.0f, -130.0f}, kButtonSize, "Confirm", clickSound);
-            auto *window = tree.root->AddComponent<Windows::EditNickname>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
-            window->SetParts(confirm, field);
-            field->OnValueChanged().Subscribe(window, &Windows::EditNickname::OnNicknameFieldChanged);
-            field->OnSubmit().Subscribe(window, &Windows::EditNickname::OnNicknameFieldSubmitted);
-            confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                window, &Windows::EditNickname::OnConfirmButtonClicked);
+            auto *window = AddWindow<Windows::EditNickname>(tree, id);
+            window->SetParts(field, confirm);
+            WireNicknameParts(window, field, confirm);
             // leaving without a change
             cancel->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 static_cast<Windows::Window *>(window), &Windows::Window::Hide);

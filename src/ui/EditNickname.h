@@ -20,11 +20,6 @@ public:
     void OnNicknameFieldSubmitted(const std::string &text); // an unchanged name just closes
     void OnConfirmButtonClicked();
 
-    // authored
-    void SetParts(UI::DefaultButton *confirmButton, Engine::InputField *nicknameField) {
-        _confirmButton = confirmButton;
-        _nicknameField = nicknameField;
-    }
     const std::string &CurrentNickname() const { return _currentNickname; }
 
 private:

@@ -24,11 +24,6 @@ public:
     void OnNicknameFieldSubmitted(const std::string &text);
     void OnConfirmButtonClicked();
 
-    // authored
-    void SetParts(Engine::InputField *nicknameField, UI::DefaultButton *confirmButton) {
-        _nicknameField = nicknameField;
-        _confirmButton = confirmButton;
-    }
 };
 
 } // namespace Quorv::Zindar::Windows

@@ -19,6 +19,11 @@ namespace Quorv::Zindar::Windows {
 // message while the window stays.
 class NicknameWindow : public Window {
 public:
+    // authored
+    void SetParts(Engine::InputField *nicknameField, UI::DefaultButton *confirmButton) {
+        _nicknameField = nicknameField;
+        _confirmButton = confirmButton;
+    }
     Engine::InputField *NicknameField() const { return _nicknameField; }
     UI::DefaultButton *ConfirmButton() const { return _confirmButton; }
 
