@@ -918,10 +918,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             else
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glBindVertexArray(_particleVao);
-            glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
-            glBufferSubData(GL_ARRAY_BUFFER, 0,
-                            static_cast<GLsizeiptr>(count * 4 * kFloatsPerParticleVertex * sizeof(float)),
-                            _particleScratch.data());
+            UpdateVertexBuffer(_particleVbo, _particleScratch.data(), count * 4 * kFloatsPerParticleVertex);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
             ++_drawCalls;
             _particlesLeft -= static_cast<int>(count);

@@ -148,9 +148,7 @@ int GlDebugDraw::DrawLines(const glm::mat4 &viewProjection, std::uint32_t sceneD
         return 0;
     glBindVertexArray(_lineVao);
     if (_linesChanged) {
-        glBindBuffer(GL_ARRAY_BUFFER, _lineVbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_lineVertices.size() * sizeof(float)),
-                        _lineVertices.data());
+        UpdateVertexBuffer(_lineVbo, _lineVertices.data(), _lineVertices.size());
         _linesChanged = false;
     }
     _lineProgram.Use();
@@ -181,9 +179,7 @@ int GlDebugDraw::DrawText(int viewportWidth, int viewportHeight) {
         return 0;
     glBindVertexArray(_textVao);
     if (_textChanged) {
-        glBindBuffer(GL_ARRAY_BUFFER, _textVbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_textVertices.size() * sizeof(float)),
-                        _textVertices.data());
+        UpdateVertexBuffer(_textVbo, _textVertices.data(), _textVertices.size());
         _textChanged = false;
     }
     _textProgram.Use();

@@ -129,9 +129,7 @@ int GlTrailBatch::Draw(const std::vector<const TrailRenderer *> &trails, const C
             Append(*trail, eye);
 
     glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(_quads * 4 * kFloatsPerVertex * sizeof(float)), _scratch.data());
+    UpdateVertexBuffer(_vbo, _scratch.data(), _quads * 4 * kFloatsPerVertex);
     _program.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(_encode, encode ? 1 : 0);

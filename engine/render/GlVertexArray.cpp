@@ -25,6 +25,11 @@ void DeleteVertexArray(std::uint32_t &vao, std::uint32_t &vbo, std::uint32_t *ib
     *ibo = 0;
 }
 
+void UpdateVertexBuffer(std::uint32_t vbo, const float *data, std::size_t floats) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(floats * sizeof(float)), data);
+}
+
 void SetVertexAttributes(std::size_t stride, std::initializer_list<GlAttribute> attributes) {
     GLuint index = 0;
     for (const GlAttribute &attribute : attributes) {

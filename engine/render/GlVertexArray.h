@@ -17,6 +17,10 @@ void CreateVertexArray(std::uint32_t &vao, std::uint32_t &vbo, std::uint32_t *ib
 // that is 0 already is skipped by GL.
 void DeleteVertexArray(std::uint32_t &vao, std::uint32_t &vbo, std::uint32_t *ibo);
 
+// Writes `floats` floats from `data` to the start of the vertex buffer, which
+// already holds at least that many: a frame's vertices never grow it.
+void UpdateVertexBuffer(std::uint32_t vbo, const float *data, std::size_t floats);
+
 // One attribute of an interleaved vertex: its component count and type (a GL
 // enum), whether integers are read as 0 … 1, and its byte offset.
 struct GlAttribute {

@@ -21,12 +21,12 @@ namespace Quorv::Zindar::Game {
 
 namespace {
 
-constexpr float kFullThrottleAngle = 30.0f; // degrees
-constexpr float kMinThrottle = 0.3f;
-constexpr float kDriftBrakeThrottle = 0.4f;
-constexpr float kSteerDeadZone = 0.1f;
-constexpr float kGroundRayExtra = 0.2f;
-constexpr float kTiltRate = 8.0f; // per second
+constexpr float kFullThrottleAngle = 30.0f; // degrees off the heading the stick still drives flat out at
+constexpr float kMinThrottle = 0.3f;        // a sharp turn still drives with this, so the car never stalls
+constexpr float kDriftBrakeThrottle = 0.4f; // taken off the throttle while drifting: a drift bleeds speed
+constexpr float kSteerDeadZone = 0.1f;      // steering below this holds a drift straight
+constexpr float kGroundRayExtra = 0.2f;     // metres below the sphere the ground still holds the car
+constexpr float kTiltRate = 8.0f;           // per second, of the way to the ground's slope
 // A face steeper than this (its normal's up part below it) is a wall, not ground.
 constexpr float kWallSteepness = 0.5f;
 // metres between the sphere and a face that still count as touching it
