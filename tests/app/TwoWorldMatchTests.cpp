@@ -4,6 +4,7 @@
 #include "combat/CarData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/DataFolder.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "support/ScratchFolder.h"
@@ -151,9 +152,12 @@ std::vector<std::string> AloneStepped(std::uint64_t seed, std::uint64_t &frames)
 TEST(TwoWorlds, MatchesPlayedOneAfterTheOtherInOneProcessStandAsTheGameRunAlone) {
     Engine::Log::SetQuiet(true);
     Zindar::Testing::ScratchFolder folder;
+    const fs::path saves[2] = {folder.path / "first", folder.path / "second"};
+    HeadlessSession::Options options[2] = {SessionOptions(kSeeds[0]), SessionOptions(kSeeds[1])};
+    for (int i = 0; i < 2; ++i) options[i].dataFolder = saves[i].string();
     // both sessions stand before either plays: the second is the active world
-    HeadlessSession first(SessionOptions(kSeeds[0]));
-    HeadlessSession second(SessionOptions(kSeeds[1]));
+    HeadlessSession first(options[0]);
+    HeadlessSession second(options[1]);
     HeadlessSession::MatchResult results[2];
     ASSERT_TRUE(first.PlayMatch(results[0]));
     ASSERT_TRUE(second.PlayMatch(results[1]));
@@ -162,6 +166,13 @@ TEST(TwoWorlds, MatchesPlayedOneAfterTheOtherInOneProcessStandAsTheGameRunAlone)
         EXPECT_EQ(Standings(results[i]), StandingsOfTheGame(kSeeds[i], folder.path));
     }
     EXPECT_NE(Standings(results[0]), Standings(results[1])) << "two seeds, two matches";
+
+    // each session's files stay in its own folder, whichever world was made last
+    HeadlessSession *sessions[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        const Engine::World::Activation active(sessions[i]->World());
+        EXPECT_EQ(Engine::DataFolder::Current(), saves[i].string());
+    }
 }
 
 TEST(TwoWorlds, MatchesSteppedAlternatelyFrameByFrameStandAsEachAlone) {
