@@ -68,6 +68,7 @@ const char *kCarFiles[GameBootstrap::kCarCount] = {"angkot", "bus", "foodtruck",
 
 GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
     : _world(world), _options(options), _sounds(options.music), _nickname(options.nickname) {
+    const Engine::World::Activation active(world); // what is built here registers with its own world
     // the player's files: where asked, else a folder of this game's own
     _previousDataFolder = Engine::DataFolder::Current();
     _dataFolder = options.dataFolder;
@@ -108,6 +109,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const Options &options)
 }
 
 GameBootstrap::~GameBootstrap() {
+    const Engine::World::Activation active(_world);
     // The objects built here point at this game's templates, layouts, physics
     // and mixer: they end while all of it still stands.
     _world.DestroyAllObjects();
