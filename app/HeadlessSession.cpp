@@ -57,6 +57,7 @@ void HeadlessSession::CountLives(MatchResult &result) {
 }
 
 bool HeadlessSession::PlayMatch(MatchResult &result) {
+    const Engine::World::Activation active(_world); // another session's world may be the active one
     result = {};
     Managers::GameManager &manager = *_game->Manager();
     if (!manager.GetPlayer(0)) return false;
@@ -129,6 +130,7 @@ Windows::PostGame *HeadlessSession::AwaitStandings() {
 }
 
 bool HeadlessSession::Quit() {
+    const Engine::World::Activation active(_world);
     if (_matchesPlayed == 0) return false;
     Windows::PostGame *standings = AwaitStandings();
     if (!standings) return false;

@@ -22,6 +22,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
 GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings, const Presentation &presentation)
     : _world(world), _settings(settings), _sounds(presentation.music),
       _templates(_sounds, presentation.art), _interface(world, _sounds, _templates, _controls, presentation.art != nullptr) {
+    const Engine::World::Activation active(world); // what is built here registers with its own world
     ClaimDataFolder();
     LoadTuning();
 
@@ -45,6 +46,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
 }
 
 GameBootstrap::~GameBootstrap() {
+    const Engine::World::Activation active(_world);
     // The objects built here point at this game's templates, layouts, physics
     // and mixer: they end while all of it still stands.
     _world.DestroyAllObjects();

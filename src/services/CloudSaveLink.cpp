@@ -6,6 +6,7 @@
 #include "ui/BusyIndicator.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/files/LocalClock.h"
 #include "engine/services/SavedGameStatus.h"
 
@@ -13,6 +14,15 @@
 #include <memory>
 
 namespace Quorv::Zindar::Managers {
+
+namespace {
+
+// the newest cloud read of a world; its answers come in that world's frames
+struct Reads {
+    std::uint64_t generation = 0;
+};
+
+} // namespace
 
 void CloudSaveLink::Install(DataManager &data) {
     data.SetCloudWriter([](const std::string &json) { return WriteToCloud(json); });
@@ -41,12 +51,12 @@ bool CloudSaveLink::WriteToCloud(const std::string &json) {
 void CloudSaveLink::ReadFromCloud() {
     if (!PlayService::IsAuthenticated()) return;
     Engine::GameObject *busy = UI::BusyIndicator::Show();
-    const std::uint64_t generation = ++_readGeneration;
+    const std::uint64_t generation = ++Engine::World::Local<Reads>().generation;
     PlayService::LoadCloudSave([busy, generation](int status, const std::string &text) mutable {
         DataManager *data = DataManager::Instance();
         if (!data) return;
         UI::BusyIndicator::Hide(busy);
-        if (generation != _readGeneration) return; // a newer read answers for both
+        if (generation != Engine::World::Local<Reads>().generation) return; // a newer read answers for both
         Merge(*data, status, text);
     });
 }

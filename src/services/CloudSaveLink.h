@@ -34,8 +34,6 @@ public:
 
 private:
     static void Merge(DataManager &data, int status, const std::string &cloudText);
-
-    static inline std::uint64_t _readGeneration = 0;
 };
 
 } // namespace Quorv::Zindar::Managers
