@@ -36,8 +36,8 @@ constexpr int kPlayers = 6;
 constexpr float kSeconds = 20.0f;
 constexpr std::uint64_t kSeeds[] = {4, 9};
 
-HeadlessSession::Options SessionOptions(std::uint64_t seed) {
-    HeadlessSession::Options options;
+Zindar::Content::MatchSettings SessionOptions(std::uint64_t seed) {
+    Zindar::Content::MatchSettings options;
     options.seed = seed;
     options.players = kPlayers;
     options.duration = kSeconds;
@@ -153,7 +153,7 @@ TEST(TwoWorlds, MatchesPlayedOneAfterTheOtherInOneProcessStandAsTheGameRunAlone)
     Engine::Log::SetQuiet(true);
     Zindar::Testing::ScratchFolder folder;
     const fs::path saves[2] = {folder.path / "first", folder.path / "second"};
-    HeadlessSession::Options options[2] = {SessionOptions(kSeeds[0]), SessionOptions(kSeeds[1])};
+    Zindar::Content::MatchSettings options[2] = {SessionOptions(kSeeds[0]), SessionOptions(kSeeds[1])};
     for (int i = 0; i < 2; ++i) options[i].dataFolder = saves[i].string();
     // both sessions stand before either plays: the second is the active world
     HeadlessSession first(options[0]);
