@@ -8,7 +8,10 @@
 #include "app/ReportChart.h"
 #include "app/Tournament.h"
 #include "app/TournamentWorkers.h"
-#include "app/WindowSession.h"
+#include "app/BenchmarkRunner.h"
+#include "app/PlayRunner.h"
+#include "app/ScreenshotRunner.h"
+#include "app/WindowHost.h"
 #include "content/ContentDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFolder.h"
@@ -320,7 +323,7 @@ struct Given {
 };
 
 Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
-    HeadlessRunner::Options &options = request.options;
+    Content::MatchSettings &options = request.settings;
     const std::string dataDefault = DataDirectory::Default();
     auto value = [&app](const char *name, std::string &target, const char *type, const std::string &help) {
         // the last of repeated options wins, as in most programs
@@ -407,9 +410,9 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
 }
 
 // "L,T,R,B": four whole numbers of pixels that leave some of the window.
-bool ReadSafeArea(const std::string &text, int width, int height, std::array<int, 4> &insets, std::string &error) {
+bool ReadSafeArea(const std::string &text, int width, int height, glm::ivec4 &insets, std::string &error) {
     const std::string expected = "four whole numbers of pixels, left,top,right,bottom, that leave part of the window";
-    std::array<int, 4> read{};
+    glm::ivec4 read{0};
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i) {
         const std::size_t comma = text.find(',', start);
@@ -421,7 +424,7 @@ bool ReadSafeArea(const std::string &text, int width, int height, std::array<int
         const std::string part = text.substr(start, last ? std::string::npos : comma - start);
         const WholeRange range{"--safe-area", 0, static_cast<std::uint64_t>(kLargestWindow.x)};
         std::string partError;
-        if (!ReadWhole(part, range, read[static_cast<std::size_t>(i)], partError)) {
+        if (!ReadWhole(part, range, read[i], partError)) {
             error = fmt::format("--safe-area: {} is not {}", Echo(text), expected);
             return false;
         }
@@ -436,7 +439,7 @@ bool ReadSafeArea(const std::string &text, int width, int height, std::array<int
 }
 
 // The tournament's options and how they go with the rest; false with the reason.
-bool ReadTournament(const Texts &texts, const Given &given, HeadlessRunner::Options &options,
+bool ReadTournament(const Texts &texts, const Given &given, Content::MatchSettings &options,
                     std::string &error) {
     if (given.tournament->count() && !ReadWhole(texts.tournament, kTournament, options.tournament, error))
         return false;
@@ -468,7 +471,7 @@ bool ReadTournament(const Texts &texts, const Given &given, HeadlessRunner::Opti
 }
 
 // Turns the texts of the given options into values; false with the reason.
-bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options &options,
+bool ReadValues(const Texts &texts, const Given &given, Content::MatchSettings &options,
                 std::string &error) {
     if (given.seed->count() && !ReadWhole(texts.seed, kSeed, options.seed, error))
         return false;
@@ -497,7 +500,7 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
             error = fmt::format("--data-dir: cannot use {}: {}", texts.dataDir, reason);
             return false;
         }
-        options.dataDir = texts.dataDir;
+        options.dataFolder = texts.dataDir;
         Engine::DataFolder::SetCurrent(texts.dataDir); // the folder the game's files go to from now on
     }
     if (given.cloudDir->count()) {
@@ -510,15 +513,16 @@ bool ReadValues(const Texts &texts, const Given &given, HeadlessRunner::Options 
             error = fmt::format("--cloud-dir: cannot use {}: {}", texts.cloudDir, reason);
             return false;
         }
-        options.cloudDir = texts.cloudDir;
+        options.cloudFolder = texts.cloudDir;
     }
     if (given.difficulty->count()) {
-        if (!Content::DifficultyTuning::TryParse(texts.difficulty, options.difficulty)) {
+        Content::DifficultyTuning::Level level = Content::DifficultyTuning::Level::Normal;
+        if (!Content::DifficultyTuning::TryParse(texts.difficulty, level)) {
             error = fmt::format("--difficulty: {} is not one of {}", Echo(texts.difficulty),
                                 Content::DifficultyTuning::LevelNames());
             return false;
         }
-        options.difficultyGiven = true;
+        options.difficulty = level;
     }
     if (given.userModel->count() &&
         !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
@@ -563,7 +567,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                 error = fmt::format("{} needs the window; it does not go with --headless", name);
                 return false;
             }
-        return UserModelDriven(given, request.options.autopilot, error);
+        return UserModelDriven(given, request.settings.autopilot, error);
     }
     for (const auto &[option, name] : headlessOnly)
         if (option->count()) {
@@ -617,10 +621,11 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
             return false;
     }
     // in the window a person drives unless asked otherwise; shots and benchmarks always watch
-    window.autopilot = given.autopilot->count() ? request.options.autopilot : false;
+    bool &autopilot = request.settings.autopilot;
+    autopilot = given.autopilot->count() ? autopilot : false;
     if (!window.screenshot.empty() || window.benchFrames > 0)
-        window.autopilot = true;
-    return UserModelDriven(given, window.autopilot, error);
+        autopilot = true;
+    return UserModelDriven(given, autopilot, error);
 }
 
 // CLI11 lumps unknown options and stray words together; say which is which.
@@ -643,53 +648,40 @@ struct OverrideScope {
 };
 
 int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream &err) {
-    const WindowRequest &w = request.window;
-    WindowSession::Options options;
-    options.seed = request.options.seed;
-    options.players = request.options.players;
-    options.duration = request.options.duration;
-    options.nickname = request.options.nickname;
-    options.nicknameGiven = request.options.nicknameGiven;
-    options.autopilot = w.autopilot;
-    if (request.options.difficultyGiven)
-        options.difficulty = request.options.difficulty;
-    options.userModel = request.options.userModel;
-    options.width = w.width;
-    options.height = w.height;
-    options.fullscreen = w.fullscreen;
-    options.safeInsets = {w.safeInsets[0], w.safeInsets[1], w.safeInsets[2], w.safeInsets[3]};
-    const bool measured = !w.screenshot.empty() || w.benchFrames > 0;
-    options.firstStart = !w.screenshot.empty() && (w.screenshotState == ScreenState::Nickname ||
-                                                   w.screenshotState == ScreenState::NicknameRefused);
+    Content::MatchSettings settings = request.settings;
+    WindowRequest window = request.window;
+    const bool measured = !window.screenshot.empty() || window.benchFrames > 0;
+    window.firstStart = !window.screenshot.empty() && (window.screenshotState == ScreenState::Nickname ||
+                                                       window.screenshotState == ScreenState::NicknameRefused);
     // shots and benchmarks play a fresh game of their own; a person plays theirs
-    if (!measured) {
-        options.dataFolder = request.options.dataDir;
-        options.cloudFolder = request.options.cloudDir;
+    if (measured) {
+        settings.dataFolder.clear();
+        settings.cloudFolder.clear();
     }
     Engine::FolderLock lock; // one game per data folder, for as long as this one plays
-    if (std::string error; !measured && !DataDirectory::Claim(request.options.dataDir, lock, error)) {
+    if (std::string error; !measured && !DataDirectory::Claim(request.settings.dataFolder, lock, error)) {
         err << "zindar: " << error << "\n";
         return 2;
     }
-    options.vsync = !measured; // a benchmark draws as fast as it can
-    options.sound = !measured;
-    options.quality = w.quality;
-    WindowSession session(options);
-    if (!session.Open(err))
+    window.vsync = !measured; // a benchmark draws as fast as it can
+    window.sound = !measured;
+    WindowHost host(settings, window);
+    if (!host.Open(err))
         return 1;
-    if (!w.screenshot.empty())
-        return session.Screenshot(w.screenshot, w.screenshotState, w.screenshotAtGiven || !w.screenshotStateGiven
-                                                                   ? std::optional<float>(w.screenshotAt)
-                                                                   : std::nullopt,
-                                  out, err);
-    if (w.benchFrames > 0) {
-        WindowSession::BenchResult result;
-        const int code = session.Bench(w.benchFrames, result, err);
+    if (!window.screenshot.empty())
+        return ScreenshotRunner(host).Run(window.screenshot, window.screenshotState,
+                                          window.screenshotAtGiven || !window.screenshotStateGiven
+                                              ? std::optional<float>(window.screenshotAt)
+                                              : std::nullopt,
+                                          out, err);
+    if (window.benchFrames > 0) {
+        BenchmarkRunner::Result result;
+        const int code = BenchmarkRunner(host).Run(window.benchFrames, result, err);
         if (code == 0)
-            WindowSession::WriteBench(result, options, out);
+            BenchmarkRunner::Write(result, settings, window, out);
         return code;
     }
-    return session.Play(out, err);
+    return PlayRunner(host).Run(out, err);
 }
 
 } // namespace
@@ -747,12 +739,12 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
         err << "zindar: " << e.what() << "\n" << kHint << "\n";
         return false;
     }
-    if (!ReadValues(texts, given, request.options, error) || !ReadWindow(texts, given, request, error)) {
+    if (!ReadValues(texts, given, request.settings, error) || !ReadWindow(texts, given, request, error)) {
         err << "zindar: " << error << "\n" << kHint << "\n";
         return false;
     }
     // a game keeps the player's files; a tournament's matches leave them alone
-    if (request.options.tournament == 0 && request.options.dataDir.empty()) {
+    if (request.settings.tournament == 0 && request.settings.dataFolder.empty()) {
         const std::string folder = DataDirectory::Default();
         std::string reason;
         if (folder.empty())
@@ -763,10 +755,10 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
             err << "zindar: the player's data folder: " << reason << "; give one with --data-dir DIR\n";
             return false;
         }
-        request.options.dataDir = folder;
+        request.settings.dataFolder = folder;
         Engine::DataFolder::SetCurrent(folder);
     }
-    request.contentDir = texts.contentDir;
+    request.settings.contentFolder = texts.contentDir;
     return true;
 }
 
@@ -778,11 +770,11 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
     // the content folder is settled before any game object reads from it
     OverrideScope scope;
     std::string error;
-    if (!ContentCheck::Apply(request.contentDir, error)) {
+    if (!ContentCheck::Apply(request.settings.contentFolder, error)) {
         err << "zindar: " << error << "\n";
         return 1;
     }
-    scope.set = !request.contentDir.empty();
+    scope.set = !request.settings.contentFolder.empty();
     // only the process's own standard error is the terminal isatty looks at
     ProgressLine progress(err, &err == &std::cerr && ProgressLine::StandardErrorIsTerminal());
     // a warning shown mid-run takes a line of its own, not the end of the status line
@@ -791,7 +783,7 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
         ~Unhook() { Engine::Log::SetBeforeShown(nullptr); }
     } unhook;
     if (request.headless)
-        return HeadlessRunner::Run(request.options, out, err, &progress);
+        return HeadlessRunner::Run(request.settings, out, err, &progress);
     return RunWindow(request, out, err);
 }
 

@@ -1,36 +1,18 @@
 #pragma once
 
-#include "app/HeadlessRunner.h"
-#include "app/ScreenState.h"
+#include "app/WindowRequest.h"
+#include "content/MatchSettings.h"
 
-#include <array>
 #include <iosfwd>
 #include <string>
 
 namespace Zindar::App {
 
-// What the window is asked for.
-struct WindowRequest {
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    bool autopilot = false;  // a person drives unless --autopilot
-    std::string screenshot;  // FILE.png: one frame of a seeded autopilot match, then exit
-    float screenshotAt = 1.0f; // seconds of play
-    bool screenshotAtGiven = false;
-    ScreenState screenshotState = ScreenState::Match;
-    bool screenshotStateGiven = false;
-    int benchFrames = 0;     // > 0: the drawn-frame benchmark
-    std::array<int, 4> safeInsets{}; // pixels kept clear: left, top, right, bottom
-    int quality = -1;                // 0 … 3 for a shot or benchmark; -1: the saved level
-};
-
 // What a command line asks for once parsed and checked.
 struct CommandLineRequest {
     bool headless = false;
-    HeadlessRunner::Options options; // the match; the rest of it only headless
-    WindowRequest window;
-    std::string contentDir; // empty: search for the content
+    Content::MatchSettings settings; // the match; its headless part only with --headless
+    WindowRequest window;            // only without
 };
 
 // Parses and checks the command line without playing: values are read

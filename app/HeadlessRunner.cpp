@@ -14,40 +14,31 @@
 
 #include <chrono>
 #include <ostream>
+#include <utility>
 
 namespace Zindar::App {
 
-int HeadlessRunner::Run(const Options &options, std::ostream &out, std::ostream &err,
+int HeadlessRunner::Run(const Content::MatchSettings &options, std::ostream &out, std::ostream &err,
                         ProgressLine *progress) {
     if (options.tournament > 0)
         return Tournament::Run(options, out, err, progress);
     const auto wallStart = std::chrono::steady_clock::now(); // reported only, never read by the game
     Engine::Log::SetQuiet(true);
     Engine::FolderLock lock; // one game per data folder, for as long as this one plays
-    if (std::string error; !DataDirectory::Claim(options.dataDir, lock, error)) {
+    if (std::string error; !DataDirectory::Claim(options.dataFolder, lock, error)) {
         err << "zindar: " << error << "\n";
         return 2;
     }
-    HeadlessSession::Options sessionOptions;
-    sessionOptions.seed = options.seed;
-    sessionOptions.players = options.players;
-    sessionOptions.duration = options.duration;
-    sessionOptions.autopilot = options.autopilot;
-    sessionOptions.difficulty = options.difficulty;
-    sessionOptions.userModel = options.userModel;
-    sessionOptions.nickname = options.nickname;
-    sessionOptions.nicknameGiven = options.nicknameGiven;
-    sessionOptions.dataFolder = options.dataDir;
-    sessionOptions.cloudFolder = options.cloudDir;
     int match = 1;
     Engine::World *world = nullptr; // set once the session exists
+    HeadlessSession::Hooks hooks;
     if (progress) {
         // the line moves within a match too, which may take minutes of wall time
-        sessionOptions.onPlaySecond = [progress, &match, &options, &world](double) {
+        hooks.onPlaySecond = [progress, &match, &options, &world](double) {
             progress->Update(match, options.matches, world ? world->TimeSinceStart() : 0.0);
         };
     }
-    HeadlessSession session(sessionOptions);
+    HeadlessSession session(options, std::move(hooks));
     world = &session.World();
 
     nlohmann::ordered_json report;

@@ -11,6 +11,8 @@
 #include "ui/PostGame.h"
 #include "ui/UIManager.h"
 
+#include <utility>
+
 namespace Zindar::App {
 
 using namespace Quorv::Zindar;
@@ -20,26 +22,21 @@ namespace {
 constexpr std::uint64_t kFramesPerSecond = 60; // headless frames are 1/60 s
 } // namespace
 
-HeadlessSession::HeadlessSession(const Options &options) : _options(options) {
-    Engine::Random::Seed(options.seed);
-    Content::GameBootstrap::Options boot;
+HeadlessSession::HeadlessSession(const Content::MatchSettings &settings) : HeadlessSession(settings, Hooks{}) {}
+
+HeadlessSession::HeadlessSession(const Content::MatchSettings &settings, Hooks hooks) : _hooks(std::move(hooks)) {
+    Engine::Random::Seed(settings.seed);
     // the nickname signs up on a first start; a saved one is the player's
-    boot.dataFolder = options.dataFolder;
-    boot.cloudFolder = options.cloudFolder;
-    boot.playerCount = options.players;
-    boot.durationSeconds = options.duration;
-    boot.arenaLayout = options.arena;
-    boot.difficulty = options.difficulty;
-    _game = std::make_unique<Content::GameBootstrap>(_world, boot);
-    if (options.autopilot) {
+    _game = std::make_unique<Content::GameBootstrap>(_world, settings);
+    if (settings.autopilot) {
         Engine::World::ConstructionScope scope(_world);
         _autopilot = _world.CreateGameObject("Autopilot")->AddComponent<Players::Autopilot>();
-        _autopilot->SetBotData(&_game->UserDriver(options.userModel));
+        _autopilot->SetBotData(&_game->UserDriver(settings.userModel));
         _world.DontDestroyOnLoad(_autopilot->GetGameObject());
         _game->Interface()->SetUserDrives(false);
     }
-    if (options.statistics) options.statistics->Attach(*_game->Manager());
-    EnterMainMenu(_world, *_game, true, options.nickname, options.nicknameGiven);
+    if (_hooks.statistics) _hooks.statistics->Attach(*_game->Manager());
+    EnterMainMenu(_world, *_game, true, settings.nickname, settings.nicknameGiven);
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -60,6 +57,7 @@ void HeadlessSession::CountLives(MatchResult &result) {
 }
 
 bool HeadlessSession::PlayMatch(MatchResult &result) {
+    const Engine::World::Activation active(_world); // another session's world may be the active one
     result = {};
     Managers::GameManager &manager = *_game->Manager();
     if (!manager.GetPlayer(0)) return false;
@@ -80,7 +78,7 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
     if (manager.CurrentState() != State::Game) return false;
     _wasDead.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
     _deathsOf.assign(static_cast<std::size_t>(manager.PlayerCount()), 0);
-    MatchStatistics *statistics = _options.statistics;
+    MatchStatistics *statistics = _hooks.statistics;
     if (statistics) statistics->BeginMatch(manager.PlayerCount());
     // The frame that runs the clock out still counts: a kill in its physics
     // step comes before the clock. The end of a match leaves the pawns in place
@@ -95,8 +93,8 @@ bool HeadlessSession::PlayMatch(MatchResult &result) {
         }
         _world.Tick(Engine::World::kHeadlessFrameTime);
         CountLives(result);
-        if (_options.onPlaySecond && (f + 1) % kFramesPerSecond == 0)
-            _options.onPlaySecond(static_cast<double>(f + 1) / kFramesPerSecond);
+        if (_hooks.onPlaySecond && (f + 1) % kFramesPerSecond == 0)
+            _hooks.onPlaySecond(static_cast<double>(f + 1) / kFramesPerSecond);
     }
     if (statistics) statistics->EndMatch();
     if (manager.CurrentState() != State::PostGame) return false;
@@ -132,6 +130,7 @@ Windows::PostGame *HeadlessSession::AwaitStandings() {
 }
 
 bool HeadlessSession::Quit() {
+    const Engine::World::Activation active(_world);
     if (_matchesPlayed == 0) return false;
     Windows::PostGame *standings = AwaitStandings();
     if (!standings) return false;
@@ -144,8 +143,8 @@ bool HeadlessSession::Quit() {
 }
 
 void HeadlessSession::FinishStatistics(const MatchResult &result, double matchSeconds) {
-    MatchRecord &record = _options.statistics->Record();
-    record.seed = _options.seed;
+    MatchRecord &record = _hooks.statistics->Record();
+    record.seed = _game->Settings().seed;
     record.matchSeconds = matchSeconds;
     for (const Row &row : result.standings) {
         if (row.id < 0 || static_cast<std::size_t>(row.id) >= record.participants.size()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameBootstrap.h"
+#include "content/MatchSettings.h"
 #include "engine/core/World.h"
 
 #include <cstdint>
@@ -27,24 +28,12 @@ class MatchStatistics;
 class HeadlessSession {
 public:
     // What a first start with no saved nickname signs up as.
-    static constexpr const char *kDefaultNickname = "Player";
+    static constexpr const char *kDefaultNickname = Content::MatchSettings::kDefaultNickname;
 
-    struct Options {
-        std::uint64_t seed = 0;
-        // the player's files and cloud saves; empty: a private folder, removed after
-        std::string dataFolder;
-        std::string cloudFolder;
-        int players = 0;       // 0: the tuning's
-        float duration = 0.0f; // seconds; 0: the tuning's
-        bool autopilot = true;
-        Content::DifficultyTuning::Level difficulty = Content::DifficultyTuning::Level::Normal;
-        // who drives the user's pawn with the autopilot on
-        Content::DifficultyTuning::UserModel userModel = Content::DifficultyTuning::UserModel::Bot;
-        std::string nickname = kDefaultNickname; // signs up on a first start
-        bool nicknameGiven = false;              // and renames a saved player
-        std::string arena = "arena.json";
+    // What watches the session from outside; never read by the game.
+    struct Hooks {
         // Called once per simulated second of play with the seconds played in
-        // this match; for a progress display only, never read by the game.
+        // this match; for a progress display only.
         std::function<void(double)> onPlaySecond;
         // When set, watches every match of the session and gets each one's
         // results; it must outlive the session.
@@ -71,7 +60,8 @@ public:
         std::uint64_t frames = 0;
     };
 
-    explicit HeadlessSession(const Options &options);
+    explicit HeadlessSession(const Content::MatchSettings &settings);
+    HeadlessSession(const Content::MatchSettings &settings, Hooks hooks);
     ~HeadlessSession();
 
     // Plays one whole match; false when it did not end. After the first,
@@ -91,7 +81,7 @@ private:
     Quorv::Zindar::Windows::PostGame *AwaitStandings();
     void FinishStatistics(const MatchResult &result, double matchSeconds);
 
-    Options _options;
+    Hooks _hooks;
     Engine::World _world;
     std::unique_ptr<Content::GameBootstrap> _game;
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;

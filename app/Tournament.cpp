@@ -109,19 +109,15 @@ int Tournament::DefaultJobs(int matches) {
     return std::clamp(std::min(cores, matches), 1, TournamentWorkers::kMostJobs);
 }
 
-bool Tournament::PlayMatch(const HeadlessRunner::Options &options, int match, MatchStatistics &statistics,
+bool Tournament::PlayMatch(const Content::MatchSettings &options, int match, MatchStatistics &statistics,
                            std::function<void(double)> onPlaySecond) {
-    HeadlessSession::Options session;
+    // each match in a private folder of its own, signed up afresh
+    Content::MatchSettings session = options;
     session.seed = MatchSeed(options.seed, match);
-    session.players = options.players;
-    session.duration = options.duration;
-    session.autopilot = options.autopilot;
-    session.difficulty = options.difficulty;
-    session.userModel = options.userModel;
-    session.nickname = options.nickname;
-    session.onPlaySecond = std::move(onPlaySecond);
-    session.statistics = &statistics;
-    HeadlessSession game(session);
+    session.nicknameGiven = false;
+    session.dataFolder.clear();
+    session.cloudFolder.clear();
+    HeadlessSession game(session, {std::move(onPlaySecond), &statistics});
     HeadlessSession::MatchResult result;
     if (!game.PlayMatch(result))
         return false;
@@ -129,7 +125,7 @@ bool Tournament::PlayMatch(const HeadlessRunner::Options &options, int match, Ma
     return true;
 }
 
-int Tournament::Run(const HeadlessRunner::Options &options, std::ostream &out, std::ostream &err,
+int Tournament::Run(const Content::MatchSettings &options, std::ostream &out, std::ostream &err,
                     ProgressLine *progress) {
     Engine::Log::SetQuiet(true);
     const int matches = std::clamp(options.tournament, 1, kMostMatches);
@@ -143,7 +139,7 @@ int Tournament::Run(const HeadlessRunner::Options &options, std::ostream &out, s
     }
 
     BalanceReport report(options.seed);
-    report.SetPlayedWith(Content::DifficultyTuning::Name(options.difficulty),
+    report.SetPlayedWith(Content::DifficultyTuning::Name(options.DifficultyOrNormal()),
                          options.autopilot ? Content::DifficultyTuning::Name(options.userModel) : "nobody");
     InOrder records(report);
     MatchStatistics statistics; // made before any worker, so each has its own copy

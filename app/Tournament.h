@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HeadlessRunner.h"
+#include "content/MatchSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +28,15 @@ public:
 
     // Plays `match` in a fresh session watched by `statistics`, whose record
     // then holds it. False when the match did not end.
-    static bool PlayMatch(const HeadlessRunner::Options &options, int match, MatchStatistics &statistics,
+    static bool PlayMatch(const Content::MatchSettings &settings, int match, MatchStatistics &statistics,
                           std::function<void(double)> onPlaySecond = {});
 
-    // Plays options.tournament matches over options.jobs processes (0: the
-    // default), writes the report to `out` (JSON with options.json) and the
-    // chart to options.reportChart when given. Answers the exit code: 0 done,
+    // Plays settings.tournament matches over settings.jobs processes (0: the
+    // default), writes the report to `out` (JSON with settings.json) and the
+    // chart to settings.reportChart when given. Answers the exit code: 0 done,
     // 1 a match that did not end, a failed worker or a chart that could not
     // be written, 2 a chart path that cannot be used.
-    static int Run(const HeadlessRunner::Options &options, std::ostream &out, std::ostream &err,
+    static int Run(const Content::MatchSettings &settings, std::ostream &out, std::ostream &err,
                    ProgressLine *progress = nullptr);
 };
 

@@ -32,10 +32,10 @@ void BM_TenPawnsDrivingOneMinute(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         Engine::World world;
-        Zindar::Content::GameBootstrap::Options options;
-        options.playerCount = 10;
-        options.durationSeconds = 3600.0f;
-        options.arenaLayout = "test_arena.json";
+        Zindar::Content::MatchSettings options;
+        options.players = 10;
+        options.duration = 3600.0f;
+        options.arena = "test_arena.json";
         Zindar::Content::GameBootstrap game(world, options);
         world.RunFrames(2);
         game.Manager()->GetPlayer(0)->SetCar(game.Cars().Cars()[4]);

@@ -33,7 +33,7 @@ void BM_HeadlessMatch(benchmark::State &state) {
     const float seconds = static_cast<float>(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 1;
         options.players = players;
         options.duration = seconds;

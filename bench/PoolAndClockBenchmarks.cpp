@@ -55,10 +55,10 @@ BENCHMARK(BM_PoolSpawnReturnWarm);
 void BM_MatchClockFrame(benchmark::State &state) {
     Engine::Log::SetQuiet(true);
     Engine::World world;
-    Zindar::Content::GameBootstrap::Options options;
-    options.playerCount = 1;
-    options.durationSeconds = 36000.0f;
-    options.arenaLayout = "test_arena.json";
+    Zindar::Content::MatchSettings options;
+    options.players = 1;
+    options.duration = 36000.0f;
+    options.arena = "test_arena.json";
     Zindar::Content::GameBootstrap game(world, options);
     world.RunFrames(2);
     Managers::GameManager *manager = game.Manager();

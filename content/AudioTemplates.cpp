@@ -24,8 +24,8 @@ std::unique_ptr<Engine::AudioMixer> AudioTemplates::MakeMixer() {
 std::unique_ptr<Engine::Prefab> AudioTemplates::MakeSfxObjectPrefab(const std::string &name, int poolId,
                                                                     const Engine::AudioMixerGroup *effects) {
     return std::make_unique<Engine::Prefab>(
-        name, [name, poolId, effects](Engine::World &w, Engine::Transform *parent) {
-            Engine::GameObject *root = w.CreateGameObject(name, parent);
+        name, [name, poolId, effects](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject(name, parent);
             auto *source = root->AddComponent<Engine::AudioSource>();
             source->SetSpatial(true);
             source->SetDistances(EffectNearDistance, EffectFarDistance);

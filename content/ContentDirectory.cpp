@@ -1,5 +1,6 @@
 #include "content/ContentDirectory.h"
 
+#include "engine/core/World.h"
 #include "engine/files/ExecutablePath.h"
 
 #include <filesystem>
@@ -9,10 +10,13 @@ namespace Zindar::Content {
 
 namespace {
 
-std::string &Override() {
-    static std::string dir;
-    return dir;
-}
+// what a world keeps of the folder it was pointed at
+struct Setting {
+    static constexpr bool kCarriedAcrossWorlds = true;
+    std::string dir;
+};
+
+std::string &Override() { return Engine::World::Local<Setting>().dir; }
 
 // Files without which no match can be set up; the rest fall back to defaults.
 constexpr const char *kRequired[] = {"tuning/game_mode.json", "arenas/arena.json", "bot_names.txt"};
@@ -51,7 +55,8 @@ bool ContentDirectory::Holds(const std::string &dir) {
 std::string ContentDirectory::Find() {
     if (!Override().empty())
         return Override();
-    // the search runs once; the executable and its tree do not move while it runs
+    // the search runs once for the process: the executable and its tree do not
+    // move while it runs
     static const std::string found = [] {
         for (const std::string &dir : Candidates())
             if (Holds(dir))

@@ -10,7 +10,9 @@ namespace Zindar::Content {
 // checkout or an installed game finds its own copy and never a stale one.
 class ContentDirectory {
 public:
-    // A folder to use instead of searching (from --content-dir); empty clears it.
+    // A folder to use instead of searching (from --content-dir), kept by the
+    // active world (before any world, by the thread; a world made afterwards
+    // carries it on); empty clears it.
     static void SetOverride(const std::string &dir);
     // The override when set (whether or not it holds the content), else the
     // first candidate that holds the content; empty when none does.

@@ -17,9 +17,9 @@ using Condition = VFX::ParticleSystemController::emitCondition;
 
 namespace {
 
-Engine::Transform *Location(Engine::World &w, Engine::GameObject &root, const char *name, glm::vec3 at,
+Engine::Transform *Location(Engine::World &world, Engine::GameObject &root, const char *name, glm::vec3 at,
                             glm::vec3 eulerDegrees) {
-    Engine::GameObject *node = w.CreateGameObject(name, &root.GetTransform());
+    Engine::GameObject *node = world.CreateGameObject(name, &root.GetTransform());
     node->GetTransform().SetLocalPosition(at);
     node->GetTransform().SetLocalEulerAngles(eulerDegrees);
     return &node->GetTransform();
@@ -27,10 +27,10 @@ Engine::Transform *Location(Engine::World &w, Engine::GameObject &root, const ch
 
 } // namespace
 
-VFX::ParticleSystemController *EffectEmitters::AddPickupBurst(Engine::World &w, Engine::GameObject &root,
+VFX::ParticleSystemController *EffectEmitters::AddPickupBurst(Engine::World &world, Engine::GameObject &root,
                                                               Kind kind) {
     // pitched up: the burst leaves the pickup skyward
-    Engine::Transform *up = Location(w, root, "PickupBurst", {0.0f, kPickupBurstHeight, 0.0f}, {-90.0f, 0.0f, 0.0f});
+    Engine::Transform *up = Location(world, root, "PickupBurst", {0.0f, kPickupBurstHeight, 0.0f}, {-90.0f, 0.0f, 0.0f});
     auto *burst = root.AddComponent<VFX::ParticleSystemController>();
     burst->SetParticleType(kind);
     burst->SetEmitLocations({up});
@@ -40,7 +40,7 @@ VFX::ParticleSystemController *EffectEmitters::AddPickupBurst(Engine::World &w, 
     return burst;
 }
 
-VFX::ParticleSystemController *EffectEmitters::AddShieldEffects(Engine::World &w, Engine::GameObject &root,
+VFX::ParticleSystemController *EffectEmitters::AddShieldEffects(Engine::World &world, Engine::GameObject &root,
                                                                 float bubbleRadius, float bubbleHeight) {
     // half the points low round the bubble, half higher up, each facing out
     std::vector<Engine::Transform *> rim;
@@ -52,7 +52,7 @@ VFX::ParticleSystemController *EffectEmitters::AddShieldEffects(Engine::World &w
         const float yawRadians = glm::radians(yaw);
         const glm::vec3 out(std::sin(yawRadians) * std::cos(radians), std::sin(radians),
                             std::cos(yawRadians) * std::cos(radians));
-        rim.push_back(Location(w, root, "ShieldMote", glm::vec3(0.0f, bubbleHeight, 0.0f) + out * bubbleRadius,
+        rim.push_back(Location(world, root, "ShieldMote", glm::vec3(0.0f, bubbleHeight, 0.0f) + out * bubbleRadius,
                                {pitch, yaw, 0.0f}));
     }
     auto *motes = root.AddComponent<VFX::ParticleSystemController>();
@@ -62,7 +62,7 @@ VFX::ParticleSystemController *EffectEmitters::AddShieldEffects(Engine::World &w
     motes->SetInterval(kShieldMoteInterval);
     motes->SetForce(0.6f);
 
-    Engine::Transform *centre = Location(w, root, "ShieldWave", {0.0f, 0.4f, 0.0f}, glm::vec3(0.0f));
+    Engine::Transform *centre = Location(world, root, "ShieldWave", {0.0f, 0.4f, 0.0f}, glm::vec3(0.0f));
     auto *wave = root.AddComponent<VFX::ParticleSystemController>();
     wave->SetParticleType(Kind::shockwave);
     wave->SetEmitLocations({centre});
@@ -72,11 +72,11 @@ VFX::ParticleSystemController *EffectEmitters::AddShieldEffects(Engine::World &w
     return wave;
 }
 
-void EffectEmitters::AddCarEffects(Engine::World &w, Engine::GameObject &root, glm::vec3 size,
+void EffectEmitters::AddCarEffects(Engine::World &world, Engine::GameObject &root, glm::vec3 size,
                                    Game::Car::Authored &authored) {
     // the tailpipe: low at the back, off to one side, blowing backwards
     Engine::Transform *pipe =
-        Location(w, root, "Exhaust", {size.x * 0.3f, 0.35f, -size.z * 0.5f - 0.1f}, {0.0f, 180.0f, 0.0f});
+        Location(world, root, "Exhaust", {size.x * 0.3f, 0.35f, -size.z * 0.5f - 0.1f}, {0.0f, 180.0f, 0.0f});
     auto *exhaust = root.AddComponent<VFX::ParticleSystemController>();
     exhaust->SetParticleType(Kind::ExhaustSmoke);
     exhaust->SetEmitLocations({pipe});
@@ -84,7 +84,7 @@ void EffectEmitters::AddCarEffects(Engine::World &w, Engine::GameObject &root, g
     exhaust->SetInterval(kExhaustInterval);
     exhaust->SetForce(1.2f);
 
-    Engine::Transform *heart = Location(w, root, "Blast", {0.0f, size.y * 0.5f + 0.2f, 0.0f}, {-90.0f, 0.0f, 0.0f});
+    Engine::Transform *heart = Location(world, root, "Blast", {0.0f, size.y * 0.5f + 0.2f, 0.0f}, {-90.0f, 0.0f, 0.0f});
     auto *blast = root.AddComponent<VFX::ParticleSystemController>();
     blast->SetParticleType(Kind::CarExplosion);
     blast->SetEmitLocations({heart});

@@ -31,15 +31,15 @@ public:
 
     // A burst of `kind` upward from the pickup on `root`, for the pickup to
     // emit when it is taken.
-    static Quorv::Zindar::VFX::ParticleSystemController *AddPickupBurst(Engine::World &w, Engine::GameObject &root,
+    static Quorv::Zindar::VFX::ParticleSystemController *AddPickupBurst(Engine::World &world, Engine::GameObject &root,
                                                                        Kind kind);
     // Motes shed all round the bubble while it stands, and the wave it sends
     // out when it goes up (the returned emitter, for the shield to call).
-    static Quorv::Zindar::VFX::ParticleSystemController *AddShieldEffects(Engine::World &w, Engine::GameObject &root,
+    static Quorv::Zindar::VFX::ParticleSystemController *AddShieldEffects(Engine::World &world, Engine::GameObject &root,
                                                                          float bubbleRadius, float bubbleHeight);
     // Exhaust puffs from the tailpipe of a car of hit box `size`, and the
     // car's own blast, set into `authored`.
-    static void AddCarEffects(Engine::World &w, Engine::GameObject &root, glm::vec3 size,
+    static void AddCarEffects(Engine::World &world, Engine::GameObject &root, glm::vec3 size,
                               Quorv::Zindar::Game::Car::Authored &authored);
 };
 

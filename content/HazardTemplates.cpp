@@ -49,16 +49,16 @@ std::unique_ptr<Engine::Prefab>
 HazardTemplates::MakeSawBladePrefab(const std::string &name, int poolId,
                                     std::shared_ptr<const Tuning::EnvironmentSawBladeData> data,
                                     const ArenaLayout::SawBlade &site, int navigationArea) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         AddSound(*root);
-        w.CreateGameObject("Slot", &root->GetTransform()); // the slot in the floor, a look only
+        world.CreateGameObject("Slot", &root->GetTransform()); // the slot in the floor, a look only
         // Upright across the hazard's z: its up direction, the spin axis, is the hazard's z.
-        Engine::GameObject *blade = w.CreateGameObject("Blade", &root->GetTransform());
+        Engine::GameObject *blade = world.CreateGameObject("Blade", &root->GetTransform());
         blade->GetTransform().SetLocalPosition({0.0f, -site.radius - 0.05f, 0.0f});
         blade->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
         blade->SetActive(false);
-        Engine::GameObject *zone = w.CreateGameObject("Zone", &root->GetTransform());
+        Engine::GameObject *zone = world.CreateGameObject("Zone", &root->GetTransform());
         zone->SetLayer(Layers::Hurtbox);
         const float top = site.activeHeight + site.radius;
         Box(*zone, {0.0f, top * 0.5f, 0.0f}, {site.radius * 2.0f, top, ArenaLayout::kSlotHalfWidth * 2.0f},
@@ -80,28 +80,28 @@ std::unique_ptr<Engine::Prefab>
 HazardTemplates::MakeBarrelPrefab(const std::string &name, int poolId,
                                   std::shared_ptr<const Tuning::ExplosiveBarrelData> data,
                                   const Engine::Prefab *explosionPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         const glm::vec3 center(0.0f, kBarrelHeight * 0.5f, 0.0f);
         const glm::vec3 size(kBarrelRadius * 2.0f, kBarrelHeight, kBarrelRadius * 2.0f);
         // Damage zones without a body of their own meet only volumes that have
         // one, so the hit box rides on a kinematic body; the solid that stops
         // cars is a sibling, so the static arena layer keeps no body.
-        Engine::GameObject *hit = w.CreateGameObject("Hitbox", &root->GetTransform());
+        Engine::GameObject *hit = world.CreateGameObject("Hitbox", &root->GetTransform());
         hit->SetLayer(Layers::Hitbox);
         Box(*hit, center, size, false);
         auto *kinematic = hit->AddComponent<Engine::Rigidbody>();
         kinematic->SetIsKinematic(true);
         kinematic->SetUseGravity(false);
         auto *hitbox = hit->AddComponent<Game::GenericHitbox>();
-        Engine::GameObject *body = w.CreateGameObject("Body", &root->GetTransform());
+        Engine::GameObject *body = world.CreateGameObject("Body", &root->GetTransform());
         body->SetLayer(Layers::Arena);
         Box(*body, center, size, false);
         auto *barrel = root->AddComponent<Game::ExplosiveBarrel>();
         barrel->SetId(poolId);
         barrel->SetData(data);
         barrel->SetHitbox(hitbox);
-        barrel->SetExplosion(explosionPrefab->Asset(w)->GetComponent<Game::BarrelExplosion>());
+        barrel->SetExplosion(explosionPrefab->Asset(world)->GetComponent<Game::BarrelExplosion>());
         return root;
     });
 }
@@ -109,8 +109,8 @@ HazardTemplates::MakeBarrelPrefab(const std::string &name, int poolId,
 std::unique_ptr<Engine::Prefab>
 HazardTemplates::MakeBarrelExplosionPrefab(const std::string &name, int poolId,
                                            std::shared_ptr<const Tuning::ExplosiveBarrelData> data) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->SetLayer(Layers::Hurtbox);
         auto *volume = root->AddComponent<Engine::SphereCollider>();
         volume->SetIsTrigger(true);

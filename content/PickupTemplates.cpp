@@ -23,7 +23,7 @@ namespace {
 
 // The root every pickup kind shares: its trigger volume and the carrier template.
 template <typename Kind>
-Kind *MakePickup(Engine::World &w, Engine::GameObject &root, int poolId,
+Kind *MakePickup(Engine::World &world, Engine::GameObject &root, int poolId,
                  std::shared_ptr<const Tuning::PickupableData> data, const Engine::Prefab *bodyPrefab,
                  PickupTemplates::Burst burst) {
     root.SetLayer(Layers::Pickup);
@@ -33,16 +33,16 @@ Kind *MakePickup(Engine::World &w, Engine::GameObject &root, int poolId,
     Kind *pickup = root.AddComponent<Kind>();
     pickup->SetId(poolId);
     pickup->SetData(std::move(data));
-    pickup->SetPhysicsBodyTemplate(bodyPrefab->Asset(w)->GetComponent<Game::PhysicsBody>());
-    pickup->SetPickupEffect(EffectEmitters::AddPickupBurst(w, root, burst));
+    pickup->SetPhysicsBodyTemplate(bodyPrefab->Asset(world)->GetComponent<Game::PhysicsBody>());
+    pickup->SetPickupEffect(EffectEmitters::AddPickupBurst(world, root, burst));
     return pickup;
 }
 
 } // namespace
 
 std::unique_ptr<Engine::Prefab> PickupTemplates::MakeBodyPrefab(const std::string &name, int poolId) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->SetLayer(Layers::PickupBody);
         root->SetTag("Pickupable");
         root->AddComponent<Engine::SphereCollider>()->SetRadius(kBodyRadius);
@@ -58,9 +58,9 @@ std::unique_ptr<Engine::Prefab> PickupTemplates::MakeBodyPrefab(const std::strin
 std::unique_ptr<Engine::Prefab> PickupTemplates::MakeArmorPrefab(const std::string &name, int poolId,
                                                                  std::shared_ptr<const Tuning::ArmorData> data,
                                                                  const Engine::Prefab *bodyPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        MakePickup<Pickupables::Armor>(w, *root, poolId, data, bodyPrefab, Burst::armorPickup);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        MakePickup<Pickupables::Armor>(world, *root, poolId, data, bodyPrefab, Burst::armorPickup);
         return root;
     });
 }
@@ -69,9 +69,9 @@ std::unique_ptr<Engine::Prefab>
 PickupTemplates::MakeRepairKitPrefab(const std::string &name, int poolId,
                                      std::shared_ptr<const Tuning::RepairKitData> data,
                                      const Engine::Prefab *bodyPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        MakePickup<Pickupables::RepairKit>(w, *root, poolId, data, bodyPrefab, Burst::repairPickup);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        MakePickup<Pickupables::RepairKit>(world, *root, poolId, data, bodyPrefab, Burst::repairPickup);
         return root;
     });
 }
@@ -80,10 +80,10 @@ std::unique_ptr<Engine::Prefab>
 PickupTemplates::MakeShieldPickupPrefab(const std::string &name, int poolId,
                                         std::shared_ptr<const Tuning::PickupableData> data,
                                         const Engine::Prefab *bodyPrefab, const Engine::Prefab *shieldPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        auto *pickup = MakePickup<Pickupables::Shield>(w, *root, poolId, data, bodyPrefab, Burst::itemPickup);
-        pickup->SetAttachment(shieldPrefab->Asset(w)->GetComponent<Skills::Shield>());
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        auto *pickup = MakePickup<Pickupables::Shield>(world, *root, poolId, data, bodyPrefab, Burst::itemPickup);
+        pickup->SetAttachment(shieldPrefab->Asset(world)->GetComponent<Skills::Shield>());
         return root;
     });
 }
@@ -93,21 +93,21 @@ PickupTemplates::MakeSkillPickupPrefab(const std::string &name, int poolId,
                                        std::shared_ptr<const Tuning::PickupableData> data,
                                        const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab,
                                        Burst burst) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        auto *pickup = MakePickup<Pickupables::PickupableWithSkill>(w, *root, poolId, data, bodyPrefab, burst);
-        pickup->SetSkill(skillPrefab->Asset(w)->GetComponent<Skills::PickupableSkill>());
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        auto *pickup = MakePickup<Pickupables::PickupableWithSkill>(world, *root, poolId, data, bodyPrefab, burst);
+        pickup->SetSkill(skillPrefab->Asset(world)->GetComponent<Skills::PickupableSkill>());
         return root;
     });
 }
 
 std::unique_ptr<Engine::Prefab> PickupTemplates::MakeSpawnerPrefab(const std::string &name, int poolId,
                                                                    std::vector<const Engine::Prefab *> pickupPrefabs) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         std::vector<Pickupables::Pickupable *> pickups;
         for (const Engine::Prefab *prefab : pickupPrefabs)
-            pickups.push_back(prefab->Asset(w)->GetComponent<Pickupables::Pickupable>());
+            pickups.push_back(prefab->Asset(world)->GetComponent<Pickupables::Pickupable>());
         auto *spawner = root->AddComponent<Game::PickupableSpawner>();
         spawner->SetId(poolId);
         spawner->SetPickupables(std::move(pickups));

@@ -30,13 +30,13 @@ constexpr float kBubbleHeight = 0.9f;
 // and along the front half of the car, tall enough for low and high cars.
 constexpr glm::vec3 kBladeZoneSize{1.5f, 1.2f, 3.0f};
 
-Engine::Transform *MakeBlade(Engine::World &w, Engine::Transform &root, const char *hingeName, const char *bladeName,
+Engine::Transform *MakeBlade(Engine::World &world, Engine::Transform &root, const char *hingeName, const char *bladeName,
                              float side) {
-    Engine::GameObject *hinge = w.CreateGameObject(hingeName, &root);
+    Engine::GameObject *hinge = world.CreateGameObject(hingeName, &root);
     hinge->GetTransform().SetLocalPosition(
         {side * SkillTemplates::kHingeOffset, -SkillTemplates::kBladeDrop, SkillTemplates::kBladeForward});
     hinge->SetActive(false); // shown only while the blades are in use
-    Engine::GameObject *blade = w.CreateGameObject(bladeName, &hinge->GetTransform());
+    Engine::GameObject *blade = world.CreateGameObject(bladeName, &hinge->GetTransform());
     blade->GetTransform().SetLocalPosition({side * SkillTemplates::kBladeReach, 0.0f, 0.0f});
     return &blade->GetTransform();
 }
@@ -54,11 +54,11 @@ Engine::BoxCollider *MakeZoneVolume(Engine::GameObject &object, glm::vec3 center
 
 std::unique_ptr<Engine::Prefab> SkillTemplates::MakeSawBladePrefab(const std::string &name, int poolId,
                                                                   std::shared_ptr<const Tuning::SawBladeData> data) {
-    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->SetLayer(Layers::Hurtbox);
-        Engine::Transform *left = MakeBlade(w, root->GetTransform(), "LeftHinge", "LeftBlade", -1.0f);
-        Engine::Transform *right = MakeBlade(w, root->GetTransform(), "RightHinge", "RightBlade", 1.0f);
+        Engine::Transform *left = MakeBlade(world, root->GetTransform(), "LeftHinge", "LeftBlade", -1.0f);
+        Engine::Transform *right = MakeBlade(world, root->GetTransform(), "RightHinge", "RightBlade", 1.0f);
         // Where the blades stand when fully out: the zone is live only then.
         const float bladeX = kHingeOffset + kBladeReach;
         MakeZoneVolume(*root, {-bladeX, -kBladeDrop, kBladeForward}, kBladeZoneSize);
@@ -77,21 +77,21 @@ std::unique_ptr<Engine::Prefab> SkillTemplates::MakeSawBladePrefab(const std::st
 
 std::unique_ptr<Engine::Prefab> SkillTemplates::MakeShieldPrefab(const std::string &name, int poolId,
                                                                 const Tuning::ShieldData &data) {
-    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         auto *shield = root->AddComponent<Skills::Shield>();
         shield->SetId(poolId);
         shield->SetData(data);
-        shield->SetRaiseEffect(EffectEmitters::AddShieldEffects(w, *root, kBubbleRadius, kBubbleHeight));
+        shield->SetRaiseEffect(EffectEmitters::AddShieldEffects(world, *root, kBubbleRadius, kBubbleHeight));
         return root;
     });
 }
 
-Skills::Ram *SkillTemplates::BuildRam(Engine::World &w, Engine::Transform &parent, Game::Pawn *owner,
+Skills::Ram *SkillTemplates::BuildRam(Engine::World &world, Engine::Transform &parent, Game::Pawn *owner,
                                       std::shared_ptr<const Tuning::RamData> data) {
-    Engine::GameObject *ramObject = w.CreateGameObject("Ram", &parent);
+    Engine::GameObject *ramObject = world.CreateGameObject("Ram", &parent);
     ramObject->GetTransform().SetLocalPosition(kRamZoneOffset);
-    Engine::GameObject *zoneObject = w.CreateGameObject("RamHurtbox", &ramObject->GetTransform());
+    Engine::GameObject *zoneObject = world.CreateGameObject("RamHurtbox", &ramObject->GetTransform());
     zoneObject->SetLayer(Layers::Hurtbox);
     MakeZoneVolume(*zoneObject, glm::vec3(0.0f), kRamZoneSize);
     auto *zone = zoneObject->AddComponent<Game::ForceHurtbox>();

@@ -38,21 +38,21 @@ Game::CollisionHurtbox *MakeProjectileBody(Engine::GameObject &root, float radiu
 
 std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeCannonBallPrefab(const std::string &name, int poolId,
                                                                       const Engine::Prefab *explosionPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         Game::CollisionHurtbox *hurtbox =
             MakeProjectileBody(*root, kBallRadius, kBallMass, true, Game::Damage::Source::Cannon);
         auto *ball = root->AddComponent<Projectiles::CannonBall>();
         ball->SetId(poolId);
         ball->SetHurtbox(hurtbox);
-        ball->SetExplosionTemplate(explosionPrefab->Asset(w)->GetComponent<Game::Explosion>());
+        ball->SetExplosionTemplate(explosionPrefab->Asset(world)->GetComponent<Game::Explosion>());
         return root;
     });
 }
 
 std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeBulletPrefab(const std::string &name, int poolId) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->AddComponent<VFX::BulletVFX>(); // first: it hears the contact before the flight ends
         Game::CollisionHurtbox *hurtbox =
             MakeProjectileBody(*root, kBulletRadius, kBulletMass, false, Game::Damage::Source::MachineGun);
@@ -66,8 +66,8 @@ std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeBulletPrefab(const std::str
 std::unique_ptr<Engine::Prefab>
 WeaponTemplates::MakeExplosionPrefab(const std::string &name, int poolId,
                                      std::shared_ptr<const Tuning::CannonData> data) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->SetLayer(Layers::Hurtbox);
         auto *volume = root->AddComponent<Engine::SphereCollider>();
         volume->SetIsTrigger(true);
@@ -87,14 +87,14 @@ WeaponTemplates::MakeExplosionPrefab(const std::string &name, int poolId,
 std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeCannonPrefab(const std::string &name, int poolId,
                                                                   std::shared_ptr<const Tuning::CannonData> data,
                                                                   const Engine::Prefab *cannonBallPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        Engine::GameObject *muzzle = w.CreateGameObject("Muzzle", &root->GetTransform());
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        Engine::GameObject *muzzle = world.CreateGameObject("Muzzle", &root->GetTransform());
         muzzle->GetTransform().SetLocalPosition(kCannonMuzzle);
         auto *cannon = root->AddComponent<Skills::Cannon>();
         cannon->SetId(poolId);
         cannon->SetData(data);
-        cannon->SetCannonBallTemplate(cannonBallPrefab->Asset(w)->GetComponent<Projectiles::CannonBall>());
+        cannon->SetCannonBallTemplate(cannonBallPrefab->Asset(world)->GetComponent<Projectiles::CannonBall>());
         cannon->SetMuzzleTransform(&muzzle->GetTransform());
         return root;
     });
@@ -104,15 +104,15 @@ std::unique_ptr<Engine::Prefab>
 WeaponTemplates::MakeMachineGunPrefab(const std::string &name, int poolId,
                                       std::shared_ptr<const Tuning::MachineGunData> data,
                                       const Engine::Prefab *bulletPrefab) {
-    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
-        Engine::GameObject *muzzle = w.CreateGameObject("Muzzle", &root->GetTransform());
+    return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
+        Engine::GameObject *muzzle = world.CreateGameObject("Muzzle", &root->GetTransform());
         muzzle->GetTransform().SetLocalPosition(kMachineGunMuzzle);
         muzzle->GetTransform().SetLocalEulerAngles({kMachineGunDip, 0.0f, 0.0f});
         auto *gun = root->AddComponent<Skills::MachineGun>();
         gun->SetId(poolId);
         gun->SetData(data);
-        gun->SetBulletTemplate(bulletPrefab->Asset(w)->GetComponent<Projectiles::MachineGunBullet>());
+        gun->SetBulletTemplate(bulletPrefab->Asset(world)->GetComponent<Projectiles::MachineGunBullet>());
         gun->SetMuzzleTransform(&muzzle->GetTransform());
         return root;
     });

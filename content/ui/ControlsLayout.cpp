@@ -249,8 +249,8 @@ ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas,
 
 std::unique_ptr<Engine::Prefab> MakeControlsPrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                    int sortingOrder) {
-    return std::make_unique<Engine::Prefab>(name, [id, atlas, sortingOrder](Engine::World &w, Engine::Transform *parent) {
-        ControlsLayout layout = BuildTree(w, atlas, sortingOrder, parent);
+    return std::make_unique<Engine::Prefab>(name, [id, atlas, sortingOrder](Engine::World &world, Engine::Transform *parent) {
+        ControlsLayout layout = BuildTree(world, atlas, sortingOrder, parent);
         layout.controls->SetId(id);
         return layout.controls->GetGameObject();
     });

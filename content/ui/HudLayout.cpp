@@ -69,17 +69,17 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
     _skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
     _panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
 
-    _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &w, Engine::Transform *parent) {
-        Engine::RectTransform *line = Rect(w, parent, "KillfeedEntry", {1.0f, 1.0f}, {0.0f, 0.0f}, {420.0f, 36.0f});
-        Engine::Text *killer = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f},
+    _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &world, Engine::Transform *parent) {
+        Engine::RectTransform *line = Rect(world, parent, "KillfeedEntry", {1.0f, 1.0f}, {0.0f, 0.0f}, {420.0f, 36.0f});
+        Engine::Text *killer = Label(Rect(world, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f},
                                           {0.0f, 0.0f}, {180.0f, 36.0f}),
                                      22.0f, true, Engine::TextAnchor::MiddleRight);
         killer->SetEllipsis(true); // a long name ends in "…" rather than under the icon
-        auto *iconRect = Rect(w, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f},
+        auto *iconRect = Rect(world, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f},
                               {48.0f, 32.0f});
         auto *icon = iconRect->GetGameObject()->AddComponent<Engine::Image>();
         icon->SetRaycastTarget(false);
-        Engine::Text *victim = Label(Rect(w, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f},
+        Engine::Text *victim = Label(Rect(world, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f},
                                           {0.0f, 0.0f}, {180.0f, 36.0f}),
                                      22.0f, true, Engine::TextAnchor::MiddleLeft);
         victim->SetEllipsis(true);
@@ -88,12 +88,12 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
     });
 
     _hud = std::make_unique<Engine::Prefab>(
-        "HUD", [this, hudId](Engine::World &w, Engine::Transform *parent) { return BuildHud(w, parent, hudId); });
-    _respawn = std::make_unique<Engine::Prefab>("Respawn", [this, respawnId](Engine::World &w, Engine::Transform *parent) {
-        return BuildRespawn(w, parent, respawnId);
+        "HUD", [this, hudId](Engine::World &world, Engine::Transform *parent) { return BuildHud(world, parent, hudId); });
+    _respawn = std::make_unique<Engine::Prefab>("Respawn", [this, respawnId](Engine::World &world, Engine::Transform *parent) {
+        return BuildRespawn(world, parent, respawnId);
     });
-    _text = std::make_unique<Engine::Prefab>("FullscreenText", [this, textId](Engine::World &w, Engine::Transform *parent) {
-        return BuildText(w, parent, textId);
+    _text = std::make_unique<Engine::Prefab>("FullscreenText", [this, textId](Engine::World &world, Engine::Transform *parent) {
+        return BuildText(world, parent, textId);
     });
 }
 
@@ -109,34 +109,34 @@ HudParts HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
     return hud;
 }
 
-Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *parent, int id) const {
+Engine::GameObject *HudLayout::BuildHud(Engine::World &world, Engine::Transform *parent, int id) const {
     // everything sits clear of a notch and rounded corners
     Engine::Transform *hudT = nullptr;
-    Engine::GameObject *hudRoot = MakeCanvas(w, parent, "HUD", kHudOrder, hudT);
+    Engine::GameObject *hudRoot = MakeCanvas(world, parent, "HUD", kHudOrder, hudT);
     hudRoot->GetComponent<Engine::Canvas>()->SetMinScaleFactor(kMinScale);
-    auto *killIcon = Rect(w, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
+    auto *killIcon = Rect(world, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
     killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
     Engine::Text *killCount =
-        Label(Rect(w, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
+        Label(Rect(world, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
               Engine::TextAnchor::MiddleLeft);
     killCount->SetText("0");
     killCount->SetShrinkToFit(true); // a box a little short for the type at some scales must not drop the line
-    Engine::Text *clock = Label(Rect(w, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
+    Engine::Text *clock = Label(Rect(world, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
                                 true, Engine::TextAnchor::MiddleCenter);
     clock->SetShrinkToFit(true);
     hudRoot->AddComponent<UI::Timer>()->SetTimerText(clock);
-    auto *feedRect = Rect(w, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
+    auto *feedRect = Rect(world, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
     auto *feed = feedRect->GetGameObject()->AddComponent<UI::Killfeed>();
     feed->SetDamageLibrary(_damageLibrary.get());
     feed->SetKillfeedEntry(_entryTemplate.get());
     feed->SetLineHeight(40.0f);
     // under the kill count, clear of the joystick's resting place at the bottom left
-    auto *mapRect = Rect(w, hudT, "Minimap", {0.0f, 1.0f}, {24.0f, -84.0f}, {200.0f, 200.0f});
+    auto *mapRect = Rect(world, hudT, "Minimap", {0.0f, 1.0f}, {24.0f, -84.0f}, {200.0f, 200.0f});
     auto *mapImage = mapRect->GetGameObject()->AddComponent<Engine::RawImage>();
     mapImage->SetRaycastTarget(false);
     auto *minimap = mapRect->GetGameObject()->AddComponent<UI::Minimap>();
     minimap->SetTargetImage(mapImage);
-    _threats->Build(w, hudRoot->GetTransform(), kHudOrder - 1);
+    _threats->Build(world, hudRoot->GetTransform(), kHudOrder - 1);
     auto *controller = hudRoot->AddComponent<UI::HUDController>();
     controller->SetId(id);
     controller->SetParts(killCount, feed, minimap);
@@ -144,17 +144,17 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &w, Engine::Transform *par
     return hudRoot;
 }
 
-Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform *parent, int id) const {
-    Engine::GameObject *respawnRoot = MakeCanvasRoot(w, parent, "Respawn", kRespawnOrder);
+Engine::GameObject *HudLayout::BuildRespawn(Engine::World &world, Engine::Transform *parent, int id) const {
+    Engine::GameObject *respawnRoot = MakeCanvasRoot(world, parent, "Respawn", kRespawnOrder);
     Engine::Transform *respawnT = &respawnRoot->GetTransform();
-    auto *back = Rect(w, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f});
+    auto *back = Rect(world, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f});
     Fill(back, *_panel, {0.0f, 0.0f, 0.0f, 0.6f}, true);
-    Engine::Text *killer = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
+    Engine::Text *killer = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
                                       {0.0f, -20.0f}, {520.0f, 60.0f}),
                                  30.0f, false, Engine::TextAnchor::MiddleCenter);
     killer->SetRichText(true);
     // a line of 96 px type is taller than 96 px: a shorter box would drop it
-    Engine::Text *countdown = Label(Rect(w, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
+    Engine::Text *countdown = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
                                          {0.0f, 10.0f}, {200.0f, 140.0f}),
                                     96.0f, true, Engine::TextAnchor::MiddleCenter);
     respawnRoot->AddComponent<Audio::AudioPlayer>();
@@ -167,10 +167,10 @@ Engine::GameObject *HudLayout::BuildRespawn(Engine::World &w, Engine::Transform 
     return respawnRoot;
 }
 
-Engine::GameObject *HudLayout::BuildText(Engine::World &w, Engine::Transform *parent, int id) const {
+Engine::GameObject *HudLayout::BuildText(Engine::World &world, Engine::Transform *parent, int id) const {
     // count-in and "Time's Up!"
-    Engine::GameObject *textRoot = MakeCanvasRoot(w, parent, "FullscreenText", kTextOrder);
-    auto *textRect = Rect(w, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
+    Engine::GameObject *textRoot = MakeCanvasRoot(world, parent, "FullscreenText", kTextOrder);
+    auto *textRect = Rect(world, &textRoot->GetTransform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 240.0f});
     Engine::Text *big = Label(textRect, 160.0f, true, Engine::TextAnchor::MiddleCenter);
     big->SetRichText(true);
     auto *scaler = textRect->GetGameObject()->AddComponent<Quorv::UIKit::Tweeners::ScaleTweener>();

@@ -59,16 +59,16 @@ PositionTweener *Slides(Engine::RectTransform *rect) {
 }
 
 // A stat's name over its bar; the bar is full at the layout's maximum.
-UI::StatDisplay *StatRow(Engine::World &w, Engine::Transform *panel, const Sprites &sprites, const char *name,
+UI::StatDisplay *StatRow(Engine::World &world, Engine::Transform *panel, const Sprites &sprites, const char *name,
                          float top) {
-    Engine::RectTransform *row = Rect(w, panel, name, {0.5f, 1.0f}, {0.0f, top}, {220.0f, 56.0f});
-    Label(Rect(w, row->GetTransform(), "Label", {0.0f, 1.0f}, {0.0f, 0.0f}, {220.0f, 28.0f}), 22.0f, true,
+    Engine::RectTransform *row = Rect(world, panel, name, {0.5f, 1.0f}, {0.0f, top}, {220.0f, 56.0f});
+    Label(Rect(world, row->GetTransform(), "Label", {0.0f, 1.0f}, {0.0f, 0.0f}, {220.0f, 28.0f}), 22.0f, true,
           TextAnchor::MiddleLeft)
         ->SetText(name);
-    Engine::RectTransform *track = Rect(w, row->GetTransform(), "Bar", {0.0f, 0.0f}, {0.0f, 4.0f}, {220.0f, 18.0f});
+    Engine::RectTransform *track = Rect(world, row->GetTransform(), "Bar", {0.0f, 0.0f}, {0.0f, 4.0f}, {220.0f, 18.0f});
     Fill(track, sprites.button, kTrack, true)->SetRaycastTarget(false);
     // the fill's rounded ends keep their shape however short the bar
-    Engine::RectTransform *fill = Stretched(w, track->GetTransform(), "Fill", 3.0f);
+    Engine::RectTransform *fill = Stretched(world, track->GetTransform(), "Fill", 3.0f);
     auto *fillImage = fill->GetGameObject()->AddComponent<Quorv::UIKit::SlicedFilledImage>();
     fillImage->SetSprite(&sprites.button);
     fillImage->SetColor(kStatFill);
@@ -84,18 +84,18 @@ UI::StatDisplay *StatRow(Engine::World &w, Engine::Transform *panel, const Sprit
 }
 
 // A padlock from plain shapes: a shackle of three bars over a rounded body.
-Engine::GameObject *LockIcon(Engine::World &w, Engine::Transform *parent, const Sprites &sprites) {
-    Engine::RectTransform *lock = Rect(w, parent, "LockIcon", {0.5f, 0.5f}, {0.0f, 150.0f}, {84.0f, 104.0f});
+Engine::GameObject *LockIcon(Engine::World &world, Engine::Transform *parent, const Sprites &sprites) {
+    Engine::RectTransform *lock = Rect(world, parent, "LockIcon", {0.5f, 0.5f}, {0.0f, 150.0f}, {84.0f, 104.0f});
     Engine::Transform *t = lock->GetTransform();
     const auto bar = [&](const char *name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-        Fill(Rect(w, t, name, anchor, position, size), sprites.button, kBorderColor, true)->SetRaycastTarget(false);
+        Fill(Rect(world, t, name, anchor, position, size), sprites.button, kBorderColor, true)->SetRaycastTarget(false);
     };
     bar("ShackleLeft", {0.0f, 1.0f}, {10.0f, 0.0f}, {16.0f, 56.0f});
     bar("ShackleRight", {1.0f, 1.0f}, {-10.0f, 0.0f}, {16.0f, 56.0f});
     bar("ShackleTop", {0.5f, 1.0f}, {0.0f, 0.0f}, {64.0f, 16.0f});
-    Engine::RectTransform *body = Rect(w, t, "Body", {0.5f, 0.0f}, {0.0f, 0.0f}, {84.0f, 64.0f});
+    Engine::RectTransform *body = Rect(world, t, "Body", {0.5f, 0.0f}, {0.0f, 0.0f}, {84.0f, 64.0f});
     Fill(body, sprites.button, kBorderColor, true)->SetRaycastTarget(false);
-    Fill(Rect(w, body->GetTransform(), "Keyhole", {0.5f, 0.5f}, {0.0f, 2.0f}, {20.0f, 20.0f}), sprites.round,
+    Fill(Rect(world, body->GetTransform(), "Keyhole", {0.5f, 0.5f}, {0.0f, 2.0f}, {20.0f, 20.0f}), sprites.round,
          {0.12f, 0.10f, 0.06f, 1.0f}, false)
         ->SetRaycastTarget(false);
     return lock->GetGameObject();
@@ -117,13 +117,13 @@ const Sprites &MainMenuLayout::SpritesFor(const IconAtlas *atlas) {
     return *_sprites;
 }
 
-void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engine::AudioClip *clickSound,
+void MainMenuLayout::Build(Engine::World &world, const IconAtlas *atlas, const Engine::AudioClip *clickSound,
                            bool dressed) {
     const Sprites &sprites = SpritesFor(atlas);
 
     // ---------------------------------------------------------------- the showroom
-    Engine::GameObject *showroom = w.CreateGameObject("Showroom");
-    Engine::GameObject *pedestal = w.CreateGameObject("Pedestal", &showroom->GetTransform());
+    Engine::GameObject *showroom = world.CreateGameObject("Showroom");
+    Engine::GameObject *pedestal = world.CreateGameObject("Pedestal", &showroom->GetTransform());
     pedestal->GetTransform().SetLocalPosition(kPedestalTop);
     pedestal->GetTransform().SetLocalEulerAngles({0.0f, kPedestalYaw, 0.0f});
     auto *pedestalLook = pedestal->AddComponent<Game::MaterialEditor>();
@@ -139,103 +139,103 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
             builder.Build(*_pedestalMesh);
         }
         // the turntable's look turns with it; the car stands on its top
-        Engine::GameObject *look = w.CreateGameObject("Turntable", &pedestal->GetTransform());
+        Engine::GameObject *look = world.CreateGameObject("Turntable", &pedestal->GetTransform());
         look->AddComponent<Engine::MeshRenderer>(_pedestalMesh.get(), &_pedestalMaterial);
         pedestalLook->SetMaterials({&_pedestalMaterial});
     }
-    Engine::GameObject *spot = w.CreateGameObject("CameraSpot", &showroom->GetTransform());
+    Engine::GameObject *spot = world.CreateGameObject("CameraSpot", &showroom->GetTransform());
     spot->GetTransform().SetPosition(kCameraSpot);
     spot->GetTransform().LookAt(kCameraLooksAt);
     spot->AddComponent<ShowroomCamera>();
 
     // ---------------------------------------------------------------- the canvas
     Engine::Transform *safe = nullptr;
-    MakeCanvas(w, nullptr, "MainMenuCanvas", kSortingOrder, safe);
-    Engine::RectTransform *menuRect = Stretched(w, safe, "MainMenu");
+    MakeCanvas(world, nullptr, "MainMenuCanvas", kSortingOrder, safe);
+    Engine::RectTransform *menuRect = Stretched(world, safe, "MainMenu");
     Engine::Transform *menu = menuRect->GetTransform();
 
     // the drag that turns the car lies under everything else
-    Engine::RectTransform *dragArea = Stretched(w, menu, "PedestalDrag");
+    Engine::RectTransform *dragArea = Stretched(world, menu, "PedestalDrag");
     Fill(dragArea, sprites.white, glm::vec4(0.0f), false); // unseen, but it takes the presses
     auto *rotation = dragArea->GetGameObject()->AddComponent<UI::PedestalRotation>();
     rotation->SetPedestal(&pedestal->GetTransform());
     rotation->SetRotateSpeed(kRotateSpeed);
 
     // the carousel, in the middle between the side panels
-    Engine::RectTransform *carArea = Rect(w, menu, "CarSelection", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 0.0f});
+    Engine::RectTransform *carArea = Rect(world, menu, "CarSelection", {0.5f, 0.5f}, {0.0f, 0.0f}, {680.0f, 0.0f});
     carArea->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     Engine::Transform *cars = carArea->GetTransform();
     // under the top banner
     Engine::Text *carName =
-        Label(Rect(w, cars, "CarName", {0.5f, 1.0f}, {0.0f, -76.0f}, {480.0f, 64.0f}), 50.0f, true);
+        Label(Rect(world, cars, "CarName", {0.5f, 1.0f}, {0.0f, -76.0f}, {480.0f, 64.0f}), 50.0f, true);
     carName->SetRichText(false);
     UI::DefaultButton *previous =
-        MakeButton(w, cars, "PreviousButton", sprites, {0.0f, 0.5f}, {8.0f, 20.0f}, {88.0f, 110.0f}, "<", 56.0f,
+        MakeButton(world, cars, "PreviousButton", sprites, {0.0f, 0.5f}, {8.0f, 20.0f}, {88.0f, 110.0f}, "<", 56.0f,
                    clickSound);
     UI::DefaultButton *next =
-        MakeButton(w, cars, "NextButton", sprites, {1.0f, 0.5f}, {-8.0f, 20.0f}, {88.0f, 110.0f}, ">", 56.0f,
+        MakeButton(world, cars, "NextButton", sprites, {1.0f, 0.5f}, {-8.0f, 20.0f}, {88.0f, 110.0f}, ">", 56.0f,
                    clickSound);
-    Engine::GameObject *lock = LockIcon(w, cars, sprites);
+    Engine::GameObject *lock = LockIcon(world, cars, sprites);
 
-    Engine::RectTransform *buyRect = Rect(w, cars, "ShopButton", {0.5f, 0.0f}, {0.0f, kMargin}, {300.0f, 92.0f});
+    Engine::RectTransform *buyRect = Rect(world, cars, "ShopButton", {0.5f, 0.0f}, {0.0f, kMargin}, {300.0f, 92.0f});
     Fill(buyRect, sprites.button, kCanBuy, true);
     auto *buyControl = buyRect->GetGameObject()->AddComponent<Engine::Button>();
-    Engine::Image *coin = Fill(Rect(w, buyRect->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {22.0f, 0.0f}, {56.0f, 56.0f}),
+    Engine::Image *coin = Fill(Rect(world, buyRect->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {22.0f, 0.0f}, {56.0f, 56.0f}),
                                sprites.coin, glm::vec4(1.0f), false);
     coin->SetPreserveAspect(true);
     coin->SetRaycastTarget(false);
-    Engine::Text *price = Label(Stretched(w, buyRect->GetTransform(), "PriceText", 6.0f), 40.0f, true);
+    Engine::Text *price = Label(Stretched(world, buyRect->GetTransform(), "PriceText", 6.0f), 40.0f, true);
     auto *shop = buyRect->GetGameObject()->AddComponent<UI::ShopButton>();
     shop->SetParts(price, coin);
     shop->SetColors(kUnlocked, kCanBuy, kCannotBuy);
 
     // the user's panel, top left: nickname and its edit button
     Engine::RectTransform *userInfo =
-        Rect(w, menu, "UserInfoPanel", {0.0f, 1.0f}, {kMargin, -kMargin}, {340.0f, 84.0f});
+        Rect(world, menu, "UserInfoPanel", {0.0f, 1.0f}, {kMargin, -kMargin}, {340.0f, 84.0f});
     Fill(userInfo, sprites.panel, kPanelColor, true);
-    Engine::Text *nickname = Label(Rect(w, userInfo->GetTransform(), "Nickname", {0.0f, 0.5f}, {20.0f, 0.0f},
+    Engine::Text *nickname = Label(Rect(world, userInfo->GetTransform(), "Nickname", {0.0f, 0.5f}, {20.0f, 0.0f},
                                         {226.0f, 64.0f}),
                                    32.0f, true, TextAnchor::MiddleLeft);
     nickname->SetRichText(false);
     nickname->SetEllipsis(true); // a long name ends in "…" before the edit button
-    UI::DefaultButton *edit = MakeButton(w, userInfo->GetTransform(), "EditNicknameButton", sprites, {1.0f, 0.5f},
+    UI::DefaultButton *edit = MakeButton(world, userInfo->GetTransform(), "EditNicknameButton", sprites, {1.0f, 0.5f},
                                          {-10.0f, 0.0f}, {84.0f, 64.0f}, "Edit", 24.0f, clickSound);
 
     // coins and settings, top right
     const bool hasSettings = Managers::UIManager::Instance() && Managers::UIManager::Instance()->HasSettingsWindow();
-    UI::DefaultButton *settings = MakeButton(w, menu, "SettingsButton", sprites, {1.0f, 1.0f}, {-kMargin, -kMargin},
+    UI::DefaultButton *settings = MakeButton(world, menu, "SettingsButton", sprites, {1.0f, 1.0f}, {-kMargin, -kMargin},
                                              {150.0f, 84.0f}, "Settings", 26.0f, clickSound);
     const float coinsRight = hasSettings ? -kMargin - 150.0f - 16.0f : -kMargin;
     // wide enough for the largest balance at a size that still reads well (MainMenu shrinks it to fit)
     Engine::RectTransform *coinsPanel =
-        Rect(w, menu, "CoinsPanel", {1.0f, 1.0f}, {coinsRight, -kMargin}, {320.0f, 84.0f});
+        Rect(world, menu, "CoinsPanel", {1.0f, 1.0f}, {coinsRight, -kMargin}, {320.0f, 84.0f});
     Fill(coinsPanel, sprites.panel, kPanelColor, true);
-    Engine::Image *coinsIcon = Fill(Rect(w, coinsPanel->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {16.0f, 0.0f},
+    Engine::Image *coinsIcon = Fill(Rect(world, coinsPanel->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {16.0f, 0.0f},
                                          {56.0f, 56.0f}),
                                     sprites.coin, glm::vec4(1.0f), false);
     coinsIcon->SetPreserveAspect(true);
     coinsIcon->SetRaycastTarget(false);
-    Engine::Text *coins = Label(Rect(w, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f},
+    Engine::Text *coins = Label(Rect(world, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f},
                                      {230.0f, 64.0f}),
                                 40.0f, true, TextAnchor::MiddleRight);
     // a balance is never cut onto a second line
     coins->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
 
     // the shown car's stats, left
-    Engine::RectTransform *stats = Rect(w, menu, "StatusPanel", {0.0f, 0.5f}, {kMargin, -10.0f}, {256.0f, 230.0f});
+    Engine::RectTransform *stats = Rect(world, menu, "StatusPanel", {0.0f, 0.5f}, {kMargin, -10.0f}, {256.0f, 230.0f});
     Fill(stats, sprites.panel, kPanelColor, true);
-    UI::StatDisplay *speed = StatRow(w, stats->GetTransform(), sprites, "Speed", -18.0f);
-    UI::StatDisplay *agility = StatRow(w, stats->GetTransform(), sprites, "Agility", -86.0f);
-    UI::StatDisplay *defense = StatRow(w, stats->GetTransform(), sprites, "Defense", -154.0f);
+    UI::StatDisplay *speed = StatRow(world, stats->GetTransform(), sprites, "Speed", -18.0f);
+    UI::StatDisplay *agility = StatRow(world, stats->GetTransform(), sprites, "Agility", -86.0f);
+    UI::StatDisplay *defense = StatRow(world, stats->GetTransform(), sprites, "Defense", -154.0f);
     auto *status = stats->GetGameObject()->AddComponent<UI::StatusPanel>();
     status->SetDisplays(speed, agility, defense);
 
     // the shop view's buttons, bottom left and top left; play, bottom right
-    UI::DefaultButton *openShop = MakeButton(w, menu, "OpenShopButton", sprites, {0.0f, 0.0f}, {kMargin, kMargin},
+    UI::DefaultButton *openShop = MakeButton(world, menu, "OpenShopButton", sprites, {0.0f, 0.0f}, {kMargin, kMargin},
                                              {240.0f, 92.0f}, "SHOP", 40.0f, clickSound);
-    UI::DefaultButton *back = MakeButton(w, menu, "BackButton", sprites, {0.0f, 1.0f}, {kMargin, -kMargin},
+    UI::DefaultButton *back = MakeButton(world, menu, "BackButton", sprites, {0.0f, 1.0f}, {kMargin, -kMargin},
                                          {200.0f, 84.0f}, "< Back", 34.0f, clickSound);
-    UI::DefaultButton *play = MakeButton(w, menu, "PlayButton", sprites, {1.0f, 0.0f}, {-kMargin, kMargin},
+    UI::DefaultButton *play = MakeButton(world, menu, "PlayButton", sprites, {1.0f, 0.0f}, {-kMargin, kMargin},
                                          {280.0f, 110.0f}, "PLAY", 52.0f, clickSound, kPlayFaceColor);
 
     // ---------------------------------------------------------------- behaviour
@@ -255,7 +255,7 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     mainMenu->SetParts(nickname, coins, carArea);
     mainMenu->SetSettingsButton(settings->GetGameObject());
     // signing in and out beside the nickname, sliding with its panel
-    UserButtonLayout::Build(w, &userInfo->GetGameObject()->GetTransform(), sprites, clickSound, mainMenu,
+    UserButtonLayout::Build(world, &userInfo->GetGameObject()->GetTransform(), sprites, clickSound, mainMenu,
                             {1.0f, 0.5f}, {96.0f, 0.0f});
 
     UI::MainMenuCompositor::Authored views;
@@ -273,7 +273,7 @@ void MainMenuLayout::Build(Engine::World &w, const IconAtlas *atlas, const Engin
     views.coinsPanelShowOffset = {coinsShift, 0.0f};
     views.coinsPanelHideOffset = {-coinsShift, 0.0f};
     // last, so every mover has found its rest position before the back button goes
-    auto *compositor = w.CreateGameObject("MainMenuCompositor", menu)->AddComponent<UI::MainMenuCompositor>();
+    auto *compositor = world.CreateGameObject("MainMenuCompositor", menu)->AddComponent<UI::MainMenuCompositor>();
     compositor->SetAuthored(views);
 
     auto click = [](UI::DefaultButton *button) { return &button->GetComponent<Engine::Button>()->OnClick(); };

@@ -65,6 +65,14 @@ Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, g
     return image;
 }
 
+Engine::Image *Picture(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color) {
+    auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(&sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 Engine::GameObject *MakeCanvasRoot(Engine::World &world, Engine::Transform *parent, const std::string &name,
                                    int sortingOrder) {
     Engine::GameObject *root = world.CreateGameObject(name, parent);

@@ -58,6 +58,8 @@ Engine::RectTransform *Stretched(Engine::World &world, Engine::Transform *parent
 Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
 Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color, bool sliced);
+// An image that lets presses through to what is under it.
+Engine::Image *Picture(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color);
 // A canvas over the whole window at the reference size.
 Engine::GameObject *MakeCanvasRoot(Engine::World &world, Engine::Transform *parent, const std::string &name,
                                    int sortingOrder);

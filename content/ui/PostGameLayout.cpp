@@ -48,9 +48,9 @@ constexpr Column kKills{480.0f, 110.0f};
 constexpr Column kCoins{590.0f, 120.0f};
 constexpr Column kReward{710.0f, 120.0f};
 
-Engine::Text *Cell(Engine::World &w, Engine::Transform *row, const char *name, Column column, float height,
+Engine::Text *Cell(Engine::World &world, Engine::Transform *row, const char *name, Column column, float height,
                    float size, bool bold, TextAnchor alignment) {
-    Engine::RectTransform *rect = Rect(w, row, name, {0.0f, 0.5f}, {column.x, 0.0f}, {column.width, height});
+    Engine::RectTransform *rect = Rect(world, row, name, {0.0f, 0.5f}, {column.x, 0.0f}, {column.width, height});
     Engine::Text *text = Label(rect, size, bold, alignment);
     text->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
     return text;
@@ -59,8 +59,8 @@ Engine::Text *Cell(Engine::World &w, Engine::Transform *row, const char *name, C
 template <typename Build>
 std::unique_ptr<Engine::Prefab> MakePrefab(const std::string &name, const IconAtlas *atlas, Build build) {
     auto sprites = std::make_shared<const Sprites>(atlas);
-    return std::make_unique<Engine::Prefab>(name, [name, sprites, build](Engine::World &w, Engine::Transform *parent) {
-        return build(w, parent, name, *sprites);
+    return std::make_unique<Engine::Prefab>(name, [name, sprites, build](Engine::World &world, Engine::Transform *parent) {
+        return build(world, parent, name, *sprites);
     });
 }
 
@@ -68,30 +68,30 @@ std::unique_ptr<Engine::Prefab> MakePrefab(const std::string &name, const IconAt
 
 std::unique_ptr<Engine::Prefab> PostGameLayout::MakeEntryPrefab(const std::string &name, int id,
                                                                 const IconAtlas *atlas) {
-    return MakePrefab(name, atlas, [id](Engine::World &w, Engine::Transform *parent, const std::string &n,
+    return MakePrefab(name, atlas, [id](Engine::World &world, Engine::Transform *parent, const std::string &n,
                                         const Sprites &sprites) {
         const float height = kRowHeight - 8.0f;
-        Engine::RectTransform *row = Rect(w, parent, n.c_str(), {0.5f, 1.0f}, {0.0f, 0.0f}, {kTableWidth, height});
+        Engine::RectTransform *row = Rect(world, parent, n.c_str(), {0.5f, 1.0f}, {0.0f, 0.0f}, {kTableWidth, height});
         Fill(row, sprites.button, kRowColor, true)->SetRaycastTarget(false);
         Engine::Transform *t = row->GetTransform();
 
         // the halo first, so it lies under the texts
-        Engine::Image *halo = Fill(Stretched(w, t, "Glow", -4.0f), sprites.button, kGlowColor, true);
+        Engine::Image *halo = Fill(Stretched(world, t, "Glow", -4.0f), sprites.button, kGlowColor, true);
         halo->SetRaycastTarget(false);
         auto *glow = row->GetGameObject()->AddComponent<UI::GlowEffect>();
         glow->SetGlow(halo, kGlowColor);
 
         UI::LeaderboardsEntry::Parts parts;
-        parts.rankingText = Cell(w, t, "Rank", kRank, height, 38.0f, true, TextAnchor::MiddleRight);
-        parts.rankingOrdinalText = Cell(w, t, "Ordinal", kOrdinal, height, 22.0f, true, TextAnchor::UpperLeft);
+        parts.rankingText = Cell(world, t, "Rank", kRank, height, 38.0f, true, TextAnchor::MiddleRight);
+        parts.rankingOrdinalText = Cell(world, t, "Ordinal", kOrdinal, height, 22.0f, true, TextAnchor::UpperLeft);
         parts.rankColors = {kGold, kSilver, kBronze};
-        parts.nicknameText = Cell(w, t, "Nickname", kName, height, 30.0f, false, TextAnchor::MiddleLeft);
+        parts.nicknameText = Cell(world, t, "Nickname", kName, height, 30.0f, false, TextAnchor::MiddleLeft);
         parts.nicknameText->SetHorizontalOverflow(Engine::HorizontalOverflow::Wrap);
         parts.nicknameText->SetRichText(false); // a nickname is shown as typed
         parts.nicknameText->SetEllipsis(true);  // on one line, "…" where it is too long
-        parts.killCountText = Cell(w, t, "Kills", kKills, height, 32.0f, true, TextAnchor::MiddleCenter);
-        parts.coinCountText = Cell(w, t, "Coins", kCoins, height, 32.0f, true, TextAnchor::MiddleCenter);
-        parts.rewardCoinText = Cell(w, t, "Reward", kReward, height, 32.0f, true, TextAnchor::MiddleCenter);
+        parts.killCountText = Cell(world, t, "Kills", kKills, height, 32.0f, true, TextAnchor::MiddleCenter);
+        parts.coinCountText = Cell(world, t, "Coins", kCoins, height, 32.0f, true, TextAnchor::MiddleCenter);
+        parts.rewardCoinText = Cell(world, t, "Reward", kReward, height, 32.0f, true, TextAnchor::MiddleCenter);
         // the suffix sits high beside the number
         parts.rankingOrdinalText->GetGameObject()->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
             {kOrdinal.x, -6.0f});
@@ -107,24 +107,24 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
                                                                    const IconAtlas *atlas,
                                                                    const Engine::AudioClip *clickSound,
                                                                    const Engine::Prefab *entryTemplate) {
-    return MakePrefab(name, atlas, [id, clickSound, entryTemplate](Engine::World &w, Engine::Transform *parent,
+    return MakePrefab(name, atlas, [id, clickSound, entryTemplate](Engine::World &world, Engine::Transform *parent,
                                                                    const std::string &n, const Sprites &sprites) {
-        Engine::GameObject *root = MakeCanvasRoot(w, parent, n, WindowLayouts::kWindowSortingOrder);
+        Engine::GameObject *root = MakeCanvasRoot(world, parent, n, WindowLayouts::kWindowSortingOrder);
         root->GetComponent<Engine::Canvas>()->SetEnabled(false); // hidden until the standings are shown
 
         // the dimmed screen takes every press, so nothing under the window reacts
-        Engine::RectTransform *background = Stretched(w, &root->GetTransform(), "Background");
+        Engine::RectTransform *background = Stretched(world, &root->GetTransform(), "Background");
         Fill(background, sprites.white, kDim, false);
-        Engine::RectTransform *panel = Rect(w, &root->GetTransform(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
+        Engine::RectTransform *panel = Rect(world, &root->GetTransform(), "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, kPanelSize);
         Fill(panel, sprites.panel, kPanelColor, true);
         Engine::Transform *p = panel->GetTransform();
 
-        Label(Rect(w, p, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {kPanelSize.x - 60.0f, 64.0f}), 46.0f, true)
+        Label(Rect(world, p, "Title", {0.5f, 1.0f}, {0.0f, -22.0f}, {kPanelSize.x - 60.0f, 64.0f}), 46.0f, true)
             ->SetText("Results");
 
-        Engine::RectTransform *headings = Rect(w, p, "Headings", {0.5f, 1.0f}, {0.0f, -92.0f}, {kTableWidth, 36.0f});
+        Engine::RectTransform *headings = Rect(world, p, "Headings", {0.5f, 1.0f}, {0.0f, -92.0f}, {kTableWidth, 36.0f});
         const auto heading = [&](const char *cell, Column column, const char *text, TextAnchor alignment) {
-            Engine::Text *label = Cell(w, headings->GetTransform(), cell, column, 36.0f, 22.0f, true, alignment);
+            Engine::Text *label = Cell(world, headings->GetTransform(), cell, column, 36.0f, 22.0f, true, alignment);
             label->SetText(text);
             label->SetColor(kMutedText);
         };
@@ -134,23 +134,23 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         heading("Coins", kCoins, "Coins", TextAnchor::MiddleCenter);
         heading("Reward", kReward, "Bonus", TextAnchor::MiddleCenter);
 
-        Engine::RectTransform *table = Rect(w, p, "Table", {0.5f, 1.0f}, {0.0f, -132.0f},
+        Engine::RectTransform *table = Rect(world, p, "Table", {0.5f, 1.0f}, {0.0f, -132.0f},
                                             {kTableWidth, kRowHeight * static_cast<float>(kShownRanks + 1)});
         auto *leaderboards = table->GetGameObject()->AddComponent<UI::Leaderboards>();
         leaderboards->SetMaxShowCount(kShownRanks);
         leaderboards->SetRowHeight(kRowHeight);
         if (entryTemplate)
-            leaderboards->SetLeaderboardsEntry(entryTemplate->Asset(w)->GetComponent<Pooling::PoolObject>());
+            leaderboards->SetLeaderboardsEntry(entryTemplate->Asset(world)->GetComponent<Pooling::PoolObject>());
         // under the table: the user's place under the "-" of an unranked row, and where the coins came from
         // the table moves it up under its last row
-        Engine::RectTransform *summary = Rect(w, table->GetTransform(), "Summary", {0.5f, 1.0f},
+        Engine::RectTransform *summary = Rect(world, table->GetTransform(), "Summary", {0.5f, 1.0f},
                                               {0.0f, -kRowHeight * static_cast<float>(kShownRanks + 1)},
                                               {kTableWidth, 40.0f});
-        Engine::Text *place = Cell(w, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f,
+        Engine::Text *place = Cell(world, summary->GetTransform(), "Place", {0.0f, kName.x + 4.0f}, 40.0f, 24.0f,
                                    true, TextAnchor::MiddleCenter);
         place->SetColor(kPlaceColor);
         Engine::Text *breakdown =
-            Cell(w, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
+            Cell(world, summary->GetTransform(), "Breakdown", {kName.x + 24.0f, kTableWidth - kName.x - 24.0f},
                  40.0f, 24.0f, false, TextAnchor::MiddleLeft);
         breakdown->SetColor(kMutedText);
         leaderboards->SetSummary(summary, place, breakdown);
@@ -158,10 +158,10 @@ std::unique_ptr<Engine::Prefab> PostGameLayout::MakePostGamePrefab(const std::st
         const glm::vec2 size{250.0f, 92.0f};
         const float y = 28.0f;
         UI::DefaultButton *quit =
-            MakeButton(w, p, "QuitButton", sprites, {0.5f, 0.0f}, {-290.0f, y}, size, "Quit", 34.0f, clickSound);
-        UI::DefaultButton *twice = MakeButton(w, p, "TwiceRewardButton", sprites, {0.5f, 0.0f}, {0.0f, y}, size,
+            MakeButton(world, p, "QuitButton", sprites, {0.5f, 0.0f}, {-290.0f, y}, size, "Quit", 34.0f, clickSound);
+        UI::DefaultButton *twice = MakeButton(world, p, "TwiceRewardButton", sprites, {0.5f, 0.0f}, {0.0f, y}, size,
                                               "2x Reward", 34.0f, clickSound, {0.78f, 0.50f, 0.10f, 1.0f});
-        UI::DefaultButton *retry = MakeButton(w, p, "RetryButton", sprites, {0.5f, 0.0f}, {290.0f, y}, size,
+        UI::DefaultButton *retry = MakeButton(world, p, "RetryButton", sprites, {0.5f, 0.0f}, {290.0f, y}, size,
                                               "Retry", 34.0f, clickSound, kPlayFaceColor);
 
         auto *window = root->AddComponent<Windows::PostGame>();

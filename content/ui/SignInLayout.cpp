@@ -1,6 +1,7 @@
 #include "content/ui/SignInLayout.h"
 
 #include "content/ui/IconAtlas.h"
+#include "content/ui/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 
 namespace Zindar::Content::Ui {
+
+using MenuWidgets::Picture;
 
 namespace {
 
@@ -51,14 +54,6 @@ Engine::Text *Label(Engine::RectTransform *rect, const char *text, float size, b
     label->SetEffect(Engine::Text::Effect::Shadow);
     label->SetRaycastTarget(false);
     return label;
-}
-
-Engine::Image *Picture(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color) {
-    auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(&sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 } // namespace

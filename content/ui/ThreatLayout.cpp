@@ -105,14 +105,6 @@ Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, 
     return rect;
 }
 
-Engine::Image *Picture(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color) {
-    auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
-    image->SetSprite(&sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 } // namespace
 
 ThreatLayout::ThreatLayout()

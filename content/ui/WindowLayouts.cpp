@@ -71,6 +71,23 @@ struct WindowTree {
     Engine::Transform *panel = nullptr;
 };
 
+// The window component on the tree's root, with its pool identifier and the
+// background it fits to the screen.
+template <typename Window> Window *AddWindow(const WindowTree &tree, int id) {
+    auto *window = tree.root->AddComponent<Window>();
+    window->SetId(id);
+    window->SetBackground(tree.background);
+    return window;
+}
+
+// A nickname window hears its field's edits and submit and its confirm button.
+template <typename Window>
+void WireNicknameParts(Window *window, Engine::InputField *field, UI::DefaultButton *confirm) {
+    field->OnValueChanged().Subscribe(window, &Window::OnNicknameFieldChanged);
+    field->OnSubmit().Subscribe(window, &Window::OnNicknameFieldSubmitted);
+    confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Window::OnConfirmButtonClicked);
+}
+
 // `opaque`: a window that comes up over another one hides it fully, or the
 // two texts would read through each other.
 WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const std::string &name,
@@ -199,8 +216,8 @@ template <typename Build>
 std::unique_ptr<Engine::Prefab> MakePrefab(const std::string &name, const IconAtlas *atlas, Build build) {
     SharedSprites sprites = std::make_shared<const WindowSprites>(atlas);
     return std::make_unique<Engine::Prefab>(
-        name, [name, sprites, build](Engine::World &w, Engine::Transform *parent) {
-            return build(w, parent, name, *sprites);
+        name, [name, sprites, build](Engine::World &world, Engine::Transform *parent) {
+            return build(world, parent, name, *sprites);
         });
 }
 
@@ -211,22 +228,20 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
                                                                  const Engine::AudioClip *clickSound) {
     return MakePrefab(
         name, atlas,
-        [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+        [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
             const glm::vec2 panelSize{780.0f, 460.0f};
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "", true);
+            WindowTree tree = MakeWindowTree(world, parent, n, sprites, panelSize, "", true);
             Engine::Text *title = tree.panel->Find("Title")->GetGameObject()->GetComponent<Engine::Text>();
             Engine::Text *message =
-                Label(Centred(w, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);
+                Label(Centred(world, tree.panel, "Message", {0.0f, 20.0f}, {680.0f, 200.0f}), 30.0f, false);
             message->SetRichText(true);
             const float buttonsY = -panelSize.y * 0.5f + 80.0f;
-            UI::DefaultButton *left = MakeButton(w, tree.panel, "LeftButton", sprites, {-160.0f, buttonsY},
+            UI::DefaultButton *left = MakeButton(world, tree.panel, "LeftButton", sprites, {-160.0f, buttonsY},
                                                  kButtonSize, "Ok", clickSound);
-            UI::DefaultButton *right = MakeButton(w, tree.panel, "RightButton", sprites, {160.0f, buttonsY},
+            UI::DefaultButton *right = MakeButton(world, tree.panel, "RightButton", sprites, {160.0f, buttonsY},
                                                   kButtonSize, "", clickSound);
-            auto *window = tree.root->AddComponent<Windows::Generic>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::Generic>(tree, id);
             window->SetParts(left, right, title, message);
             return tree.root;
         });
@@ -236,20 +251,18 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string
                                                                const IconAtlas *atlas,
                                                                const Engine::AudioClip *clickSound) {
     return MakePrefab(name, atlas,
-                      [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+                      [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
                                        const WindowSprites &sprites) {
-                          WindowTree tree = MakeWindowTree(w, parent, n, sprites, {560.0f, 540.0f}, "Paused");
+                          WindowTree tree = MakeWindowTree(world, parent, n, sprites, {560.0f, 540.0f}, "Paused");
                           const glm::vec2 size{380.0f, 96.0f};
-                          UI::DefaultButton *resume = MakeButton(w, tree.panel, "ResumeButton", sprites,
+                          UI::DefaultButton *resume = MakeButton(world, tree.panel, "ResumeButton", sprites,
                                                                  {0.0f, 100.0f}, size, "Resume", clickSound);
                           UI::DefaultButton *settings =
-                              MakeButton(w, tree.panel, "SettingsButton", sprites, {0.0f, -15.0f}, size,
+                              MakeButton(world, tree.panel, "SettingsButton", sprites, {0.0f, -15.0f}, size,
                                          "Settings", clickSound);
-                          UI::DefaultButton *quit = MakeButton(w, tree.panel, "QuitButton", sprites,
+                          UI::DefaultButton *quit = MakeButton(world, tree.panel, "QuitButton", sprites,
                                                                {0.0f, -130.0f}, size, "Quit", clickSound);
-                          auto *window = tree.root->AddComponent<Windows::Pause>();
-                          window->SetId(id);
-                          window->SetBackground(tree.background);
+                          auto *window = AddWindow<Windows::Pause>(tree, id);
                           window->SetSettingsButton(settings->GetGameObject());
                           window->SetNeighbourButtons(resume->GetComponent<Engine::RectTransform>(),
                                                       quit->GetComponent<Engine::RectTransform>());
@@ -268,46 +281,44 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::str
                                                                   const Engine::AudioClip *clickSound) {
     return MakePrefab(
         name, atlas,
-        [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+        [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
             const glm::vec2 panelSize{900.0f, 570.0f}; // clear of the banner at the top of a 16:9 screen
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, panelSize, "Settings");
+            WindowTree tree = MakeWindowTree(world, parent, n, sprites, panelSize, "Settings");
             // sized by the screen's height, so on wide screens too it stays clear of the banner
             tree.root->GetComponent<Engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
             // opened over the pause window: nothing of that one may show through
             Engine::RectTransform *backing =
-                Centred(w, tree.background->GetTransform(), "Backing", {0.0f, 0.0f}, panelSize - glm::vec2(24.0f));
+                Centred(world, tree.background->GetTransform(), "Backing", {0.0f, 0.0f}, panelSize - glm::vec2(24.0f));
             Fill(backing, sprites.white, glm::vec4(glm::vec3(kWindowPanelColor), 1.0f), false)->SetRaycastTarget(false);
-            UI::AudioControl *music = MakeChannelRow(w, tree.panel, "Music", "Music", sprites, 140.0f);
-            UI::AudioControl *effects = MakeChannelRow(w, tree.panel, "Effects", "Effects", sprites, 60.0f);
+            UI::AudioControl *music = MakeChannelRow(world, tree.panel, "Music", "Music", sprites, 140.0f);
+            UI::AudioControl *effects = MakeChannelRow(world, tree.panel, "Effects", "Effects", sprites, 60.0f);
 
-            Engine::RectTransform *graphics = Centred(w, tree.panel, "Graphics", {0.0f, 0.0f}, {0.0f, 0.0f});
-            RowLabel(w, graphics->GetTransform(), "QualityLabel", "Quality", -20.0f);
-            Engine::Slider *quality = MakeSlider(w, graphics->GetTransform(), "Quality", sprites, {70.0f, -20.0f}, 280.0f);
+            Engine::RectTransform *graphics = Centred(world, tree.panel, "Graphics", {0.0f, 0.0f}, {0.0f, 0.0f});
+            RowLabel(world, graphics->GetTransform(), "QualityLabel", "Quality", -20.0f);
+            Engine::Slider *quality = MakeSlider(world, graphics->GetTransform(), "Quality", sprites, {70.0f, -20.0f}, 280.0f);
             quality->SetWholeNumbers(true);
             quality->SetMinValue(0.0f);
             quality->SetMaxValue(static_cast<float>(Engine::QualitySettings::kLevelCount - 1));
             quality->SetValueWithoutNotify(static_cast<float>(Engine::QualitySettings::kDefaultLevel));
             Engine::Text *levelName =
-                Label(Centred(w, graphics->GetTransform(), "LevelName", {310.0f, -20.0f}, {180.0f, 60.0f}), 30.0f,
+                Label(Centred(world, graphics->GetTransform(), "LevelName", {310.0f, -20.0f}, {180.0f, 60.0f}), 30.0f,
                       true, Engine::TextAnchor::MiddleLeft);
             levelName->SetColor(kBorderColor);
             levelName->SetText(Engine::QualitySettings::Preset(Engine::QualitySettings::kDefaultLevel).name);
-            RowLabel(w, graphics->GetTransform(), "PostProcessLabel", "Post-processing", -100.0f);
-            Engine::Toggle *post = MakeToggle(w, graphics->GetTransform(), "PostProcessing", sprites, {-40.0f, -100.0f});
+            RowLabel(world, graphics->GetTransform(), "PostProcessLabel", "Post-processing", -100.0f);
+            Engine::Toggle *post = MakeToggle(world, graphics->GetTransform(), "PostProcessing", sprites, {-40.0f, -100.0f});
             auto *graphic = graphics->GetGameObject()->AddComponent<UI::GraphicControl>();
             graphic->SetParts(quality, post, levelName);
             quality->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnQualityValueChanged);
             post->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnPostProcessValueChanged);
 
             const float buttonsY = -panelSize.y * 0.5f + 70.0f;
-            UI::DefaultButton *privacy = MakeButton(w, tree.panel, "PrivacyPolicyButton", sprites, {-170.0f, buttonsY},
+            UI::DefaultButton *privacy = MakeButton(world, tree.panel, "PrivacyPolicyButton", sprites, {-170.0f, buttonsY},
                                                     {320.0f, 88.0f}, "Privacy Policy", clickSound);
-            UI::DefaultButton *close = MakeButton(w, tree.panel, "CloseButton", sprites, {170.0f, buttonsY},
+            UI::DefaultButton *close = MakeButton(world, tree.panel, "CloseButton", sprites, {170.0f, buttonsY},
                                                   {320.0f, 88.0f}, "Close", clickSound);
-            auto *window = tree.root->AddComponent<Windows::Settings>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::Settings>(tree, id);
             window->SetControls(music, effects, graphic);
             privacy->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::Settings::OnPrivacyPolicyButtonClicked);
@@ -321,20 +332,15 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeInputNicknamePrefab(const std
                                                                        const Engine::AudioClip *clickSound) {
     return MakePrefab(
         name, atlas,
-        [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+        [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname", true);
-            Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
-            UI::DefaultButton *confirm = MakeButton(w, tree.panel, "ConfirmButton", sprites, {0.0f, -130.0f},
+            WindowTree tree = MakeWindowTree(world, parent, n, sprites, {760.0f, 420.0f}, "Enter your nickname", true);
+            Engine::InputField *field = MakeNicknameField(world, tree.panel, sprites, {0.0f, 20.0f});
+            UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites, {0.0f, -130.0f},
                                                     kButtonSize, "Confirm", clickSound);
-            auto *window = tree.root->AddComponent<Windows::InputNickname>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
+            auto *window = AddWindow<Windows::InputNickname>(tree, id);
             window->SetParts(field, confirm);
-            field->OnValueChanged().Subscribe(window, &Windows::InputNickname::OnNicknameFieldChanged);
-            field->OnSubmit().Subscribe(window, &Windows::InputNickname::OnNicknameFieldSubmitted);
-            confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                window, &Windows::InputNickname::OnConfirmButtonClicked);
+            WireNicknameParts(window, field, confirm);
             return tree.root;
         });
 }
@@ -344,22 +350,17 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
                                                                       const Engine::AudioClip *clickSound) {
     return MakePrefab(
         name, atlas,
-        [id, clickSound](Engine::World &w, Engine::Transform *parent, const std::string &n,
+        [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
                          const WindowSprites &sprites) {
-            WindowTree tree = MakeWindowTree(w, parent, n, sprites, {760.0f, 420.0f}, "Change nickname", true);
-            Engine::InputField *field = MakeNicknameField(w, tree.panel, sprites, {0.0f, 20.0f});
-            UI::DefaultButton *cancel = MakeButton(w, tree.panel, "CancelButton", sprites, {-160.0f, -130.0f},
+            WindowTree tree = MakeWindowTree(world, parent, n, sprites, {760.0f, 420.0f}, "Change nickname", true);
+            Engine::InputField *field = MakeNicknameField(world, tree.panel, sprites, {0.0f, 20.0f});
+            UI::DefaultButton *cancel = MakeButton(world, tree.panel, "CancelButton", sprites, {-160.0f, -130.0f},
                                                    kButtonSize, "Cancel", clickSound);
-            UI::DefaultButton *confirm = MakeButton(w, tree.panel, "ConfirmButton", sprites,
+            UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites,
                                                     {160.0f, -130.0f}, kButtonSize, "Confirm", clickSound);
-            auto *window = tree.root->AddComponent<Windows::EditNickname>();
-            window->SetId(id);
-            window->SetBackground(tree.background);
-            window->SetParts(confirm, field);
-            field->OnValueChanged().Subscribe(window, &Windows::EditNickname::OnNicknameFieldChanged);
-            field->OnSubmit().Subscribe(window, &Windows::EditNickname::OnNicknameFieldSubmitted);
-            confirm->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                window, &Windows::EditNickname::OnConfirmButtonClicked);
+            auto *window = AddWindow<Windows::EditNickname>(tree, id);
+            window->SetParts(field, confirm);
+            WireNicknameParts(window, field, confirm);
             // leaving without a change
             cancel->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 static_cast<Windows::Window *>(window), &Windows::Window::Hide);
@@ -371,13 +372,13 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeBusyIndicatorPrefab(const std
                                                                        const IconAtlas *atlas) {
     return MakePrefab(
         name, atlas,
-        [](Engine::World &w, Engine::Transform *parent, const std::string &n, const WindowSprites &sprites) {
-            Engine::GameObject *root = MakeCanvasRoot(w, parent, n, kBusySortingOrder);
+        [](Engine::World &world, Engine::Transform *parent, const std::string &n, const WindowSprites &sprites) {
+            Engine::GameObject *root = MakeCanvasRoot(world, parent, n, kBusySortingOrder);
             // the block takes every press while the game is busy
-            Fill(Stretched(w, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f},
+            Fill(Stretched(world, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f},
                  false);
             Engine::RectTransform *ringRect =
-                Centred(w, &root->GetTransform(), "Ring", {0.0f, 0.0f}, {128.0f, 128.0f});
+                Centred(world, &root->GetTransform(), "Ring", {0.0f, 0.0f}, {128.0f, 128.0f});
             Engine::Image *ring = Fill(ringRect, sprites.ring, kBorderColor, false);
             ring->SetRaycastTarget(false);
             // three quarters of the ring, so its turning shows

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -15,7 +16,9 @@ namespace Engine {
 
 namespace {
 
-AudioDevice *g_current = nullptr;
+// OpenAL's current context is the process's: one device open at a time,
+// whichever world it serves.
+AudioDevice *g_open = nullptr;
 std::uint32_t g_lastEpoch = 0;
 
 const char *AlErrorName(ALenum error) {
@@ -54,7 +57,7 @@ struct AudioDevice::Backend {
 // ---- opening and closing
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    if (g_current) {
+    if (g_open) {
         assert(!"an audio device is already open");
         Log::Error("AudioDevice: a device is already open; close it before opening another");
         return nullptr;
@@ -84,7 +87,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
-    if (g_current) {
+    if (g_open) {
         assert(!"an audio device is already open");
         Log::Error("AudioDevice: a device is already open; close it before opening another");
         return nullptr;
@@ -137,8 +140,10 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopbackAs(Kind kind, int sampleRa
 }
 
 AudioDevice::AudioDevice(Kind kind, std::unique_ptr<Backend> backend, int sampleRate)
-    : _kind(kind), _backend(std::move(backend)), _sampleRate(sampleRate), _epoch(++g_lastEpoch) {
-    g_current = this;
+    : _kind(kind), _backend(std::move(backend)), _sampleRate(sampleRate), _epoch(++g_lastEpoch),
+      _home(World::CurrentOrNull()) {
+    g_open = this;
+    World::Local<Registration>().current = this;
     alGetError();
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     alDopplerFactor(0.0f); // sources carry no velocity; speed is heard through pitch
@@ -168,10 +173,18 @@ AudioDevice::~AudioDevice() {
     for (const auto &[clip, buffer] : _buffers)
         if (buffer) alDeleteBuffers(1, &buffer);
     _backend.reset();
-    if (g_current == this) g_current = nullptr;
+    if (g_open == this) g_open = nullptr;
+    if (WorldLocals *locals = World::LocalsOfInternal(_home)) {
+        Registration &registration = locals->Get<Registration>();
+        if (registration.current == this) registration.current = nullptr;
+    }
 }
 
-AudioDevice *AudioDevice::Current() { return g_current; }
+AudioDevice *AudioDevice::Current() {
+    // a device opened before any world serves every world that has none of its own
+    if (AudioDevice *own = World::Local<Registration>().current) return own;
+    return World::LocalsOfInternal(nullptr)->Get<Registration>().current;
+}
 
 // ---- mixing
 

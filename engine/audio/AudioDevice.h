@@ -12,6 +12,7 @@
 namespace Engine {
 
 class AudioClip;
+class World;
 
 // The one OpenAL output. Only the windowed game opens it; headless runs and
 // ordinary tests never do, and sources and listeners then keep their
@@ -36,7 +37,7 @@ public:
     static std::unique_ptr<AudioDevice> Open();
     // Null, with a log line, when ALC_SOFT_loopback is missing.
     static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate = kDefaultSampleRate);
-    static AudioDevice *Current(); // the open device, or null
+    static AudioDevice *Current(); // the open device of the active world (the one it was opened in), or null
 
     AudioDevice(const AudioDevice &) = delete;
     AudioDevice &operator=(const AudioDevice &) = delete;
@@ -78,10 +79,15 @@ private:
     unsigned Upload(const AudioClip &clip);
     void ReclaimFinished();
 
+    struct Registration {
+        AudioDevice *current = nullptr;
+    };
+
     Kind _kind;
     std::unique_ptr<Backend> _backend;
     int _sampleRate;
     std::uint32_t _epoch;
+    World *_home; // the world it was opened in; null: before any world
     bool _float32Buffers = false;
     bool _warnedVoicesBusy = false;
     std::vector<unsigned> _voiceSources;

@@ -2,22 +2,37 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include <AL/al.h>
 
 namespace Engine {
 
+namespace {
+
+// the listener a world is heard through
+struct Heard {
+    AudioListener *listener = nullptr;
+};
+
+} // namespace
+
+AudioListener *AudioListener::Active() { return World::Local<Heard>().listener; }
+
+bool AudioListener::IsActive() const { return GetWorld().Own<Heard>().listener == this; }
+
 void AudioListener::OnEnable() {
-    _active = this;
+    GetWorld().Own<Heard>().listener = this;
     Apply();
 }
 
 void AudioListener::OnDisable() {
-    if (_active == this) _active = nullptr;
+    AudioListener *&heard = GetWorld().Own<Heard>().listener;
+    if (heard == this) heard = nullptr;
 }
 
 void AudioListener::LateUpdate() {
-    if (_active == this) Apply();
+    if (IsActive()) Apply();
 }
 
 void AudioListener::Apply() const {

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/World.h"
+
 #include <cmath>
 
 namespace Engine {
@@ -15,26 +17,29 @@ std::uint64_t SplitMix(std::uint64_t &x) {
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+std::uint64_t *Words() { return World::Local<Random::State>().words; }
+
 } // namespace
 
 // Our own generator and our own mapping to ranges: the standard distributions
 // differ between library versions, and runs must replay byte for byte.
-std::uint64_t Random::_state[2] = {0x9E3779B97F4A7C15ull, 0xD1B54A32D192ED03ull};
 
 void Random::Seed(std::uint64_t seed) {
+    std::uint64_t *state = Words();
     std::uint64_t x = seed;
-    _state[0] = SplitMix(x);
-    _state[1] = SplitMix(x);
+    state[0] = SplitMix(x);
+    state[1] = SplitMix(x);
 }
 
 std::uint32_t Random::NextUInt() {
     // xoroshiro128+
-    const std::uint64_t s0 = _state[0];
-    std::uint64_t s1 = _state[1];
+    std::uint64_t *state = Words();
+    const std::uint64_t s0 = state[0];
+    std::uint64_t s1 = state[1];
     const std::uint64_t result = s0 + s1;
     s1 ^= s0;
-    _state[0] = Rotl(s0, 24) ^ s1 ^ (s1 << 16);
-    _state[1] = Rotl(s1, 37);
+    state[0] = Rotl(s0, 24) ^ s1 ^ (s1 << 16);
+    state[1] = Rotl(s1, 37);
     return static_cast<std::uint32_t>(result >> 32);
 }
 

@@ -6,9 +6,11 @@
 
 namespace Engine {
 
-// The one process-wide random source. Every random draw of the game goes
-// through it, so a headless run with a seed is reproducible. Works before any
-// world exists; seed 0 until Seed is called.
+// The game's random source. Every random draw of the game goes through it, so
+// a headless run with a seed is reproducible. Each world draws from a stream
+// of its own (the active world's answers); before any world exists the
+// thread's own stream serves, seed 0 until Seed is called, and a world made
+// afterwards carries that stream on.
 class Random {
 public:
     static void Seed(std::uint64_t seed);
@@ -29,8 +31,11 @@ public:
     // Raw 32 random bits.
     static std::uint32_t NextUInt();
 
-private:
-    static std::uint64_t _state[2];
+    // The stream's whole state, kept per world.
+    struct State {
+        static constexpr bool kCarriedAcrossWorlds = true;
+        std::uint64_t words[2] = {0x9E3779B97F4A7C15ull, 0xD1B54A32D192ED03ull};
+    };
 };
 
 } // namespace Engine

@@ -9,12 +9,25 @@
 namespace Engine {
 
 namespace {
-World *g_current = nullptr;
+// Per thread, so two threads never see each other's world; the tournament's
+// workers are processes anyway.
+thread_local World *t_active = nullptr;
+thread_local std::vector<const World *> t_alive; // a few at most
+
+// What facades reach with no world active; a world takes its carried settings
+// over when it is made and hands them back when it ends.
+WorldLocals &ThreadLocals() {
+    thread_local WorldLocals locals;
+    return locals;
+}
+
 constexpr float kWaitTolerance = 1e-5f; // float sums of frame times land a hair short
 } // namespace
 
 World::World() : _scenes(*this) {
-    g_current = this;
+    _locals.CarryFrom(ThreadLocals());
+    t_alive.push_back(this);
+    t_active = this;
     // Routine slots are made up front: a crowded match runs hundreds of
     // deferred actions at once, and a slot made mid-match would allocate.
     _routines.reserve(kInitialRoutineSlots);
@@ -27,9 +40,29 @@ World::World() : _scenes(*this) {
 }
 
 World::~World() {
+    // the objects end with their own world active, whichever one was
+    World *const previous = t_active;
+    t_active = this;
     EndEveryObject();
     _routines.clear();
-    if (g_current == this) g_current = nullptr;
+    ThreadLocals().CarryFrom(_locals);
+    t_alive.erase(std::remove(t_alive.begin(), t_alive.end(), this), t_alive.end());
+    t_active = previous == this || !IsAlive(previous) ? nullptr : previous;
+}
+
+World::Activation::Activation(World &world) : _previous(t_active) { t_active = &world; }
+
+World::Activation::~Activation() { t_active = IsAlive(_previous) ? _previous : nullptr; }
+
+bool World::IsAlive(const World *world) {
+    return world && std::find(t_alive.begin(), t_alive.end(), world) != t_alive.end();
+}
+
+WorldLocals &World::ActiveLocalsInternal() { return t_active ? t_active->_locals : ThreadLocals(); }
+
+WorldLocals *World::LocalsOfInternal(World *home) {
+    if (!home) return &ThreadLocals();
+    return IsAlive(home) ? &home->_locals : nullptr;
 }
 
 void World::MakeTemplateRoot() {
@@ -43,6 +76,7 @@ void World::MakeTemplateRoot() {
 }
 
 void World::DestroyAllObjects() {
+    const Activation active(*this);
     EndEveryObject();
     MakeTemplateRoot();
 }
@@ -63,11 +97,11 @@ void World::EndEveryObject() {
 }
 
 World &World::Current() {
-    assert(g_current && "no world exists");
-    return *g_current;
+    assert(t_active && "no world is active");
+    return *t_active;
 }
 
-World *World::CurrentOrNull() { return g_current; }
+World *World::CurrentOrNull() { return t_active; }
 
 // ---------------------------------------------------------------- objects
 
@@ -160,6 +194,7 @@ void World::ReparentInternal(GameObject &object, Transform *parent) {
 // ---------------------------------------------------------------- lifecycle
 
 void World::RegisterComponentInternal(Behaviour &component) {
+    const Activation active(*this); // its Awake may come now and reach for the managers
     const std::uint32_t callbacks = component._callbacks;
     if (callbacks & Behaviour::kFixedUpdate) _fixedUpdaters.push_back(&component);
     if (callbacks & Behaviour::kUpdate) _updaters.push_back(&component);
@@ -196,6 +231,7 @@ void World::DisableComponentInternal(Behaviour &c) {
 }
 
 void World::PropagateActivationInternal(GameObject &object, bool active) {
+    const Activation activation(*this);
     object._activeInHierarchy = active;
     if (!object._pendingActivation) {
         for (std::size_t i = 0; i < object._components.size(); ++i) {
@@ -221,6 +257,7 @@ void World::PropagateActivationInternal(GameObject &object, bool active) {
 
 void World::EndConstructionInternal() {
     if (--_constructionDepth > 0) return;
+    const Activation active(*this);
     // Objects made inside one scope wake in creation order, parents first.
     // Callbacks may build more objects, so work on a list of our own.
     std::vector<GameObject *> built;
@@ -253,6 +290,7 @@ void World::FlushStarts() {
 // ---------------------------------------------------------------- frames
 
 void World::Tick(float realDeltaSeconds) {
+    const Activation active(*this);
     if (realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
     ++_frameCount;
     _unscaledDeltaTime = realDeltaSeconds;
@@ -314,6 +352,7 @@ std::size_t World::RunningRoutineCount() const {
 }
 
 void World::RunFrames(int count, float realDeltaSeconds) {
+    const Activation active(*this);
     for (int i = 0; i < count; ++i) Tick(realDeltaSeconds);
 }
 
@@ -494,6 +533,7 @@ void World::DestroyPending() {
 
 void World::DestroyImmediateInternal(GameObject &object) {
     if (object._destroyed) return;
+    const Activation active(*this);
     // Disable callbacks for the whole tree first, then destruction callbacks.
     if (object._activeInHierarchy && object._activeSelf) object.SetActive(false);
     DestroyTree(object);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WorldLocals.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,9 +42,39 @@ public:
     World &operator=(const World &) = delete;
     ~World();
 
-    // The world the static facades (Time) answer for: the last one created.
+    // The world the static facades (Time, Random, the managers) answer for on
+    // this thread: the last one created, or the one an Activation, Tick,
+    // RunFrames or RunSeconds has made active. None once the active world ends.
     static World &Current();
     static World *CurrentOrNull();
+
+    // Makes a world the active one for a scope, then restores the one before
+    // (unless that one has ended meanwhile).
+    class Activation {
+    public:
+        explicit Activation(World &world);
+        ~Activation();
+        Activation(const Activation &) = delete;
+        Activation &operator=(const Activation &) = delete;
+
+    private:
+        World *_previous;
+    };
+
+    // ---- state of the world's own
+    // The active world's state object of type T, or the thread's own when no
+    // world is active (so facades work before any world exists).
+    template <typename T> static T &Local() { return ActiveLocalsInternal().Get<T>(); }
+    // This world's state object of type T, whether it is active or not.
+    template <typename T> T &Own() { return _locals.Get<T>(); }
+    // True while `world` exists on this thread; for owners that may outlive
+    // the world they registered on.
+    static bool IsAlive(const World *world);
+    // Where facades look: the active world's store, else the thread's own.
+    static WorldLocals &ActiveLocalsInternal();
+    // The store of `home`, the thread's own for null, null once `home` ended:
+    // where an owner that registered while `home` was active unregisters.
+    static WorldLocals *LocalsOfInternal(World *home);
 
     // ---- objects
     // A null parent makes a root of the scene under construction, else of the
@@ -170,6 +201,7 @@ private:
     void SetSceneRecursive(GameObject &object, Scene *scene);
     static void RemoveFrom(std::vector<GameObject *> &list, GameObject *object);
 
+    WorldLocals _locals; // first in, last out: objects reach it while they end
     SceneManager _scenes;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::uint64_t _nextSerial = 1;

@@ -1,5 +1,7 @@
 #include "engine/files/DataFolder.h"
 
+#include "engine/core/World.h"
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -25,10 +27,13 @@ std::string Home() {
     return {};
 }
 
-std::string &CurrentSetting() {
-    static std::string dir;
-    return dir;
-}
+// what a world keeps of the folder it was pointed at
+struct Setting {
+    static constexpr bool kCarriedAcrossWorlds = true;
+    std::string dir;
+};
+
+std::string &CurrentSetting() { return World::Local<Setting>().dir; }
 
 } // namespace
 

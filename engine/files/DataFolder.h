@@ -5,9 +5,11 @@
 namespace Engine {
 
 // The folder of the player's files (save data, preferences), kept across
-// runs. One folder serves the whole process: the command line may point it
-// elsewhere (--data-dir) before the game starts; otherwise it is the user's
-// data folder. It is made when first written to, not when it is named.
+// runs. One folder serves a world (the active world's answers; before any
+// world, the thread's own, which a world made afterwards carries on): the
+// command line may point it elsewhere (--data-dir) before the game starts;
+// otherwise it is the user's data folder. It is made when first written to,
+// not when it is named.
 class DataFolder {
 public:
     // $XDG_DATA_HOME/zindar when XDG_DATA_HOME is an absolute path, else

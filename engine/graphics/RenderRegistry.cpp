@@ -1,5 +1,7 @@
 #include "engine/graphics/RenderRegistry.h"
 
+#include "engine/core/World.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -20,10 +22,7 @@ template <typename T> void RemoveKeepingOrder(std::vector<T *> &list, T *item) {
 
 } // namespace
 
-RenderRegistry &RenderRegistry::Instance() {
-    static RenderRegistry registry;
-    return registry;
-}
+RenderRegistry &RenderRegistry::Instance() { return World::Local<RenderRegistry>(); }
 
 void RenderRegistry::AddInternal(MeshRenderer *renderer) {
     AddOnce(Instance()._meshRenderers, renderer);

@@ -11,9 +11,10 @@ class PostProcessStack;
 class TrailRenderer;
 class World;
 
-// The enabled cameras, mesh, particle and trail renderers of every world, in enabling order,
-// so a renderer walks what it draws without searching the scene. Components
-// add themselves in OnEnable and leave in OnDisable.
+// The enabled cameras, mesh, particle and trail renderers of a world, in
+// enabling order, so a renderer walks what it draws without searching the
+// scene. Components add themselves in OnEnable and leave in OnDisable, with
+// their world active; the lists read are the active world's.
 class RenderRegistry {
 public:
     static void AddInternal(MeshRenderer *renderer);

@@ -5,12 +5,13 @@ namespace Engine {
 class InputBackend;
 class InputState;
 
-// The engine's one input state, and switches that game code sets; the device
-// backends read them.
+// The active world's input state, and switches that game code sets; the
+// device backends read them. Each world keeps its own; before any world the
+// thread's own serves, and a world made afterwards carries it on.
 class Input {
 public:
-    static void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; }
-    static bool MultiTouchEnabled() { return _multiTouchEnabled; }
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
 
     // What the devices reported this frame.
     static const InputState &State();
@@ -19,9 +20,6 @@ public:
     // The window module reports its size in pixels (pointer positions are
     // read against it).
     static void SetWindowSizeInternal(int width, int height);
-
-private:
-    static inline bool _multiTouchEnabled = false;
 };
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlVertexArray.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/fx/ParticleRenderer.h"
@@ -79,9 +80,7 @@ GLRenderer::~GLRenderer() {
     glDeleteTextures(1, &_shadowMap);
     glDeleteTextures(1, &_whiteTexture);
     glDeleteVertexArrays(1, &_emptyVao);
-    glDeleteVertexArrays(1, &_particleVao);
-    glDeleteBuffers(1, &_particleVbo);
-    glDeleteBuffers(1, &_particleIbo);
+    DeleteVertexArray(_particleVao, _particleVbo, &_particleIbo);
     _trailBatch.Release();
     _debug.Release();
     _ui.Release();
@@ -97,7 +96,7 @@ bool GLRenderer::Initialise() {
     // a mesh first seen mid-match (a wreck, a rare pickup) is tracked without growing the list
     _handles.reserve(kExpectedDeviceObjects);
     // the flashes variant: the same source with the point-light loop compiled in
-    std::string withFlashes = GlShaders::kLitFragment;
+    std::string withFlashes(GlShaders::kLitFragment);
     withFlashes.insert(withFlashes.find('\n') + 1, "#define POINT_LIGHTS\n");
     if (!_litVariants[0].Build("lit", GlShaders::kLitVertex, GlShaders::kLitFragment) ||
         !_litVariants[1].Build("lit with flashes", GlShaders::kLitVertex, withFlashes.c_str()) ||
@@ -166,21 +165,9 @@ bool GLRenderer::Initialise() {
     _depthLightViewProjection = _depth.Uniform("uLightViewProjection");
 
     glGenVertexArrays(1, &_emptyVao);
-    glGenVertexArrays(1, &_particleVao);
-    glGenBuffers(1, &_particleVbo);
-    glGenBuffers(1, &_particleIbo);
-    glBindVertexArray(_particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _particleIbo);
-    const GLsizei particleStride = kFloatsPerParticleVertex * sizeof(float);
-    const int particleSizes[3] = {3, 4, 2};
-    std::size_t particleOffset = 0;
-    for (GLuint attribute = 0; attribute < 3; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, particleSizes[attribute], GL_FLOAT, GL_FALSE, particleStride,
-                              reinterpret_cast<const void *>(particleOffset * sizeof(float)));
-        particleOffset += static_cast<std::size_t>(particleSizes[attribute]);
-    }
+    CreateVertexArray(_particleVao, _particleVbo, &_particleIbo);
+    SetFloatAttributes({3, 4, 2});
+    static_assert(kFloatsPerParticleVertex == 3 + 4 + 2);
     glBindVertexArray(0);
     glGenTextures(1, &_whiteTexture);
     glBindTexture(GL_TEXTURE_2D, _whiteTexture);
@@ -311,8 +298,7 @@ bool GLRenderer::BindMesh(const Mesh &mesh) {
     if (gpu.IsUploaded() && gpu.OwnerInternal() != this)
         return false;
     if (!gpu.IsUploaded()) {
-        glGenVertexArrays(1, &gpu.ids[0]);
-        glGenBuffers(2, &gpu.ids[1]);
+        CreateVertexArray(gpu.ids[0], gpu.ids[1], &gpu.ids[2]);
         gpu.ids[kKindSlot] = kMeshHandle;
         Track(gpu);
     }
@@ -340,15 +326,8 @@ bool GLRenderer::BindMesh(const Mesh &mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[4] = {3, 3, 4, 2};
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 4; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void *>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
+    SetFloatAttributes({3, 3, 4, 2});
+    static_assert(kFloatsPerVertex == 3 + 3 + 4 + 2);
     gpu.ids[3] = static_cast<std::uint32_t>(mesh.Indices().size());
     gpu.version = mesh.Version();
     return true;
@@ -939,10 +918,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             else
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glBindVertexArray(_particleVao);
-            glBindBuffer(GL_ARRAY_BUFFER, _particleVbo);
-            glBufferSubData(GL_ARRAY_BUFFER, 0,
-                            static_cast<GLsizeiptr>(count * 4 * kFloatsPerParticleVertex * sizeof(float)),
-                            _particleScratch.data());
+            UpdateVertexBuffer(_particleVbo, _particleScratch.data(), count * 4 * kFloatsPerParticleVertex);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
             ++_drawCalls;
             _particlesLeft -= static_cast<int>(count);

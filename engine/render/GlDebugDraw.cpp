@@ -1,7 +1,9 @@
 #include "engine/render/GlDebugDraw.h"
 
 #include "engine/render/DebugFont.h"
+#include "engine/render/GlQuadBuffer.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlVertexArray.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,21 +18,6 @@ constexpr int kFloatsPerLineVertex = 7; // position 3, colour 4
 constexpr int kFloatsPerTextVertex = 8; // pixel 2, uv 2, colour 4
 constexpr int kQuadsPerGlyph = 2;       // its shadow, then itself
 constexpr int kMaxScale = 16;
-
-void SetAttributes(std::initializer_list<int> sizes) {
-    int stride = 0;
-    for (int size : sizes)
-        stride += size;
-    GLuint attribute = 0;
-    std::size_t offset = 0;
-    for (int size : sizes) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute++, size, GL_FLOAT, GL_FALSE,
-                              stride * static_cast<GLsizei>(sizeof(float)),
-                              reinterpret_cast<const void *>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(size);
-    }
-}
 
 } // namespace
 
@@ -51,32 +38,20 @@ bool GlDebugDraw::Initialise(int maxLines, int maxGlyphs) {
     _textVertices.reserve(static_cast<std::size_t>(_maxGlyphs) * kQuadsPerGlyph * 4 * kFloatsPerTextVertex);
 
     // the buffers hold the full capacity from the start: a frame only updates them
-    glGenVertexArrays(1, &_lineVao);
-    glGenBuffers(1, &_lineVbo);
-    glBindVertexArray(_lineVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _lineVbo);
+    CreateVertexArray(_lineVao, _lineVbo, nullptr);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_lineVertices.capacity() * sizeof(float)), nullptr,
                  GL_STREAM_DRAW);
-    SetAttributes({3, 4});
+    SetFloatAttributes({3, 4});
 
     const std::size_t quads = static_cast<std::size_t>(_maxGlyphs) * kQuadsPerGlyph;
-    std::vector<std::uint32_t> indices(quads * 6);
-    for (std::uint32_t q = 0; q < quads; ++q) {
-        const std::uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
-        for (std::uint32_t k = 0; k < 6; ++k)
-            indices[q * 6 + k] = q * 4 + corners[k];
-    }
-    glGenVertexArrays(1, &_textVao);
-    glGenBuffers(1, &_textVbo);
-    glGenBuffers(1, &_textIbo);
-    glBindVertexArray(_textVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _textVbo);
+    std::vector<std::uint32_t> indices;
+    WriteQuadIndices(quads, indices);
+    CreateVertexArray(_textVao, _textVbo, &_textIbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_textVertices.capacity() * sizeof(float)), nullptr,
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _textIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    SetAttributes({2, 2, 4});
+    SetFloatAttributes({2, 2, 4});
     glBindVertexArray(0);
 
     // the atlas: every glyph side by side in one row
@@ -102,13 +77,10 @@ bool GlDebugDraw::Initialise(int maxLines, int maxGlyphs) {
 }
 
 void GlDebugDraw::Release() {
-    glDeleteVertexArrays(1, &_lineVao);
-    glDeleteBuffers(1, &_lineVbo);
-    glDeleteVertexArrays(1, &_textVao);
-    glDeleteBuffers(1, &_textVbo);
-    glDeleteBuffers(1, &_textIbo);
+    DeleteVertexArray(_lineVao, _lineVbo, nullptr);
+    DeleteVertexArray(_textVao, _textVbo, &_textIbo);
     glDeleteTextures(1, &_font);
-    _lineVao = _lineVbo = _textVao = _textVbo = _textIbo = _font = 0;
+    _font = 0;
     _ready = false;
 }
 
@@ -176,9 +148,7 @@ int GlDebugDraw::DrawLines(const glm::mat4 &viewProjection, std::uint32_t sceneD
         return 0;
     glBindVertexArray(_lineVao);
     if (_linesChanged) {
-        glBindBuffer(GL_ARRAY_BUFFER, _lineVbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_lineVertices.size() * sizeof(float)),
-                        _lineVertices.data());
+        UpdateVertexBuffer(_lineVbo, _lineVertices.data(), _lineVertices.size());
         _linesChanged = false;
     }
     _lineProgram.Use();
@@ -209,9 +179,7 @@ int GlDebugDraw::DrawText(int viewportWidth, int viewportHeight) {
         return 0;
     glBindVertexArray(_textVao);
     if (_textChanged) {
-        glBindBuffer(GL_ARRAY_BUFFER, _textVbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_textVertices.size() * sizeof(float)),
-                        _textVertices.data());
+        UpdateVertexBuffer(_textVbo, _textVertices.data(), _textVertices.size());
         _textChanged = false;
     }
     _textProgram.Use();

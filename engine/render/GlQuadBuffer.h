@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+// Two triangles a quad over its four corners, for `quads` quads.
+void WriteQuadIndices(std::size_t quads, std::vector<std::uint32_t> &indices);
+
 // Grows the buffers of a batch of quads drawn from CPU-expanded vertices:
 // the vertex buffer (streamed each frame from `scratch`) and the index
 // buffer (two triangles a quad, written once per growth) of `vao`. Grows to

@@ -1,10 +1,41 @@
 #pragma once
 
+#include <cstddef>
+
 // GLSL 3.30 sources of the GL renderer. Lighting is done in linear colour;
 // authored colours (materials, vertices, textures) are display colours and
 // are linearised on read.
 
 namespace Engine::GlShaders {
+
+// A source joined from pieces at compile time, so a function several programs
+// share is written once and each program still gets one string.
+template <std::size_t Size> struct GlslSource {
+    char text[Size] = {};
+    constexpr operator const char *() const { return text; }
+};
+
+template <std::size_t... Sizes> consteval auto JoinGlsl(const char (&...pieces)[Sizes]) {
+    GlslSource<(Sizes + ...) - sizeof...(Sizes) + 1> joined;
+    std::size_t at = 0;
+    const auto append = [&](const char *piece, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) joined.text[at++] = piece[i];
+    };
+    (append(pieces, Sizes - 1), ...);
+    return joined;
+}
+
+// The filmic curve of every pass that turns linear colour into display colour.
+inline constexpr char kToneMap[] = R"(uniform float uExposure;
+vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
+vec3 ToneMap(vec3 c) { return Aces(c * uExposure); }
+)";
+
+// After kToneMap in a pass that draws straight to the screen when there is no
+// post pass after it (uEncode): it tone maps and encodes its colour itself.
+inline constexpr char kEncode[] = R"(uniform bool uEncode;
+vec3 Encode(vec3 c) { return uEncode ? pow(ToneMap(c), vec3(1.0 / 2.2)) : c; }
+)";
 
 inline constexpr const char *kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -35,7 +66,7 @@ void main() {
 }
 )";
 
-inline constexpr const char *kLitFragment = R"(#version 330 core
+inline constexpr auto kLitFragment = JoinGlsl(R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -62,11 +93,8 @@ uniform float uShadowTexel;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-uniform bool uEncode;
-uniform float uExposure;
-
+)", kToneMap, kEncode, R"(
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
 
 float Shadow() {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -111,10 +139,9 @@ void main() {
     light += uEmission;
     float fog = exp(-uFogDensity * eyeDistance);
     light = mix(uFogColor, light, fog);
-    // with no post pass after it, this pass tone maps (the same curve) itself
-    oColor = vec4(uEncode ? pow(Aces(light * uExposure), vec3(1.0 / 2.2)) : light, base.a);
+    oColor = vec4(Encode(light), base.a);
 }
-)";
+)");
 
 inline constexpr const char *kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -177,26 +204,24 @@ void main() {
 }
 )";
 
-inline constexpr const char *kCompositeFragment = R"(#version 330 core
+inline constexpr auto kCompositeFragment = JoinGlsl(R"(#version 330 core
 in vec2 vUv;
 out vec4 oColor;
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform bool uBloomOn;
 uniform float uBloomIntensity;
-uniform float uExposure;
 uniform float uVignette;
 const float kBloomStore = 0.25; // as the bright pass stores it
-vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
-void main() {
+)", kToneMap, R"(void main() {
     vec3 c = texture(uScene, vUv).rgb;
     if (uBloomOn) c += texture(uBloom, vUv).rgb * (uBloomIntensity / kBloomStore);
-    c = Aces(c * uExposure);
+    c = ToneMap(c);
     float edge = length(vUv - 0.5) * 1.41421;
     c *= 1.0 - uVignette * smoothstep(0.35, 1.0, edge);
     oColor = vec4(pow(c, vec3(1.0 / 2.2)), 1.0);
 }
-)";
+)");
 
 // Camera-facing particle quads, expanded on the CPU; colour is linear.
 inline constexpr const char *kParticleVertex = R"(#version 330 core
@@ -213,22 +238,18 @@ void main() {
 }
 )";
 
-inline constexpr const char *kParticleFragment = R"(#version 330 core
+inline constexpr auto kParticleFragment = JoinGlsl(R"(#version 330 core
 in vec4 vColor;
 in vec2 vCorner;
 out vec4 oColor;
-uniform bool uEncode;
-uniform float uExposure;
-vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
-void main() {
+)", kToneMap, kEncode, R"(void main() {
     // a soft disc: full in the middle, gone at the rim
     float falloff = 1.0 - smoothstep(0.2, 1.0, length(vCorner));
     float alpha = vColor.a * falloff;
     if (alpha <= 0.002) discard;
-    vec3 c = uEncode ? pow(Aces(vColor.rgb * uExposure), vec3(1.0 / 2.2)) : vColor.rgb;
-    oColor = vec4(c, alpha);
+    oColor = vec4(Encode(vColor.rgb), alpha);
 }
-)";
+)");
 
 // The sky behind a screen camera's scene: a gradient by the height of the view
 // ray through each pixel. The rays of the three corners come from the inverse
@@ -245,22 +266,19 @@ void main() {
 }
 )";
 
-inline constexpr const char *kSkyFragment = R"(#version 330 core
+inline constexpr auto kSkyFragment = JoinGlsl(R"(#version 330 core
 in vec3 vRay;
 out vec4 oColor;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uGround;
-uniform bool uEncode;
-uniform float uExposure;
-vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
-void main() {
+)", kToneMap, kEncode, R"(void main() {
     float h = normalize(vRay).y;
     // a haze band at eye level that deepens quickly upwards, a soft edge below
     vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h)) : mix(uHorizon, uGround, smoothstep(0.0, 0.2, -h));
-    oColor = vec4(uEncode ? pow(Aces(c * uExposure), vec3(1.0 / 2.2)) : c, 1.0);
+    oColor = vec4(Encode(c), 1.0);
 }
-)";
+)");
 
 // Trail ribbons, expanded on the CPU; colour is linear, across runs -1 … 1
 // from one edge of the ribbon to the other.
@@ -278,21 +296,17 @@ void main() {
 }
 )";
 
-inline constexpr const char *kTrailFragment = R"(#version 330 core
+inline constexpr auto kTrailFragment = JoinGlsl(R"(#version 330 core
 in vec4 vColor;
 in float vAcross;
 out vec4 oColor;
-uniform bool uEncode;
-uniform float uExposure;
-vec3 Aces(vec3 x) { return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0); }
-void main() {
+)", kToneMap, kEncode, R"(void main() {
     // a slightly soft rim so the ribbon does not shimmer at its edges
     float alpha = vColor.a * (1.0 - smoothstep(0.75, 1.0, abs(vAcross)));
     if (alpha <= 0.002) discard;
-    vec3 c = uEncode ? pow(Aces(vColor.rgb * uExposure), vec3(1.0 / 2.2)) : vColor.rgb;
-    oColor = vec4(c, alpha);
+    oColor = vec4(Encode(vColor.rgb), alpha);
 }
-)";
+)");
 
 // Debug lines in display colour, drawn after the post pass. They are tested
 // against the scene's depth texture when the scene went through the post pass

@@ -6,6 +6,7 @@
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlVertexArray.h"
 
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
@@ -31,21 +32,9 @@ bool GlTrailBatch::Initialise() {
     _viewProjection = _program.Uniform("uViewProjection");
     _encode = _program.Uniform("uEncode");
     _exposure = _program.Uniform("uExposure");
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glGenBuffers(1, &_ibo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    const int sizes[3] = {3, 4, 1};
-    std::size_t offset = 0;
-    for (GLuint attribute = 0; attribute < 3; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE,
-                              kFloatsPerVertex * sizeof(float),
-                              reinterpret_cast<const void *>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[attribute]);
-    }
+    CreateVertexArray(_vao, _vbo, &_ibo);
+    SetFloatAttributes({3, 4, 1});
+    static_assert(kFloatsPerVertex == 3 + 4 + 1);
     // room for every car's skid marks and a hail of tracers, so play never grows it
     EnsureCapacity(kInitialQuads);
     glBindVertexArray(0);
@@ -53,10 +42,7 @@ bool GlTrailBatch::Initialise() {
 }
 
 void GlTrailBatch::Release() {
-    glDeleteVertexArrays(1, &_vao);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteBuffers(1, &_ibo);
-    _vao = _vbo = _ibo = 0;
+    DeleteVertexArray(_vao, _vbo, &_ibo);
     _capacity = 0;
 }
 
@@ -143,9 +129,7 @@ int GlTrailBatch::Draw(const std::vector<const TrailRenderer *> &trails, const C
             Append(*trail, eye);
 
     glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferSubData(GL_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(_quads * 4 * kFloatsPerVertex * sizeof(float)), _scratch.data());
+    UpdateVertexBuffer(_vbo, _scratch.data(), _quads * 4 * kFloatsPerVertex);
     _program.Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform1i(_encode, encode ? 1 : 0);

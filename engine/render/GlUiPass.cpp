@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlShaders.h"
+#include "engine/render/GlVertexArray.h"
 #include "engine/ui/UiMesh.h"
 
 #include <algorithm>
@@ -43,23 +44,11 @@ bool GlUiPass::Initialise() {
     _viewport = _program.Uniform("uViewport");
     _texture = _program.Uniform("uTexture");
 
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glGenBuffers(1, &_ibo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    CreateVertexArray(_vao, _vbo, &_ibo);
     // the mesh's own vertex layout goes up as it is: no repacking per frame
-    const GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void *>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void *>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void *>(offsetof(UiVertex, r)));
+    SetVertexAttributes(sizeof(UiVertex), {{2, GL_FLOAT, false, offsetof(UiVertex, position)},
+                                           {2, GL_FLOAT, false, offsetof(UiVertex, uv)},
+                                           {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, r)}});
     // a screen of panels, icons and text fits from the start
     _vertexCapacity = kInitialVertices;
     _indexCapacity = kInitialIndices;
@@ -81,11 +70,9 @@ bool GlUiPass::Initialise() {
 }
 
 void GlUiPass::Release() {
-    glDeleteVertexArrays(1, &_vao);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteBuffers(1, &_ibo);
+    DeleteVertexArray(_vao, _vbo, &_ibo);
     glDeleteTextures(1, &_white);
-    _vao = _vbo = _ibo = _white = 0;
+    _white = 0;
     _vertexCapacity = _indexCapacity = 0;
     _ready = false;
 }

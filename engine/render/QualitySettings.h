@@ -18,37 +18,33 @@ struct QualityPreset {
     float labelDistance = 0.0f;   // metres beyond which the cars' labels are left out; 0: never
 };
 
-// The engine's quality level, 0 (lightest) … 3, and its frame pacing. One
-// setting for the process, like the display it is shown on. Until a level is
-// set, renderers keep the settings they were made with.
+// The engine's quality level, 0 (lightest) … 3, and its frame pacing. Each
+// world keeps its own (the active world's answers); a new world starts from
+// the last one's, so one world at a time sees one setting like the display it
+// is shown on. Until a level is set, renderers keep the settings they were
+// made with.
 class QualitySettings {
 public:
     static constexpr int kLevelCount = 4;
     static constexpr int kDefaultLevel = 2;
 
-    static int GetQualityLevel() { return _level; }
+    static int GetQualityLevel();
     // A level outside 0 … 3 is ignored.
     static void SetQualityLevel(int level);
     static const QualityPreset &Preset(int level); // clamped into 0 … 3
-    static const QualityPreset &Current() { return Preset(_level); }
+    static const QualityPreset &Current() { return Preset(GetQualityLevel()); }
     // Bumped by every accepted SetQualityLevel; 0 until the first.
-    static std::uint64_t Version() { return _version; }
+    static std::uint64_t Version();
 
     // Frames per second the loop waits for; 0 or less: as fast as it goes.
-    static int TargetFrameRate() { return _targetFrameRate; }
-    static void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     // Display refreshes per frame: 0 leaves the pace to the target frame rate.
-    static int VSyncCount() { return _vSyncCount; }
-    static void SetVSyncCount(int count) { _vSyncCount = count < 0 ? 0 : count; }
+    static int VSyncCount();
+    static void SetVSyncCount(int count); // negative reads as 0
 
     // Back to the start: no level chosen, no target, vertical sync on.
     static void ResetInternal();
-
-private:
-    static inline int _level = kDefaultLevel;
-    static inline std::uint64_t _version = 0;
-    static inline int _targetFrameRate = 0;
-    static inline int _vSyncCount = 1;
 };
 
 } // namespace Engine

@@ -9,9 +9,12 @@
 
 namespace Engine {
 
+class World;
+
 // The outside services a phone would reach, all kept on this machine: the
 // games service, the authentication service, analytics and ads. One set
-// serves the process; the game's facades reach it through Current(). The frame
+// serves a world (the one active when it was made); the game's facades reach
+// the active world's through CurrentOrNull(). The frame
 // loop calls Update once per frame (an OnlineServicesUpdater component does),
 // which delivers the answers that are due.
 class OnlineServices {
@@ -29,7 +32,8 @@ public:
     OnlineServices(const OnlineServices &) = delete;
     OnlineServices &operator=(const OnlineServices &) = delete;
 
-    // The set the facades answer for: the last one created, while it lives.
+    // The set the facades answer for: the last one created for the active
+    // world, while it lives.
     static OnlineServices *CurrentOrNull();
 
     GamesService &Games() { return _games; }
@@ -42,10 +46,15 @@ public:
     void Update();
 
 private:
+    struct Registration {
+        OnlineServices *current = nullptr;
+    };
+
     GamesService _games;
     AuthenticationService _authentication;
     AnalyticsService _analytics;
     AdService _ads;
+    World *_home; // the world it serves; null: the thread's facades before any world
 };
 
 } // namespace Engine

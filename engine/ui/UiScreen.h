@@ -10,23 +10,18 @@ namespace Engine {
 
 // The window the interface lays out in, set by the game each frame. The safe
 // area is in window pixels measured from the bottom-left corner (x right, y
-// up), like anchors; unset, it is the whole window.
+// up), like anchors; unset, it is the whole window. Each world keeps its own
+// (the active world's answers); a new world starts from the last one's.
 class UiScreen {
 public:
-    static glm::vec2 WindowSize() { return _windowSize; }
+    static glm::vec2 WindowSize();
     static void SetWindowSize(glm::vec2 size); // negative components read as 0
     static UiRect SafeArea();
     static void SetSafeArea(UiRect area); // clipped to the window
     static void ClearSafeArea();
     // Grows whenever the window size or the safe area changes.
-    static std::uint64_t Version() { return _version; }
+    static std::uint64_t Version();
     static void ResetInternal(); // tests: no window, no safe area
-
-private:
-    static inline glm::vec2 _windowSize{0.0f};
-    static inline UiRect _safeArea{};
-    static inline bool _hasSafeArea = false;
-    static inline std::uint64_t _version = 1;
 };
 
 } // namespace Engine

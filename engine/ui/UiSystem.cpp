@@ -15,8 +15,6 @@ namespace Engine {
 
 namespace {
 
-UiSystem *g_current = nullptr;
-
 constexpr std::size_t kCanvasCapacity = 16;
 constexpr std::size_t kElementCapacity = 512;
 
@@ -25,7 +23,7 @@ constexpr std::size_t kElementCapacity = 512;
 UiSystem::UiSystem(World &world) : _world(world), _events(*this) {
     _canvases.reserve(kCanvasCapacity);
     _elements.reserve(kElementCapacity);
-    g_current = this;
+    _world.Own<Registration>().current = this;
     // canvases enabled before the system existed
     std::vector<Canvas *> existing;
     _world.FindObjectsOfType<Canvas>(existing);
@@ -34,10 +32,12 @@ UiSystem::UiSystem(World &world) : _world(world), _events(*this) {
 }
 
 UiSystem::~UiSystem() {
-    if (g_current == this) g_current = nullptr;
+    if (!World::IsAlive(&_world)) return; // the world ended first and took its record along
+    Registration &registration = _world.Own<Registration>();
+    if (registration.current == this) registration.current = nullptr;
 }
 
-UiSystem *UiSystem::CurrentOrNull() { return g_current; }
+UiSystem *UiSystem::CurrentOrNull() { return World::Local<Registration>().current; }
 
 void UiSystem::RegisterInternal(Canvas &canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), &canvas) != _canvases.end()) return;

@@ -36,7 +36,8 @@ public:
     UiSystem &operator=(const UiSystem &) = delete;
     ~UiSystem();
 
-    // The system canvases register with: the last one created.
+    // The system canvases register with: the active world's, the last one
+    // created for it.
     static UiSystem *CurrentOrNull();
 
     void ProcessInput(const InputState &input);
@@ -74,6 +75,10 @@ public:
     Font &DefaultFont(bool bold);
 
 private:
+    // what a world keeps of its interface
+    struct Registration {
+        UiSystem *current = nullptr;
+    };
     struct Element {
         Graphic *graphic = nullptr;
         GameObject *object = nullptr;

@@ -1,33 +1,11 @@
 #pragma once
 
-#include "combat/PawnHurtbox.h"
-#include "combat/TouchedHitboxes.h"
+#include "combat/DotHurtboxOf.h"
 
 namespace Quorv::Zindar::Game {
 
-// A pawn's continuous dealer (the saw blades). A hitbox that enters is hit
-// once at once and remembered; every stay report of any overlapping volume
-// then hits every remembered hitbox with damage-per-second x step. Several
-// overlapping volumes thus deliver several times per step; the receiving
-// health keeps one per dealer and source. A remembered pawn hitbox is
-// forgotten when it leaves (unless it is the owner's) or its pawn is killed;
-// any hitbox whose object went inactive is dropped at the next stay.
-class DotHurtbox : public PawnHurtbox {
-public:
-    void SetDamagePerSecond(float damage) { _damagePerSecond = damage; }
-
-    void OnTriggerEnter(Engine::Collider &other) override;
-    void OnTriggerStay(Engine::Collider &other) override;
-    void OnTriggerExit(Engine::Collider &other) override;
-    void OnDisable() override;
-
-    Damage ConstructDamage(Hitbox &hitbox) override;
-    virtual void Clear(); // forgets every remembered hitbox
-    bool Contains(const Hitbox &hitbox) const;
-
-private:
-    TouchedHitboxes _collidedHitboxes;
-    float _damagePerSecond = 0.0f;
-};
+// A pawn's continuous dealer (the saw blades); it keeps its owner's own
+// hitbox until cleared.
+class DotHurtbox : public DotHurtboxOf<PawnHurtbox> {};
 
 } // namespace Quorv::Zindar::Game

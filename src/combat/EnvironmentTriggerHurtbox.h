@@ -1,20 +1,11 @@
 #pragma once
 
-#include "combat/Hurtbox.h"
+#include "combat/TriggerHurtboxOf.h"
 
 namespace Quorv::Zindar::Game {
 
 // An arena hazard's dealer that hits each hitbox entering its trigger volume
 // once, for nobody (-1) and without direction.
-class EnvironmentTriggerHurtbox : public Hurtbox {
-public:
-    int PlayerId() const override { return -1; }
-
-    void OnTriggerEnter(Engine::Collider &other) override;
-
-protected:
-    // The entering volume's object has a hitbox; extended by the force hurtbox.
-    virtual void HitboxEntered(Hitbox &hitbox);
-};
+class EnvironmentTriggerHurtbox : public TriggerHurtboxOf<EnvironmentHurtbox> {};
 
 } // namespace Quorv::Zindar::Game

@@ -50,11 +50,12 @@ public:
 
     // The physics step; the pawn calls it with its own node and its car.
     void FixedUpdate(Engine::Transform &transform, Car &car);
-    void Move(glm::vec2 input, Engine::Transform &transform, Car &car);
+    // (steer, throttle), each -1 … 1; only on the ground, where queued forces are applied too.
+    void Move(glm::vec2 steerAndThrottle, Engine::Transform &transform, Car &car);
     // Queued until the next grounded physics step.
     void AddForce(const Force &force) { _additionalForces.push_back(force); }
 
-    float Speed() const; // length of the body's velocity
+    float Speed() const; // metres per second, 0 without a body
     glm::vec3 WorldJoystickInput() const { return _worldJoystickInput; }
     Game::PhysicsBody *GetPhysicsBody() const { return _physicsBodyInstance; }
     Engine::Transform *DriftPivotTransform() const { return _driftPivotTransform; }
@@ -65,7 +66,9 @@ public:
 
     // (steer, throttle) of a world stick direction relative to the heading.
     glm::vec2 CalculatePlayerSpaceInput(glm::vec2 joystickInput, const Engine::Transform &transform);
-    static float Ease(float value); // 2^(100 value - 100)
+    // The share of power lost at a fraction 0 … 1 of top speed: next to none
+    // until the last few percent, so a car reaches its top speed briskly.
+    static float Ease(float value);
 
 private:
     bool IsAboveGround(Engine::Transform &transform);
@@ -74,7 +77,7 @@ private:
     glm::vec3 AlongWalls(glm::vec3 push) const;
     float SphereRadius() const;
 
-    PhysicsBody *_physicsBody = nullptr; // template
+    PhysicsBody *_physicsBody = nullptr; // the template each life spawns its sphere from
     Engine::Transform *_driftPivotTransform = nullptr;
     std::vector<Force> _additionalForces;
     State _currentState = State::Idle;

@@ -13,6 +13,8 @@ int PawnHurtbox::PlayerId() const {
     return _owner ? _owner->PlayerId() : -1;
 }
 
+bool PawnHurtbox::Spares(const PawnHitbox &hitbox) const { return hitbox.Owner() == _owner; }
+
 Damage PawnHurtbox::ConstructDamage(Hitbox &hitbox) {
     float value = _damage;
     if (const PawnHitbox *pawnHitbox = hitbox.AsPawnHitbox())

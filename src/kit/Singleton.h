@@ -4,33 +4,40 @@
 
 namespace Quorv::GamedevKit::Core {
 
-// Single-instance component base of every manager. It never creates an
-// instance on demand. Derived managers call Singleton<T>::Awake() first in
-// their own Awake, and Singleton<T>::OnDestroy() in their OnDestroy.
+// Single-instance component base of every manager: one instance per world.
+// It never creates an instance on demand. Derived managers call
+// Singleton<T>::Awake() first in their own Awake, and Singleton<T>::OnDestroy()
+// in their OnDestroy.
 template <typename T> class Singleton : public Engine::Behaviour {
 public:
-    static T *Instance() { return _instance; }
+    // The active world's instance, or null.
+    static T *Instance() { return Engine::World::Local<Slot>().instance; }
 
     void Awake() override { Register(); }
     void OnDestroy() override {
-        if (_instance == static_cast<T *>(this)) _instance = nullptr;
+        Slot &slot = GetWorld().Own<Slot>();
+        if (slot.instance == static_cast<T *>(this)) slot.instance = nullptr;
     }
 
 protected:
-    // Answers false when another instance already serves; this component's
-    // whole object is then destroyed.
+    // Answers false when another instance already serves this component's
+    // world; this component's whole object is then destroyed.
     bool Register() {
         T *self = static_cast<T *>(this);
-        if (_instance && _instance != self && !_instance->GetGameObject()->IsDestroyed()) {
+        Slot &slot = GetWorld().Own<Slot>();
+        if (slot.instance && slot.instance != self && !slot.instance->GetGameObject()->IsDestroyed()) {
             GetWorld().Destroy(GetGameObject());
             return false;
         }
-        _instance = self;
+        slot.instance = self;
         return true;
     }
 
 private:
-    static inline T *_instance = nullptr;
+    // the instance a world keeps for T
+    struct Slot {
+        T *instance = nullptr;
+    };
 };
 
 } // namespace Quorv::GamedevKit::Core

@@ -5,6 +5,7 @@
 #include "services/PlayService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/files/LocalClock.h"
 #include "engine/services/SavedGameStatus.h"
 
@@ -12,6 +13,15 @@
 #include <memory>
 
 namespace Quorv::Zindar::Managers {
+
+namespace {
+
+// the newest cloud read of a world; its answers come in that world's frames
+struct Reads {
+    std::uint64_t generation = 0;
+};
+
+} // namespace
 
 void CloudSaveLink::Install(DataManager &data, BusyRing busyRing) {
     _busyRing = busyRing;
@@ -41,12 +51,12 @@ bool CloudSaveLink::WriteToCloud(const std::string &json) {
 void CloudSaveLink::ReadFromCloud() {
     if (!PlayService::IsAuthenticated()) return;
     Engine::GameObject *busy = ShowBusy();
-    const std::uint64_t generation = ++_readGeneration;
+    const std::uint64_t generation = ++Engine::World::Local<Reads>().generation;
     PlayService::LoadCloudSave([busy, generation](int status, const std::string &text) mutable {
         DataManager *data = DataManager::Instance();
         if (!data) return;
         HideBusy(busy);
-        if (generation != _readGeneration) return; // a newer read answers for both
+        if (generation != Engine::World::Local<Reads>().generation) return; // a newer read answers for both
         Merge(*data, status, text);
     });
 }

@@ -53,7 +53,7 @@ private:
         if (_busyRing.hide) _busyRing.hide(ring);
     }
 
-    static inline std::uint64_t _readGeneration = 0;
+    // the same two calls in every world
     static inline BusyRing _busyRing;
 };
 

@@ -31,10 +31,26 @@ void Controls::Awake() {
                           GetGameObject()->Name());
     if (_joystick)
         _joystick->SetControls(this);
+    Router().SetReader(this);
 }
 
 void Controls::Update() {
     LiveTarget();
+}
+
+void Controls::OnDestroy() {
+    if (Router().Reader() == this)
+        Router().SetReader(nullptr);
+}
+
+void Controls::SetRouter(Engine::ControlsRouter *router) {
+    Engine::ControlsRouter &now = router ? *router : _ownRouter;
+    if (&now == &Router())
+        return;
+    if (Router().Reader() == this)
+        Router().SetReader(nullptr);
+    _router = router;
+    now.SetReader(this);
 }
 
 // ---------------------------------------------------------------- target
@@ -81,9 +97,9 @@ void Controls::Detach(Game::Pawn *pawn) {
 void Controls::SetTarget(Game::Pawn *pawn) {
     if (_target && _target != pawn)
         Detach(_target);
+    const bool anotherPawn = pawn != _target;
     _target = pawn;
-    _touchDrifting = false;
-    _keyDrifting = false;
+    Router().OnTargetSet(anotherPawn);
     if (!pawn)
         return;
     SkillButtonController *ram = _defaultSkillButtonController;
@@ -143,7 +159,7 @@ void Controls::Show() {
         _joystick->GetGameObject()->SetActive(true);
     if (_skillButtonController && _skillButtonController->Button())
         _skillButtonController->Button()->GetGameObject()->SetActive(true);
-    _keysSteered = false;
+    Router().OnShown();
     if (_canvas)
         _canvas->SetEnabled(true);
 }
@@ -154,12 +170,7 @@ void Controls::Hide() {
     if (Game::Pawn *pawn = LiveTarget())
         pawn->GetMovement().SetInput(glm::vec2(0.0f));
     // a drift button held as they hide never hears its finger lift
-    if (_touchDrifting || _keyDrifting) {
-        _touchDrifting = false;
-        _keyDrifting = false;
-        UpdateDrift();
-    }
-    ReleaseKeys();
+    Router().ReleaseAll();
     // a press the hidden canvas will never see lifted must not come back as a stale hold
     if (_defaultSkillButtonController) _defaultSkillButtonController->ResetButton();
     if (_skillButtonController) {
@@ -174,92 +185,69 @@ void Controls::Hide() {
 // ---------------------------------------------------------------- buttons
 
 void Controls::OnDefaultSkillButtonTapped() {
-    if (Game::Pawn *pawn = LiveTarget())
-        pawn->SkillManager().UseDefaultSkill();
+    Router().TapTouchButton(Engine::TouchButton::DefaultSkill);
 }
 
 void Controls::OnSkillButtonTapped() {
-    if (Game::Pawn *pawn = LiveTarget())
-        pawn->SkillManager().UseCurrentSkill();
+    Router().TapTouchButton(Engine::TouchButton::PickupSkill);
 }
 
 void Controls::OnSkillButtonSwiped() {
-    if (Game::Pawn *pawn = LiveTarget())
-        pawn->SkillManager().Drop(false);
+    Router().TapTouchButton(Engine::TouchButton::Drop);
 }
 
 void Controls::OnDriftButtonDown() {
-    _touchDrifting = true;
-    UpdateDrift();
+    Router().SetTouchDrift(true);
 }
 
 void Controls::OnDriftButtonUp() {
-    _touchDrifting = false;
-    UpdateDrift();
+    Router().SetTouchDrift(false);
 }
 
-void Controls::UpdateDrift() {
+void Controls::SteerInternal(glm::vec2 input, bool touched) {
+    LiveTarget(); // a stale target goes before the step, driven or not
+    Router().StepTouchStick(input, touched);
+}
+
+// ---------------------------------------------------------------- what the router drives
+
+bool Controls::Driving() {
+    // unloaded controls wait in their pool; the keys drive nothing then
+    if (!GetGameObject()->ActiveInHierarchy())
+        return false;
+    return LiveTarget() && Shown();
+}
+
+bool Controls::TouchStickHeld() const {
+    return _joystick && _joystick->IsTouched();
+}
+
+void Controls::Steer(glm::vec2 input) {
+    if (Game::Pawn *pawn = LiveTarget())
+        pawn->GetMovement().SetInput(input);
+}
+
+void Controls::SetDrifting(bool drifting) {
     Game::Pawn *pawn = LiveTarget();
     if (!pawn)
         return;
-    const bool drifting = _touchDrifting || _keyDrifting;
     pawn->GetMovement().SetCurrentState(drifting ? Game::Movement::State::Drifting
                                                  : Game::Movement::State::Normal);
 }
 
-void Controls::SteerInternal(glm::vec2 input, bool touched) {
-    Game::Pawn *pawn = LiveTarget();
-    const bool keysSteered = _keysSteered;
-    _keysSteered = false;
-    if (!pawn || (!touched && keysSteered))
-        return;
-    pawn->GetMovement().SetInput(input);
+void Controls::UseDefaultSkill() {
+    if (Game::Pawn *pawn = LiveTarget())
+        pawn->SkillManager().UseDefaultSkill();
 }
 
-// ---------------------------------------------------------------- keys
-
-void Controls::ReleaseKeys() {
-    _keysSteered = false;
-    _pickupKeyHeld = false;
-    _pickupKeyHeldFor = 0.0f;
+void Controls::UseCurrentSkill() {
+    if (Game::Pawn *pawn = LiveTarget())
+        pawn->SkillManager().UseCurrentSkill();
 }
 
-void Controls::ApplyKeys(const Engine::MatchControls &keys, float frameSeconds) {
-    Game::Pawn *pawn = LiveTarget();
-    if (pawn != _keysTarget) {
-        // a new life starts with nothing held over from the last one
-        ReleaseKeys();
-        _keysTarget = pawn;
-    }
-    if (!pawn || !Shown()) {
-        ReleaseKeys();
-        return;
-    }
-    if (!_joystick || !_joystick->IsTouched()) {
-        pawn->GetMovement().SetInput(keys.move);
-        _keysSteered = true;
-    }
-    if (keys.drift.held != _keyDrifting) {
-        _keyDrifting = keys.drift.held;
-        UpdateDrift();
-    }
-    if (keys.defaultSkill.pressed)
-        OnDefaultSkillButtonTapped();
-    if (keys.drop.pressed)
-        OnSkillButtonSwiped();
-    if (keys.pickupSkill.held) {
-        if (_pickupKeyHeld)
-            _pickupKeyHeldFor += frameSeconds;
-        _pickupKeyHeld = true;
-        if (_pickupKeyHeldFor >= kKeyHoldThreshold)
-            OnSkillButtonTapped();
-    } else if (_pickupKeyHeld) {
-        // let go before the hold began: a tap
-        if (_pickupKeyHeldFor < kKeyHoldThreshold)
-            OnSkillButtonTapped();
-        _pickupKeyHeld = false;
-        _pickupKeyHeldFor = 0.0f;
-    }
+void Controls::DropCurrentSkill() {
+    if (Game::Pawn *pawn = LiveTarget())
+        pawn->SkillManager().Drop(false);
 }
 
 } // namespace Quorv::Zindar::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/MatchControls.h"
+#include "engine/input/ControlsRouter.h"
 #include "pooling/PoolObject.h"
 #include "skills/SkillDelegates.h"
 
@@ -25,10 +25,13 @@ class SkillButtonController;
 // skill. The target is only ever the user's live pawn: it is dropped as
 // soon as that pawn dies, goes back to its pool or is handed to anyone
 // else, so a pooled pawn reused by a bot is never driven from here.
-class Controls : public Pooling::PoolObject {
+//
+// The stick and the buttons report to a controls router, which merges them
+// with the keyboard and pad and drives the target back through these
+// controls; the game hands its own router, a test's controls use one of
+// their own.
+class Controls : public Pooling::PoolObject, public Engine::ControlsReader {
 public:
-    static constexpr float kKeyHoldThreshold = 0.3f; // seconds, as the touch button's
-
     struct Authored {
         Joystick *joystick = nullptr;
         SkillButtonController *skillButtonController = nullptr;        // the pickup-skill button
@@ -46,22 +49,29 @@ public:
     void Hide();
     bool Shown() const;
 
-    // Bound to the buttons' events where the interface is laid out.
+    // Bound to the buttons' events where the interface is laid out; each
+    // reports to the router.
     void OnDefaultSkillButtonTapped();
     void OnSkillButtonTapped();
     void OnSkillButtonSwiped();
     void OnDriftButtonDown();
     void OnDriftButtonUp();
 
-    // The keyboard and pad, once per frame while the controls are shown,
-    // through the same operations as the buttons: a press fires the ram, a
-    // tap or a hold (every frame from the threshold on) uses the pickup
-    // skill, the drop key drops it, the drift key drifts while held. A
-    // finger on the joystick steers instead of the keys while it is held.
-    void ApplyKeys(const Engine::MatchControls &keys, float frameSeconds);
+    // The router these controls report to and are driven by; null: their own.
+    void SetRouter(Engine::ControlsRouter *router);
+    Engine::ControlsRouter &Router() { return _router ? *_router : _ownRouter; }
 
     // The joystick's step: its input and whether a finger holds it.
     void SteerInternal(glm::vec2 input, bool touched);
+
+    // ---- what the router drives, on the live target only
+    bool Driving() override; // loaded, shown, with a live target
+    bool TouchStickHeld() const override;
+    void Steer(glm::vec2 input) override;
+    void SetDrifting(bool drifting) override;
+    void UseDefaultSkill() override;
+    void UseCurrentSkill() override;
+    void DropCurrentSkill() override;
 
     Joystick *GetJoystick() const { return _joystick; }
     SkillButtonController *GetSkillButtonController() const { return _skillButtonController; }
@@ -69,6 +79,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static bool IsUsersLivePawn(const Game::Pawn *pawn);
@@ -77,8 +88,6 @@ private:
     void ClearTarget(Game::Pawn *pawn);
     void InitializeSkillButton(const Engine::Sprite *icon, float durability, bool isCoolingDown);
     void InitializeDefaultSkillButton(const Engine::Sprite *icon, float durability, bool isCoolingDown);
-    void UpdateDrift();
-    void ReleaseKeys();
 
     Joystick *_joystick = nullptr;
     SkillButtonController *_skillButtonController = nullptr;
@@ -90,12 +99,8 @@ private:
     SkillDelegates _defaultSkillDelegates;
     SkillDelegates _currentSkillDelegates;
 
-    bool _touchDrifting = false;
-    bool _keyDrifting = false;
-    bool _keysSteered = false; // the keys set the input since the joystick last did
-    Game::Pawn *_keysTarget = nullptr;
-    bool _pickupKeyHeld = false;
-    float _pickupKeyHeldFor = 0.0f; // seconds
+    Engine::ControlsRouter _ownRouter;
+    Engine::ControlsRouter *_router = nullptr; // the game's; null: _ownRouter
 };
 
 } // namespace Quorv::Zindar::UI

@@ -1,13 +1,9 @@
 #include "ui/EditNickname.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiSystem.h"
 #include "match/GameManager.h"
 #include "match/MatchSeams.h"
 #include "match/Player.h"
-#include "ui/DefaultButton.h"
-#include "ui/NicknameRule.h"
 #include "ui/UIManager.h"
 
 namespace Quorv::Zindar::Windows {
@@ -18,11 +14,9 @@ void EditNickname::Show() {
     _currentNickname = seams && seams->savedNickname ? seams->savedNickname().value_or(std::string()) : std::string();
     if (_nicknameField)
         _nicknameField->SetText(_currentNickname);
-    if (_confirmButton)
-        _confirmButton->SetInteractable(false);
+    SetConfirmable(false);
     Window::Show();
-    if (Engine::UiSystem *ui = Engine::UiSystem::CurrentOrNull(); ui && _nicknameField)
-        ui->SetSelected(_nicknameField->GetGameObject());
+    GiveFieldTheKeyboard();
 }
 
 void EditNickname::OnNicknameFieldSubmitted(const std::string &text) {
@@ -34,17 +28,14 @@ void EditNickname::OnNicknameFieldSubmitted(const std::string &text) {
 }
 
 void EditNickname::OnNicknameFieldChanged(const std::string &text) {
-    if (_confirmButton)
-        _confirmButton->SetInteractable(!text.empty() && text != _currentNickname);
+    SetConfirmable(!text.empty() && text != _currentNickname);
 }
 
 void EditNickname::OnConfirmButtonClicked() {
-    const std::string nickname = _nicknameField ? _nicknameField->GetText() : std::string();
-    if (NicknameRule::IsBlank(nickname)) {
-        if (Managers::UIManager *ui = Managers::UIManager::Instance())
-            ui->ShowMessageWindow(NicknameRule::RefusedTitle, NicknameRule::RefusedMessage);
+    const std::optional<std::string> accepted = AcceptedNickname();
+    if (!accepted)
         return;
-    }
+    const std::string &nickname = *accepted;
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
         Managers::MatchSeams &seams = manager->Seams();
         if (seams.setSavedNickname)

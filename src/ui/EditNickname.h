@@ -1,15 +1,8 @@
 #pragma once
 
-#include "ui/Window.h"
+#include "ui/NicknameWindow.h"
 
 #include <string>
-
-namespace Engine {
-class InputField;
-}
-namespace Quorv::Zindar::UI {
-class DefaultButton;
-}
 
 namespace Quorv::Zindar::Windows {
 
@@ -18,7 +11,7 @@ namespace Quorv::Zindar::Windows {
 // interface manager's nickname-changed event and given to the user's
 // participant. The field has the keyboard when the window opens; Enter
 // confirms; a blank name is refused with a message and the window stays.
-class EditNickname : public Window {
+class EditNickname : public NicknameWindow {
 public:
     void Show() override; // the field shows the saved nickname and has the keyboard; confirm off
 
@@ -27,18 +20,9 @@ public:
     void OnNicknameFieldSubmitted(const std::string &text); // an unchanged name just closes
     void OnConfirmButtonClicked();
 
-    // authored
-    void SetParts(UI::DefaultButton *confirmButton, Engine::InputField *nicknameField) {
-        _confirmButton = confirmButton;
-        _nicknameField = nicknameField;
-    }
-    Engine::InputField *NicknameField() const { return _nicknameField; }
-    UI::DefaultButton *ConfirmButton() const { return _confirmButton; }
     const std::string &CurrentNickname() const { return _currentNickname; }
 
 private:
-    UI::DefaultButton *_confirmButton = nullptr;
-    Engine::InputField *_nicknameField = nullptr;
     std::string _currentNickname;
 };
 

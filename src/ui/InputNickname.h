@@ -1,16 +1,9 @@
 #pragma once
 
-#include "ui/Window.h"
+#include "ui/NicknameWindow.h"
 
 #include <string>
 #include <string_view>
-
-namespace Engine {
-class InputField;
-}
-namespace Quorv::Zindar::UI {
-class DefaultButton;
-}
 
 namespace Quorv::Zindar::Windows {
 
@@ -18,7 +11,7 @@ namespace Quorv::Zindar::Windows {
 // button or Enter), which signs them up and opens the main menu. The field
 // has the keyboard when the window opens; a blank name is refused with a
 // message and the window stays.
-class InputNickname : public Window {
+class InputNickname : public NicknameWindow {
 public:
     void Start() override; // confirm follows the field's text
     void Show() override;  // and gives the field the keyboard
@@ -31,17 +24,6 @@ public:
     void OnNicknameFieldSubmitted(const std::string &text);
     void OnConfirmButtonClicked();
 
-    // authored
-    void SetParts(Engine::InputField *nicknameField, UI::DefaultButton *confirmButton) {
-        _nicknameField = nicknameField;
-        _confirmButton = confirmButton;
-    }
-    Engine::InputField *NicknameField() const { return _nicknameField; }
-    UI::DefaultButton *ConfirmButton() const { return _confirmButton; }
-
-private:
-    Engine::InputField *_nicknameField = nullptr;
-    UI::DefaultButton *_confirmButton = nullptr;
 };
 
 } // namespace Quorv::Zindar::Windows

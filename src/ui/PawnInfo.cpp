@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -41,12 +42,16 @@ template <typename T> void SetShown(T *part, bool shown) {
     if (part) part->GetGameObject()->SetActive(shown);
 }
 
+// the enabled labels of one world
+struct EnabledLabels {
+    std::vector<PawnInfo *> list;
+};
+
+std::vector<PawnInfo *> &EnabledIn(Engine::World &world) { return world.Own<EnabledLabels>().list; }
+
 } // namespace
 
-std::vector<PawnInfo *> &PawnInfo::Enabled() {
-    static std::vector<PawnInfo *> enabled;
-    return enabled;
-}
+std::vector<PawnInfo *> &PawnInfo::Enabled() { return Engine::World::Local<EnabledLabels>().list; }
 
 void PawnInfo::Awake() {
     if (!_authored.anchor && _authored.anchorObject)
@@ -67,13 +72,13 @@ void PawnInfo::Awake() {
 }
 
 void PawnInfo::OnEnable() {
-    std::vector<PawnInfo *> &enabled = Enabled();
+    std::vector<PawnInfo *> &enabled = EnabledIn(GetWorld());
     if (enabled.capacity() == 0) enabled.reserve(64); // a crowded arena's labels, before play
     enabled.push_back(this);
 }
 
 void PawnInfo::OnDisable() {
-    std::vector<PawnInfo *> &enabled = Enabled();
+    std::vector<PawnInfo *> &enabled = EnabledIn(GetWorld());
     const auto at = std::find(enabled.begin(), enabled.end(), this);
     if (at == enabled.end()) return;
     *at = enabled.back();
@@ -187,7 +192,7 @@ void PawnInfo::PlaceAll(const Engine::Camera &camera, float interpolationAlpha) 
     // until a quality level is chosen every label shows
     const float farthest =
         Engine::QualitySettings::Version() > 0 ? Engine::QualitySettings::Current().labelDistance : 0.0f;
-    for (PawnInfo *info : Enabled())
+    for (PawnInfo *info : EnabledIn(camera.GetWorld()))
         if (&info->GetWorld() == world) info->Place(viewProjection, eye, window, interpolationAlpha, farthest);
 }
 

@@ -31,10 +31,12 @@ namespace Quorv::Zindar::UI {
 
 namespace {
 
-std::vector<ThreatHud *> &Live() {
-    static std::vector<ThreatHud *> live;
-    return live;
-}
+// the live heads-up displays of one world
+struct LiveHuds {
+    std::vector<ThreatHud *> list;
+};
+
+std::vector<ThreatHud *> &Live(Engine::World &world) { return world.Own<LiveHuds>().list; }
 
 } // namespace
 
@@ -42,7 +44,7 @@ void ThreatHud::Awake() {
     for (const Engine::Transform *t = GetTransform(); t && !_canvas; t = t->Parent())
         _canvas = t->GetGameObject()->GetComponent<Engine::Canvas>();
     _self = std::make_shared<ThreatHud *>(this);
-    Live().push_back(this);
+    Live(GetWorld()).push_back(this);
     // told of every taking, after whoever already listened
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
         auto &seam = manager->Seams().registerPickup;
@@ -59,7 +61,8 @@ void ThreatHud::Awake() {
 void ThreatHud::OnDestroy() {
     if (_self)
         *_self = nullptr;
-    Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
+    std::vector<ThreatHud *> &live = Live(GetWorld());
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Game::Pawn *ThreatHud::UserPawn() const {
@@ -168,7 +171,7 @@ void ThreatHud::PlaceAll(const Engine::Camera &camera, glm::vec2 window) {
         return;
     const ThreatView view = ThreatView::Of(camera, window);
     const Engine::World *world = &camera.GetWorld();
-    for (ThreatHud *hud : Live())
+    for (ThreatHud *hud : Live(camera.GetWorld()))
         if (&hud->GetWorld() == world && hud->GetGameObject()->ActiveInHierarchy())
             hud->Place(view);
 }

@@ -229,67 +229,45 @@ void UIManager::ShowYesNoWindow(const std::string &title, const std::string &mes
 // ---------------------------------------------------------------- the match flow's calls
 
 void UIManager::WireSeams(MatchSeams &seams) {
-    // the entries run only while this is the live manager
-    Chain(seams.loadGameUI, [this] {
-        if (IsLive())
-            LoadGameUI();
-    });
-    Chain(seams.unloadGameUI, [this] {
-        if (IsLive())
-            UnloadGameUI();
-    });
-    Chain(seams.showControls, [this] {
-        if (IsLive() && _controlsInstance)
-            _controlsInstance->Show();
-    });
-    Chain(seams.hideControls, [this] {
-        if (IsLive() && _controlsInstance)
-            _controlsInstance->Hide();
-    });
-    Chain(seams.showHud, [this] {
-        if (IsLive() && _hudInstance)
-            _hudInstance->Show();
-    });
-    Chain(seams.hideHud, [this] {
-        if (IsLive() && _hudInstance)
-            _hudInstance->Hide();
-    });
-    Chain(seams.showRespawnPanel, [this] {
-        if (IsLive() && _respawnInstance)
-            _respawnInstance->Show();
-    });
-    Chain(seams.hideRespawnPanel, [this] {
-        if (IsLive() && _respawnInstance)
-            _respawnInstance->Hide();
-    });
-    Chain(seams.setHudKillCount, [this](int count) {
-        if (IsLive() && _hudInstance)
-            _hudInstance->SetKillCount(count);
-    });
-    Chain(seams.setUserTarget, [this](Game::Pawn *pawn) {
-        if (IsLive())
-            SetUserTarget(pawn);
-    });
+    // The entries run only while this is the live manager; those aimed at a
+    // match panel or a window also only while it is there.
+    const auto whileLive = [this](auto method) {
+        return [this, method](auto... args) {
+            if (IsLive())
+                (this->*method)(args...);
+        };
+    };
+    const auto onPanel = [this](auto *const &panel, auto method) {
+        return [this, &panel, method](auto... args) {
+            if (IsLive() && panel)
+                (panel->*method)(args...);
+        };
+    };
+    const auto showWindow = [this](auto spawn) {
+        return [this, spawn] {
+            if (!IsLive())
+                return;
+            if (auto *window = (this->*spawn)())
+                window->Show();
+        };
+    };
+    Chain(seams.loadGameUI, whileLive(&UIManager::LoadGameUI));
+    Chain(seams.unloadGameUI, whileLive(&UIManager::UnloadGameUI));
+    Chain(seams.showControls, onPanel(_controlsInstance, &UI::Controls::Show));
+    Chain(seams.hideControls, onPanel(_controlsInstance, &UI::Controls::Hide));
+    Chain(seams.showHud, onPanel(_hudInstance, &UI::HUDController::Show));
+    Chain(seams.hideHud, onPanel(_hudInstance, &UI::HUDController::Hide));
+    Chain(seams.showRespawnPanel, onPanel(_respawnInstance, &UI::Respawn::Show));
+    Chain(seams.hideRespawnPanel, onPanel(_respawnInstance, &UI::Respawn::Hide));
+    Chain(seams.setHudKillCount, onPanel(_hudInstance, &UI::HUDController::SetKillCount));
+    Chain(seams.setUserTarget, whileLive(&UIManager::SetUserTarget));
     Chain(seams.registerKillFeed, [this](int killer, int victim, int source) {
         if (IsLive())
             RegisterKill(killer, victim, static_cast<Game::Damage::Source>(source));
     });
-    Chain(seams.setHudMinimapTexture, [this](Engine::RenderTexture *texture) {
-        if (IsLive())
-            SetMinimapTexture(texture);
-    });
-    Chain(seams.showNicknameWindow, [this] {
-        if (!IsLive())
-            return;
-        if (Windows::InputNickname *window = InputNicknameWindow())
-            window->Show();
-    });
-    Chain(seams.showPauseWindow, [this] {
-        if (!IsLive())
-            return;
-        if (Windows::Pause *window = PauseWindow())
-            window->Show();
-    });
+    Chain(seams.setHudMinimapTexture, whileLive(&UIManager::SetMinimapTexture));
+    Chain(seams.showNicknameWindow, showWindow(&UIManager::InputNicknameWindow));
+    Chain(seams.showPauseWindow, showWindow(&UIManager::PauseWindow));
     Chain(seams.showPostGame, [this](const std::vector<Players::Player *> &standings) {
         if (!IsLive())
             return;
@@ -298,46 +276,37 @@ void UIManager::WireSeams(MatchSeams &seams) {
             window->Show();
         }
     });
-    Chain(seams.fitTransitionBackground, [this](float cameraAspect) {
-        if (IsLive() && _transitionInstance)
-            _transitionInstance->FitBackground(cameraAspect);
-    });
+    Chain(seams.fitTransitionBackground, onPanel(_transitionInstance, &UI::Transition::FitBackground));
 
-    // these gate the flow: they replace the instant completions, and finish
-    // at once when there is nothing to show
-    seams.showTransition = [this](const MatchSeams::Then &then) {
-        if (IsLive() && _transitionInstance)
-            _transitionInstance->Show(then);
-        else if (then)
-            then();
+    // These gate the flow: they replace the instant completions, and finish
+    // at once when there is nothing to show.
+    const auto onTransition = [this](void (UI::Transition::*method)(const UI::Transition::Action &)) {
+        return [this, method](const MatchSeams::Then &then) {
+            if (IsLive() && _transitionInstance)
+                (_transitionInstance->*method)(then);
+            else if (then)
+                then();
+        };
     };
-    seams.hideTransition = [this](const MatchSeams::Then &then) {
-        if (IsLive() && _transitionInstance)
-            _transitionInstance->Hide(then);
-        else if (then)
-            then();
+    const auto onFullscreenText = [this](auto play) {
+        return [this, play](const MatchSeams::Then &done) {
+            UI::FullscreenText *text = IsLive() ? FullscreenText() : nullptr;
+            if (!text) {
+                if (done)
+                    done();
+                return;
+            }
+            text->SetOnComplete(done);
+            play(*text);
+        };
     };
-    seams.startCountIn = [this](const MatchSeams::Then &done) {
-        UI::FullscreenText *text = IsLive() ? FullscreenText() : nullptr;
-        if (!text) {
-            if (done)
-                done();
-            return;
-        }
-        text->SetOnComplete(done);
-        text->ResetCount();
-        text->Count();
-    };
-    seams.showTimeUp = [this](const MatchSeams::Then &done) {
-        UI::FullscreenText *text = IsLive() ? FullscreenText() : nullptr;
-        if (!text) {
-            if (done)
-                done();
-            return;
-        }
-        text->SetOnComplete(done);
-        text->EndGame();
-    };
+    seams.showTransition = onTransition(&UI::Transition::Show);
+    seams.hideTransition = onTransition(&UI::Transition::Hide);
+    seams.startCountIn = onFullscreenText([](UI::FullscreenText &text) {
+        text.ResetCount();
+        text.Count();
+    });
+    seams.showTimeUp = onFullscreenText([](UI::FullscreenText &text) { text.EndGame(); });
 }
 
 } // namespace Quorv::Zindar::Managers

@@ -1,5 +1,6 @@
 #include "uikit/BaseTweener.h"
 
+#include "engine/core/World.h"
 #include "uikit/tween/Tween.h"
 
 #include <algorithm>
@@ -7,18 +8,30 @@
 
 namespace Quorv::UIKit::Tweeners {
 
-void BaseTweener::Awake() { _tweeners.push_back(this); }
+namespace {
+
+// the live tweeners of one world
+struct Live {
+    std::vector<BaseTweener *> tweeners;
+};
+
+} // namespace
+
+const std::vector<BaseTweener *> &BaseTweener::Tweeners() { return Engine::World::Local<Live>().tweeners; }
+
+void BaseTweener::Awake() { GetWorld().Own<Live>().tweeners.push_back(this); }
 
 void BaseTweener::OnDestroy() {
     ResetTweens();
-    const auto found = std::find(_tweeners.begin(), _tweeners.end(), this);
-    if (found != _tweeners.end()) _tweeners.erase(found);
+    std::vector<BaseTweener *> &tweeners = GetWorld().Own<Live>().tweeners;
+    const auto found = std::find(tweeners.begin(), tweeners.end(), this);
+    if (found != tweeners.end()) tweeners.erase(found);
 }
 
 bool BaseTweener::IsPlaying() const { return _toTween.IsPlaying() || _fromTween.IsPlaying(); }
 
 void BaseTweener::ResetAll() {
-    for (BaseTweener *tweener : _tweeners) tweener->ResetTweens();
+    for (BaseTweener *tweener : Tweeners()) tweener->ResetTweens();
 }
 
 void BaseTweener::ResetTweens() {

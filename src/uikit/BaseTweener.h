@@ -24,7 +24,7 @@ public:
     void OnDestroy() override; // discards the animations, leaves the list
 
     bool IsPlaying() const;
-    // ResetTweens on every live tweener.
+    // ResetTweens on every live tweener of the active world.
     static void ResetAll();
     // Kills both animations without completing them (their completion
     // actions never run) and empties both slots.
@@ -33,8 +33,8 @@ public:
     // is paused. Applies to animations prepared afterwards.
     void SetIgnoreTime(bool ignoreTime) { _ignoreTime = ignoreTime; }
 
-    // Every live tweener, in creation order.
-    static const std::vector<BaseTweener *> &Tweeners() { return _tweeners; }
+    // Every live tweener of the active world, in creation order.
+    static const std::vector<BaseTweener *> &Tweeners();
 
 protected:
     bool IgnoreTime() const { return _ignoreTime; }
@@ -56,8 +56,6 @@ protected:
     Tweening::TweenHandle PrepareWithoutEase(Tweening::TweenHandle tween, Action onComplete) const;
 
 private:
-    static inline std::vector<BaseTweener *> _tweeners;
-
     Tweening::TweenHandle _toTween;
     Tweening::TweenHandle _fromTween;
     bool _ignoreTime = true;

@@ -30,34 +30,24 @@ float MapThrough(float value, const float (&from)[4], const float (&to)[4]) {
 } // namespace
 
 void SlicedFilledImage::SetSprite(const Engine::Sprite *sprite) {
-    if (m_Sprite == sprite) return;
-    m_Sprite = sprite;
-    SetDirty();
+    SetShaping(m_Sprite, sprite);
 }
 
 void SlicedFilledImage::SetOverrideSprite(const Engine::Sprite *sprite) {
-    if (m_OverrideSprite == sprite) return;
-    m_OverrideSprite = sprite;
-    SetDirty();
+    SetShaping(m_OverrideSprite, sprite);
 }
 
 void SlicedFilledImage::SetFillDirection(FillDirection direction) {
-    if (m_FillDirection == direction) return;
-    m_FillDirection = direction;
-    SetDirty();
+    SetShaping(m_FillDirection, direction);
 }
 
 void SlicedFilledImage::SetFillAmount(float amount) {
     const float clamped = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
-    if (m_FillAmount == clamped) return;
-    m_FillAmount = clamped;
-    SetDirty();
+    SetShaping(m_FillAmount, clamped);
 }
 
 void SlicedFilledImage::SetFillCenter(bool fill) {
-    if (m_FillCenter == fill) return;
-    m_FillCenter = fill;
-    SetDirty();
+    SetShaping(m_FillCenter, fill);
 }
 
 void SlicedFilledImage::SetPixelsPerUnitMultiplier(float multiplier) {

@@ -68,6 +68,12 @@ private:
     void AddQuad(Engine::UiMeshWriter &out, const glm::mat3 &toWindow, glm::vec4 color, glm::vec2 p0, glm::vec2 p1,
                  glm::vec2 t0, glm::vec2 t1, float fraction) const;
     void SetDirty() { _meshDirty = true; }
+    // A setting that shapes the mesh: a change rebuilds it, the same value does not.
+    template <typename T> void SetShaping(T &setting, T value) {
+        if (setting == value) return;
+        setting = value;
+        SetDirty();
+    }
 
     const Engine::Sprite *m_Sprite = nullptr;
     FillDirection m_FillDirection = FillDirection::Right;

@@ -216,62 +216,62 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
         const char *meaning;
     } cases[] = {
         {{"--matches", "100000"},
-         [](const CommandLineRequest &r) { return r.options.matches == 100000; },
+         [](const CommandLineRequest &r) { return r.settings.matches == 100000; },
          "most matches"},
         {{"--matches", "1"},
-         [](const CommandLineRequest &r) { return r.options.matches == 1; },
+         [](const CommandLineRequest &r) { return r.settings.matches == 1; },
          "fewest matches"},
         {{"--players", "1000"},
-         [](const CommandLineRequest &r) { return r.options.players == 1000; },
+         [](const CommandLineRequest &r) { return r.settings.players == 1000; },
          "most players"},
         {{"--players", "1"},
-         [](const CommandLineRequest &r) { return r.options.players == 1; },
+         [](const CommandLineRequest &r) { return r.settings.players == 1; },
          "the user alone"},
         {{"--duration", "36000"},
-         [](const CommandLineRequest &r) { return r.options.duration == 36000.0f; },
+         [](const CommandLineRequest &r) { return r.settings.duration == 36000.0f; },
          "ten hours"},
         {{"--duration", "0.1"},
-         [](const CommandLineRequest &r) { return r.options.duration == 0.1f; },
+         [](const CommandLineRequest &r) { return r.settings.duration == 0.1f; },
          "shortest"},
         {{"--duration", "1e2"},
-         [](const CommandLineRequest &r) { return r.options.duration == 100.0f; },
+         [](const CommandLineRequest &r) { return r.settings.duration == 100.0f; },
          "exponent"},
         {{"--seed", "18446744073709551615"},
          [](const CommandLineRequest &r) {
-             return r.options.seed == std::numeric_limits<std::uint64_t>::max();
+             return r.settings.seed == std::numeric_limits<std::uint64_t>::max();
          },
          "largest seed"},
         {{"--seed", "-0"},
-         [](const CommandLineRequest &r) { return r.options.seed == 0; },
+         [](const CommandLineRequest &r) { return r.settings.seed == 0; },
          "minus zero is zero"},
         {{"--seed", "1", "--seed", "2"},
-         [](const CommandLineRequest &r) { return r.options.seed == 2; },
+         [](const CommandLineRequest &r) { return r.settings.seed == 2; },
          "last wins"},
         {{"--no-autopilot"},
-         [](const CommandLineRequest &r) { return !r.options.autopilot; },
+         [](const CommandLineRequest &r) { return !r.settings.autopilot; },
          "autopilot off"},
-        {{"--players=7"}, [](const CommandLineRequest &r) { return r.options.players == 7; }, "name=value"},
+        {{"--players=7"}, [](const CommandLineRequest &r) { return r.settings.players == 7; }, "name=value"},
         {{"--seed=1", "--json"},
-         [](const CommandLineRequest &r) { return r.options.seed == 1 && r.options.json; },
+         [](const CommandLineRequest &r) { return r.settings.seed == 1 && r.settings.json; },
          "name=value, then a switch"},
         {{"--nickname", "=x"},
-         [](const CommandLineRequest &r) { return r.options.nickname == "=x"; },
+         [](const CommandLineRequest &r) { return r.settings.nickname == "=x"; },
          "a value starting with ="},
         {{"--nickname=--json"},
-         [](const CommandLineRequest &r) { return r.options.nickname == "--json"; },
+         [](const CommandLineRequest &r) { return r.settings.nickname == "--json"; },
          "a dashed name given with ="},
         {{"--nickname", std::string(500, 'n') + "\x1B[31m\xFF"},
-         [](const CommandLineRequest &r) { return r.options.nickname.size() == 506; },
+         [](const CommandLineRequest &r) { return r.settings.nickname.size() == 506; },
          "long and odd names are kept"},
         {{"--players", "-0003"}, nullptr, "a negative count is refused, not wrapped"},
         {{"--tournament", "100000", "--jobs", "256"},
-         [](const CommandLineRequest &r) { return r.options.tournament == 100000 && r.options.jobs == 256; },
+         [](const CommandLineRequest &r) { return r.settings.tournament == 100000 && r.settings.jobs == 256; },
          "the largest tournament over the most jobs"},
         {{"--tournament", "1", "--jobs", "1"},
-         [](const CommandLineRequest &r) { return r.options.tournament == 1 && r.options.jobs == 1; },
+         [](const CommandLineRequest &r) { return r.settings.tournament == 1 && r.settings.jobs == 1; },
          "the smallest tournament"},
         {{"--tournament", "3"},
-         [](const CommandLineRequest &r) { return r.options.jobs == 0 && r.options.reportChart.empty(); },
+         [](const CommandLineRequest &r) { return r.settings.jobs == 0 && r.settings.reportChart.empty(); },
          "jobs left to the cores"},
     };
     for (const auto &c : cases) {
@@ -303,16 +303,16 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         const char *message; // part of the refusal
     } cases[] = {
         {{}, [](const CommandLineRequest &r) {
-             return !r.headless && r.window.width == 1280 && r.window.height == 720 && !r.window.autopilot &&
+             return !r.headless && r.window.width == 1280 && r.window.height == 720 && !r.settings.autopilot &&
                     !r.window.fullscreen && r.window.screenshot.empty() && r.window.benchFrames == 0;
          }, "a person drives in a 1280x720 window"},
         {{"--size", "320x200"}, [](const CommandLineRequest &r) { return r.window.width == 320; }, "smallest"},
         {{"--size", "7680x4320"}, [](const CommandLineRequest &r) { return r.window.height == 4320; }, "largest"},
         {{"--fullscreen", "--autopilot"},
-         [](const CommandLineRequest &r) { return r.window.fullscreen && r.window.autopilot; }, "watching"},
+         [](const CommandLineRequest &r) { return r.window.fullscreen && r.settings.autopilot; }, "watching"},
         {{"--screenshot", "shot.png", "--at", "30"},
          [](const CommandLineRequest &r) {
-             return r.window.screenshot == "shot.png" && r.window.screenshotAt == 30.0f && r.window.autopilot;
+             return r.window.screenshot == "shot.png" && r.window.screenshotAt == 30.0f && r.settings.autopilot;
          }, "a shot is always an autopilot match"},
         {{"--screenshot", "shot.png"}, [](const CommandLineRequest &r) { return r.window.screenshotAt == 1.0f; },
          "at one second unless told"},
@@ -332,11 +332,11 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         {{"--screenshot", "a.png", "--state", ""}, nullptr, "--state: '' is not one of count-in"},
         {{"--headless", "--state", "match"}, nullptr, "--state needs the window"},
         {{"--bench-frames", "100000", "--no-autopilot"},
-         [](const CommandLineRequest &r) { return r.window.benchFrames == 100000 && r.window.autopilot; },
+         [](const CommandLineRequest &r) { return r.window.benchFrames == 100000 && r.settings.autopilot; },
          "the benchmark watches whatever is asked"},
         {{"--size", "2400x1080", "--safe-area", "88,0,88,40"},
          [](const CommandLineRequest &r) {
-             return r.window.safeInsets == std::array<int, 4>{88, 0, 88, 40} && r.window.width == 2400;
+             return r.window.safeInsets == glm::ivec4(88, 0, 88, 40) && r.window.width == 2400;
          }, "a phone-like window with a notch"},
         {{"--safe-area", "0,0,0,0"}, [](const CommandLineRequest &r) { return r.window.safeInsets[0] == 0; },
          "nothing kept clear"},
@@ -585,9 +585,9 @@ TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwo
         CommandLineRequest request;
         std::string err;
         ASSERT_EQ(parse(c.args, c.window, request, err), 0) << err;
-        EXPECT_EQ(request.options.difficulty, c.level);
-        EXPECT_EQ(request.options.difficultyGiven, c.levelGiven);
-        EXPECT_EQ(request.options.userModel, c.model);
+        EXPECT_EQ(request.settings.DifficultyOrNormal(), c.level);
+        EXPECT_EQ(request.settings.difficulty.has_value(), c.levelGiven);
+        EXPECT_EQ(request.settings.userModel, c.model);
         EXPECT_EQ(err, "");
     }
     const struct {

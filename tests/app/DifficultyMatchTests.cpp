@@ -15,7 +15,7 @@ using Model = Zindar::Content::DifficultyTuning::UserModel;
 namespace {
 
 HeadlessSession::MatchResult Play(std::optional<Level> level, std::optional<Model> model) {
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 21;
     options.players = 8;
     options.duration = 150.0f;

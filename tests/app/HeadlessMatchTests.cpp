@@ -42,7 +42,7 @@ std::uint64_t Fingerprint(HeadlessSession &session, const HeadlessSession::Match
 }
 
 HeadlessSession::MatchResult PlayFiveMinutes(std::uint64_t seed, std::uint64_t &fingerprint) {
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = seed;
     options.players = 10;
     options.duration = 300.0f;
@@ -94,7 +94,7 @@ TEST(HeadlessMatch, FiveMinutesOfTenParticipantsPlayOutAndReplayExactly) {
 }
 
 TEST(HeadlessRunner, SameSeedSameOutputApartFromWallTime) {
-    HeadlessRunner::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 7;
     options.matches = 2;
     options.players = 6;

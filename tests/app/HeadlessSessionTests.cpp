@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/HeadlessSession.h"
 #include "combat/Damage.h"
 #include "combat/Pawn.h"
@@ -7,10 +8,13 @@
 #include "engine/core/World.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,7 +75,7 @@ const HeadlessSession::Row *RowOf(const HeadlessSession::MatchResult &result, in
 
 TEST(HeadlessSession, AKillInTheFrameThatEndsTheMatchIsCountedAsADeath) {
     Engine::Log::SetQuiet(true);
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 3;
     options.players = 4;
     options.duration = 3.0f;
@@ -107,7 +111,7 @@ TEST(HeadlessSession, AKillInTheFrameThatEndsTheMatchIsCountedAsADeath) {
 
 TEST(HeadlessSession, AnEmptyNicknameSignsUpAsTheDefaultAndPlays) {
     Engine::Log::SetQuiet(true);
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 5;
     options.players = 3;
     options.duration = 1.0f;
@@ -119,6 +123,35 @@ TEST(HeadlessSession, AnEmptyNicknameSignsUpAsTheDefaultAndPlays) {
     const HeadlessSession::Row *user = RowOf(result, 0);
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->nickname, HeadlessSession::kDefaultNickname);
+}
+
+TEST(HeadlessSession, TheCommandLinesSettingsReachTheGameWhole) {
+    Engine::Log::SetQuiet(true);
+    const Zindar::Testing::ScratchFolder scratch;
+    const std::string data = (scratch.path / "data").string();
+    const char *argv[] = {"zindar",     "--headless", "--seed",       "12",   "--players",   "3",
+                          "--duration", "2",          "--nickname",   "Zed",  "--difficulty", "hard",
+                          "--user-model", "newcomer", "--data-dir", data.c_str()};
+    Zindar::App::CommandLineRequest request;
+    int exitCode = -1;
+    std::ostringstream out, err;
+    ASSERT_TRUE(Zindar::App::ParseCommandLine(static_cast<int>(std::size(argv)), argv, request, exitCode, out, err))
+        << err.str();
+    ASSERT_EQ(request.settings.dataFolder, data);
+    HeadlessSession session(request.settings);
+    const Zindar::Content::MatchSettings &held = session.Game().Settings();
+    EXPECT_EQ(held.seed, 12u);
+    EXPECT_EQ(held.difficulty, Zindar::Content::DifficultyTuning::Level::Hard);
+    EXPECT_EQ(held.userModel, Zindar::Content::DifficultyTuning::UserModel::Newcomer);
+    EXPECT_EQ(session.Game().GameMode().PlayerCount(), 3) << "the match is built as asked";
+    EXPECT_EQ(session.Game().GameMode().ModeDuration().Second() + session.Game().GameMode().ModeDuration().Minute() * 60,
+              2.0f);
+    HeadlessSession::MatchResult result;
+    ASSERT_TRUE(session.PlayMatch(result));
+    ASSERT_EQ(result.standings.size(), 3u);
+    const HeadlessSession::Row *user = RowOf(result, 0);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->nickname, "Zed") << "signed up as asked";
 }
 
 TEST(HeadlessSession, RostersBeyondTheNameListPlayToTheEndWithDistinctNames) {
@@ -138,7 +171,7 @@ TEST(HeadlessSession, RostersBeyondTheNameListPlayToTheEndWithDistinctNames) {
         {1000, "Player"},    // the largest roster the command line takes
     };
     for (const Case &c : cases) {
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 11;
         options.players = c.players;
         options.duration = 0.5f;
@@ -159,7 +192,7 @@ TEST(HeadlessSession, ARosterBeyondTheNameListIsDrawnTheSameForASeed) {
     Engine::Log::SetQuiet(true);
     std::vector<std::string> names[2];
     for (std::vector<std::string> &drawn : names) {
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 21;
         options.players = 260;
         options.duration = 0.5f;

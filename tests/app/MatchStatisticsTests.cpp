@@ -72,13 +72,12 @@ struct Heard {
 TEST(MatchStatistics, SeesExactlyTheKillsAndDamageOfAScriptedMatch) {
     Engine::Log::SetQuiet(true);
     MatchStatistics statistics;
-    HeadlessSession::Options options;
+    Zindar::Content::MatchSettings options;
     options.seed = 9;
     options.players = 4;
     options.duration = 6.0f;
     options.autopilot = false;
-    options.statistics = &statistics;
-    HeadlessSession session(options);
+    HeadlessSession session(options, {{}, &statistics});
     // one physics step in every frame, so a kill's frame is known
     session.World().SetFixedDeltaTime(Engine::World::kHeadlessFrameTime);
     ScriptedKills *script = nullptr;
@@ -161,12 +160,11 @@ TEST(MatchStatistics, WatchingAMatchDoesNotChangeHowItPlays) {
     std::vector<std::tuple<int, int, int, float, int>> standings[2];
     MatchStatistics statistics;
     for (int run = 0; run < 2; ++run) {
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 31;
         options.players = 8;
         options.duration = 45.0f;
-        options.statistics = run == 1 ? &statistics : nullptr;
-        HeadlessSession session(options);
+        HeadlessSession session(options, {{}, run == 1 ? &statistics : nullptr});
         HeadlessSession::MatchResult result;
         ASSERT_TRUE(session.PlayMatch(result));
         for (const HeadlessSession::Row &row : result.standings)

@@ -6,7 +6,8 @@
 // holds the folder, the real program started on it is refused.
 
 #include "app/DataDirectory.h"
-#include "app/WindowSession.h"
+#include "app/WindowHost.h"
+#include "app/WindowSetup.h"
 #include "combat/FollowCamera.h"
 #include "combat/Pawn.h"
 #include "content/DifficultyTuning.h"
@@ -63,7 +64,7 @@
 #include <vector>
 
 using namespace Quorv::Zindar;
-using Zindar::App::WindowSession;
+using Zindar::App::WindowHost;
 using Level = Zindar::Content::DifficultyTuning::Level;
 using State = Managers::GameManager::State;
 
@@ -78,7 +79,7 @@ constexpr int kReachFrames = 120;      // how long a click waits for what covers
 // clock), its input pumped from SDL's queue as a played frame pumps it.
 class Hands {
 public:
-    explicit Hands(const WindowSession::Options &options) : _session(options) {}
+    explicit Hands(const Zindar::Testing::WindowSetup &options) : _session(options.match, options.window) {}
 
     bool Open(std::string &why) {
         std::ostringstream err;
@@ -93,7 +94,7 @@ public:
         return true;
     }
 
-    WindowSession &Session() { return _session; }
+    WindowHost &Session() { return _session; }
     Engine::World &World() { return _session.World(); }
 
     // Called at the start of every frame, before the events are pumped.
@@ -174,7 +175,7 @@ private:
         Zindar::Testing::PushPointer(pixel, down);
     }
 
-    WindowSession _session;
+    WindowHost _session;
     Engine::SdlInputBackend _events;
     std::function<void()> _beforeFrame;
     std::array<bool, SDL_NUM_SCANCODES> _held{};
@@ -261,18 +262,18 @@ Ran RunGame(const std::vector<std::string> &args, const std::filesystem::path &b
     return run;
 }
 
-WindowSession::Options PersonsOptions(const std::filesystem::path &data, const std::filesystem::path &cloud) {
-    WindowSession::Options options;
-    options.seed = 7;
-    options.players = kPlayers;
-    options.duration = kMatchSeconds;
-    options.width = 640;
-    options.height = 360;
-    options.vsync = false;
-    options.sound = false;
-    options.pauseWhenAway = false; // test windows on one display take each other's focus
-    options.dataFolder = data.string();
-    options.cloudFolder = cloud.string();
+Zindar::Testing::WindowSetup PersonsOptions(const std::filesystem::path &data, const std::filesystem::path &cloud) {
+    Zindar::Testing::WindowSetup options;
+    options.match.seed = 7;
+    options.match.players = kPlayers;
+    options.match.duration = kMatchSeconds;
+    options.window.width = 640;
+    options.window.height = 360;
+    options.window.vsync = false;
+    options.window.sound = false;
+    options.window.pauseWhenAway = false; // test windows on one display take each other's focus
+    options.match.dataFolder = data.string();
+    options.match.cloudFolder = cloud.string();
     return options;
 }
 
@@ -290,8 +291,8 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         Engine::FolderLock lock;
         std::string claimError;
         ASSERT_TRUE(Zindar::App::DataDirectory::Claim(data.string(), lock, claimError)) << claimError;
-        WindowSession::Options options = PersonsOptions(data, scratch.path / "cloud");
-        options.firstStart = true;
+        Zindar::Testing::WindowSetup options = PersonsOptions(data, scratch.path / "cloud");
+        options.window.firstStart = true;
         // no --difficulty: a new player gets Easy; the keys drive
         Hands game(options);
         std::string why;
@@ -430,7 +431,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
     std::string claimError;
     ASSERT_TRUE(Zindar::App::DataDirectory::Claim(data.string(), lock, claimError))
         << "the first game let go of the folder: " << claimError;
-    WindowSession::Options options = PersonsOptions(data, scratch.path / "cloud");
+    Zindar::Testing::WindowSetup options = PersonsOptions(data, scratch.path / "cloud");
     Hands game(options);
     std::string why;
     ASSERT_TRUE(game.Open(why)) << "the window opened once but not again: " << why;

@@ -28,8 +28,8 @@ std::string Read(const fs::path &file) {
     return text.str();
 }
 
-HeadlessSession::Options In(const fs::path &folder) {
-    HeadlessSession::Options options;
+Zindar::Content::MatchSettings In(const fs::path &folder) {
+    Zindar::Content::MatchSettings options;
     options.dataFolder = folder.string();
     options.cloudFolder = (folder / "cloud").string(); // its own, not a neighbour's
     options.players = 3;

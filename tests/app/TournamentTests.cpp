@@ -22,8 +22,8 @@ struct Outcome {
 };
 
 // Six short matches of six: enough fighting to fill every figure a little.
-HeadlessRunner::Options SmallTournament(int jobs, bool json = false) {
-    HeadlessRunner::Options options;
+Zindar::Content::MatchSettings SmallTournament(int jobs, bool json = false) {
+    Zindar::Content::MatchSettings options;
     options.seed = 12;
     options.tournament = 6;
     options.players = 6;
@@ -33,7 +33,7 @@ HeadlessRunner::Options SmallTournament(int jobs, bool json = false) {
     return options;
 }
 
-Outcome Play(const HeadlessRunner::Options &options) {
+Outcome Play(const Zindar::Content::MatchSettings &options) {
     std::ostringstream out;
     std::ostringstream err;
     Outcome outcome;
@@ -79,7 +79,7 @@ TEST(Tournament, ManyJobsGiveTheReportOfOneByteForByte) {
 }
 
 TEST(Tournament, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
-    HeadlessRunner::Options options = SmallTournament(2);
+    Zindar::Content::MatchSettings options = SmallTournament(2);
     const Outcome first = Play(options);
     const Outcome again = Play(options);
     ASSERT_EQ(first.code, 0) << first.err;
@@ -90,7 +90,7 @@ TEST(Tournament, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
 
 TEST(Tournament, TheChartIsWrittenBesideTheReport) {
     Zindar::Testing::ScratchFolder scratch;
-    HeadlessRunner::Options options = SmallTournament(3);
+    Zindar::Content::MatchSettings options = SmallTournament(3);
     options.tournament = 3;
     options.reportChart = (scratch.path / "balance.svg").string();
     const Outcome run = Play(options);

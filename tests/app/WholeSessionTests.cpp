@@ -4,7 +4,8 @@
 // with the save file's bytes read after every step. Once headless on the
 // scripted mouse, once in a window on SDL's own mouse and text events.
 
-#include "app/WindowSession.h"
+#include "app/WindowHost.h"
+#include "app/WindowSetup.h"
 #include "bots/Autopilot.h"
 #include "combat/Car.h"
 #include "content/GameBootstrap.h"
@@ -59,7 +60,7 @@
 #include <vector>
 
 using namespace Quorv::Zindar;
-using Zindar::App::WindowSession;
+using Zindar::App::WindowHost;
 using State = Managers::GameManager::State;
 
 namespace {
@@ -138,11 +139,11 @@ public:
         Engine::UiScreen::SetWindowSize({1280.0f, 720.0f});
         _input.SetWindowSizeInternal(glm::ivec2(1280, 720));
         _ui = std::make_unique<Engine::UiSystem>(_world);
-        Zindar::Content::GameBootstrap::Options boot;
+        Zindar::Content::MatchSettings boot;
         boot.dataFolder = folder.string();
         boot.cloudFolder = (folder / "cloud").string();
-        boot.playerCount = kPlayers;
-        boot.durationSeconds = matchSeconds;
+        boot.players = kPlayers;
+        boot.duration = matchSeconds;
         _game = std::make_unique<Zindar::Content::GameBootstrap>(_world, boot);
         // the user's car drives itself, as in the headless runs
         Engine::World::ConstructionScope scope(_world);
@@ -189,7 +190,7 @@ class WindowDriver : public SessionDriver {
 public:
     static constexpr int kDrawEvery = 6;
 
-    explicit WindowDriver(const WindowSession::Options &options) : _session(options) {}
+    explicit WindowDriver(const Zindar::Testing::WindowSetup &options) : _session(options.match, options.window) {}
 
     // False, with the reason, when no window opens here.
     bool Open(std::string &why) {
@@ -227,7 +228,7 @@ public:
     }
 
 private:
-    WindowSession _session;
+    WindowHost _session;
     Engine::SdlInputBackend _events;
     int _frames = 0;
 };
@@ -439,18 +440,18 @@ TEST(WholeSession, HeadlessFirstStartBuysACarPlaysRetriesAndQuitsWithEveryStepSa
 TEST(WholeSession, InAWindowTheSameClicksAsSdlEventsGiveTheSameSaves) {
     Engine::Log::SetQuiet(true);
     Zindar::Testing::ScratchFolder scratch;
-    WindowSession::Options options;
-    options.seed = 7;
-    options.players = kPlayers;
-    options.duration = 8.0f;
-    options.firstStart = true;
-    options.autopilot = true; // the user's car drives itself; the interface is all clicks
-    options.width = 640;
-    options.height = 360;
-    options.vsync = false;
-    options.sound = false;
-    options.dataFolder = scratch.path.string();
-    options.cloudFolder = (scratch.path / "cloud").string();
+    Zindar::Testing::WindowSetup options;
+    options.match.seed = 7;
+    options.match.players = kPlayers;
+    options.match.duration = 8.0f;
+    options.window.firstStart = true;
+    options.match.autopilot = true; // the user's car drives itself; the interface is all clicks
+    options.window.width = 640;
+    options.window.height = 360;
+    options.window.vsync = false;
+    options.window.sound = false;
+    options.match.dataFolder = scratch.path.string();
+    options.match.cloudFolder = (scratch.path / "cloud").string();
     WindowDriver game(options);
     std::string why;
     if (!game.Open(why))

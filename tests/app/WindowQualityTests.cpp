@@ -1,4 +1,5 @@
-#include "app/WindowSession.h"
+#include "app/WindowHost.h"
+#include "app/WindowSetup.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
@@ -12,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-using Zindar::App::WindowSession;
+using Zindar::App::WindowHost;
 
 namespace {
 
@@ -23,15 +24,15 @@ constexpr int kHeight = 360;
 bool Frame(int quality, std::vector<std::uint8_t> &rgba, int &halfWidth, int &halfHeight) {
     Engine::Log::SetQuiet(true);
     Engine::QualitySettings::ResetInternal();
-    WindowSession::Options options;
-    options.seed = 5;
-    options.autopilot = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.sound = false;
-    options.quality = quality;
-    WindowSession session(options);
+    Zindar::Testing::WindowSetup options;
+    options.match.seed = 5;
+    options.match.autopilot = true;
+    options.window.width = kWidth;
+    options.window.height = kHeight;
+    options.window.vsync = false;
+    options.window.sound = false;
+    options.window.quality = quality;
+    WindowHost session(options.match, options.window);
     std::ostringstream err;
     if (!session.Open(err)) return false;
     EXPECT_TRUE(session.StepToPlaySeconds(1.0f));

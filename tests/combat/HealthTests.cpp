@@ -233,8 +233,8 @@ namespace {
 class ShieldPoolTest : public ::testing::Test {
 protected:
     ShieldPoolTest()
-        : _prefab("Shield", [](Engine::World &w, Engine::Transform *parent) {
-              Engine::GameObject *root = w.CreateGameObject("Shield", parent);
+        : _prefab("Shield", [](Engine::World &world, Engine::Transform *parent) {
+              Engine::GameObject *root = world.CreateGameObject("Shield", parent);
               auto *shield = root->AddComponent<Shield>();
               shield->SetId(0);
               shield->SetData(Quorv::Zindar::Tuning::ShieldData(10.0f, 0.5f));

@@ -54,8 +54,8 @@ public:
         Engine::Log::SetQuiet(true);
         physics.SetGravity(glm::vec3(0.0f));
         _prefabs.reserve(2); // templates point at their prefab
-        _prefabs.emplace_back("Motor", [](Engine::World &w, Engine::Transform *parent) {
-            Engine::GameObject *root = w.CreateGameObject("Motor", parent);
+        _prefabs.emplace_back("Motor", [](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject("Motor", parent);
             root->SetTag("Motor");
             root->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
             auto *body = root->AddComponent<Engine::Rigidbody>();
@@ -65,12 +65,12 @@ public:
             return root;
         });
         auto *motor = _prefabs[0].Asset(world)->GetComponent<Game::PhysicsBody>();
-        _prefabs.emplace_back("Pawn", [motor](Engine::World &w, Engine::Transform *parent) {
-            Engine::GameObject *root = w.CreateGameObject("Pawn", parent);
+        _prefabs.emplace_back("Pawn", [motor](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject("Pawn", parent);
             root->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
             auto *pawn = root->AddComponent<Pawn>();
             pawn->SetId(1);
-            Engine::GameObject *hitboxObject = w.CreateGameObject("Hitbox", &root->GetTransform());
+            Engine::GameObject *hitboxObject = world.CreateGameObject("Hitbox", &root->GetTransform());
             hitboxObject->SetTag("Hitbox");
             auto *box = hitboxObject->AddComponent<Engine::BoxCollider>();
             box->SetIsTrigger(true);

@@ -19,8 +19,8 @@ TEST(GameBootstrap, ItsObjectsEndWhileEverythingTheyPointAtStillStands) {
     const Zindar::Testing::CapturedLog log;
     std::vector<std::string> journal; // outlives the world
     Engine::World world;
-    GameBootstrap::Options options;
-    options.nickname = "Player";
+    Zindar::Content::MatchSettings options;
+    options.standInNickname = "Player";
     auto game = std::make_unique<GameBootstrap>(world, options);
     Zindar::Testing::ReachMenu(world, *game->Manager());
     world.CreateGameObject("Witness")->AddComponent<EndWitness>(journal, game->DataFolder());

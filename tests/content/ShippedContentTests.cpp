@@ -17,8 +17,8 @@
 TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplaint) {
     const Zindar::Testing::CapturedLog log;
     Engine::World world;
-    Zindar::Content::GameBootstrap::Options options;
-    options.nickname = "Player"; // stands in for a signed-up player
+    Zindar::Content::MatchSettings options;
+    options.standInNickname = "Player"; // stands in for a signed-up player
     Zindar::Content::GameBootstrap game(world, options);
     Quorv::Zindar::Managers::GameManager &manager = *game.Manager();
     Zindar::Testing::ReachMenu(world, manager);

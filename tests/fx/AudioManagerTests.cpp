@@ -178,12 +178,12 @@ namespace {
 // The real game from its start-up, headless but with its music made.
 struct MusicThroughTheMatchFlow : ::testing::Test {
     MusicThroughTheMatchFlow() {
-        Zindar::Content::GameBootstrap::Options options;
-        options.nickname = "Tester";
-        options.durationSeconds = 3.0f;
-        options.playerCount = 2;
-        options.music = true;
-        game = std::make_unique<Zindar::Content::GameBootstrap>(world, options);
+        Zindar::Content::MatchSettings options;
+        options.standInNickname = "Tester";
+        options.duration = 3.0f;
+        options.players = 2;
+        game = std::make_unique<Zindar::Content::GameBootstrap>(
+            world, options, Zindar::Content::GameBootstrap::Presentation{nullptr, true});
     }
 
     // Frames until `done`, at most a minute of them; false when it never came.

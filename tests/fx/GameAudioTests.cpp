@@ -283,11 +283,10 @@ struct MenuMusic : ::testing::Test {
         {
             Engine::Random::Seed(5); // every start plays the same menu, so the mixes can be subtracted
             Engine::World world;
-            Zindar::Content::GameBootstrap::Options options;
-            options.nickname = "Tester";
+            Zindar::Content::MatchSettings options;
+            options.standInNickname = "Tester";
             options.dataFolder = folder.string();
-            options.music = true;
-            Zindar::Content::GameBootstrap game(world, options);
+            Zindar::Content::GameBootstrap game(world, options, {nullptr, true});
             std::vector<float> mix(static_cast<std::size_t>(kFramesPerTick * 2));
             int menuFrames = 0;
             for (int frame = 0; frame < 600 && menuFrames < 60; ++frame) {

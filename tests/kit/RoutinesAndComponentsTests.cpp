@@ -76,6 +76,35 @@ TEST(Singleton, SecondInstanceDestroysItsObjectAndTheFirstStays) {
     EXPECT_EQ(Manager::Instance(), nullptr) << "a destroyed instance no longer answers";
 }
 
+TEST(Singleton, EachWorldKeepsItsOwnInstanceAndNeitherDestroysTheOther) {
+    Engine::World a;
+    Manager *inA = a.CreateGameObject("manager")->AddComponent<Manager>();
+    Engine::World b;
+    EXPECT_EQ(Manager::Instance(), nullptr) << "a new world has no manager yet";
+    Manager *inB = b.CreateGameObject("manager")->AddComponent<Manager>();
+    a.Tick(1.0f / 60.0f);
+    b.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(inA->GetGameObject()->IsDestroyed());
+    EXPECT_FALSE(inB->GetGameObject()->IsDestroyed());
+    EXPECT_EQ(Manager::Instance(), inB);
+    {
+        const Engine::World::Activation active(a);
+        EXPECT_EQ(Manager::Instance(), inA);
+        // within one world the rule stays: a second one goes
+        Engine::GameObject *second = a.CreateGameObject("second");
+        second->AddComponent<Manager>();
+        a.Tick(1.0f / 60.0f);
+        EXPECT_EQ(a.FindObjectOfType<Manager>(), inA);
+        EXPECT_EQ(Manager::Instance(), inA);
+    }
+    EXPECT_EQ(Manager::Instance(), inB);
+    b.Destroy(inB->GetGameObject());
+    b.Tick(1.0f / 60.0f);
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    const Engine::World::Activation active(a);
+    EXPECT_EQ(Manager::Instance(), inA) << "ending b's manager leaves a's";
+}
+
 TEST(FitToRect, CoversTheDestinationKeepingTheAspect) {
     Engine::World world;
     struct Case {

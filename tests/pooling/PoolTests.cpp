@@ -29,8 +29,8 @@ class PoolFixture : public ::testing::Test {
 protected:
     std::vector<std::string> journal;
     Engine::World world;
-    Engine::Prefab crate{"Crate", [this](Engine::World &w, Engine::Transform *parent) {
-                             Engine::GameObject *root = w.CreateGameObject("Crate", parent);
+    Engine::Prefab crate{"Crate", [this](Engine::World &world, Engine::Transform *parent) {
+                             Engine::GameObject *root = world.CreateGameObject("Crate", parent);
                              Crate *c = root->AddComponent<Crate>();
                              c->SetId(0);
                              c->journal = &journal;

@@ -31,8 +31,8 @@ public:
 // record cooldown of the test's choice.
 inline std::unique_ptr<Engine::Prefab> MakeTestSkillPrefab(float recordCooldown) {
     auto data = std::make_shared<const Quorv::Zindar::Tuning::SkillData>(recordCooldown, nullptr, "Test", nullptr);
-    return std::make_unique<Engine::Prefab>("TestSkill", [data](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject("TestSkill", parent);
+    return std::make_unique<Engine::Prefab>("TestSkill", [data](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject("TestSkill", parent);
         auto *skill = root->AddComponent<TestSkill>();
         skill->SetId(0);
         skill->SetData(data);

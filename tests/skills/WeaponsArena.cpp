@@ -43,13 +43,13 @@ WeaponsArena::WeaponsArena(const Options &options)
     MakeTemplates();
 
     world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
-    world.Scenes().Register("Arena", [this](Engine::World &w, Engine::Scene &) {
+    world.Scenes().Register("Arena", [this](Engine::World &world, Engine::Scene &) {
         Engine::NavMeshGeometry geometry;
         _layout.FillNavigation(geometry);
         _navMesh.Build(geometry, Engine::NavMeshBuildSettings{});
         Engine::Navigation::SetActive(&_navMesh);
-        Content::ArenaBuilder::BuildGeometry(w, _layout);
-        Engine::GameObject *level = w.CreateGameObject("Level");
+        Content::ArenaBuilder::BuildGeometry(world, _layout);
+        Engine::GameObject *level = world.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
     });

@@ -14,14 +14,13 @@ namespace Zindar::Testing {
 
 ArenaTestContext::ArenaTestContext(const Options &options) {
     Engine::Log::SetQuiet(true);
-    Content::GameBootstrap::Options boot;
-    boot.nickname = "Tester";
-    boot.playerCount = options.players;
-    boot.durationSeconds = options.duration;
-    boot.arenaLayout = options.arena;
-    boot.art = options.art;
-    boot.music = options.music;
-    game = std::make_unique<Content::GameBootstrap>(world, boot);
+    Content::MatchSettings boot;
+    boot.standInNickname = "Tester";
+    boot.players = options.players;
+    boot.duration = options.duration;
+    boot.arena = options.arena;
+    game = std::make_unique<Content::GameBootstrap>(world, boot,
+                                                    Content::GameBootstrap::Presentation{options.art, options.music});
     game->Interface()->SetUserDrives(options.controlsDrive);
     ReachMenu(world, Manager());
     Manager().GetPlayer(0)->SetCar(CarTemplate(4));

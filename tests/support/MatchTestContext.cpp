@@ -7,8 +7,8 @@ namespace Zindar::Testing {
 
 namespace {
 template <typename T> Engine::Prefab MakePrefab(const std::string &name, int id) {
-    return Engine::Prefab(name, [id, name](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return Engine::Prefab(name, [id, name](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->AddComponent<T>()->SetId(id);
         return root;
     });
@@ -49,8 +49,8 @@ MatchTestContext::MatchTestContext(const Options &options)
     }
 
     world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
-    world.Scenes().Register("Arena", [](Engine::World &w, Engine::Scene &) {
-        Engine::GameObject *level = w.CreateGameObject("Level");
+    world.Scenes().Register("Arena", [](Engine::World &world, Engine::Scene &) {
+        Engine::GameObject *level = world.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
     });

@@ -69,7 +69,7 @@ public:
         _script.Update(_input);
         _ui->ProcessInput(_input);
         if (keys)
-            controls().ApplyKeys(*keys, kFrame);
+            controls().Router().ApplyKeys(*keys, kFrame);
         _world.Tick(kFrame);
         _ui->Build(_mesh);
     }

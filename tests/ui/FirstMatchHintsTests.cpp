@@ -35,10 +35,10 @@ class HintMatch {
 public:
     explicit HintMatch(float matchSeconds = 120.0f) {
         Engine::Log::SetQuiet(true);
-        Zindar::Content::GameBootstrap::Options boot;
-        boot.nickname = "Tester";
-        boot.playerCount = 1;
-        boot.durationSeconds = matchSeconds;
+        Zindar::Content::MatchSettings boot;
+        boot.standInNickname = "Tester";
+        boot.players = 1;
+        boot.duration = matchSeconds;
         game = std::make_unique<Zindar::Content::GameBootstrap>(world, boot);
         game->Interface()->SetUserDrives(false);
         {

@@ -30,8 +30,8 @@ namespace Zindar::Testing {
 namespace {
 
 template <typename T> std::unique_ptr<Engine::Prefab> BarePrefab(const std::string &name, int id) {
-    return std::make_unique<Engine::Prefab>(name, [id, name](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject(name, parent);
+    return std::make_unique<Engine::Prefab>(name, [id, name](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->AddComponent<T>()->SetId(id);
         return root;
     });
@@ -131,8 +131,8 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
     }
 
     world.Scenes().Register("MainMenu", [](Engine::World &, Engine::Scene &) {});
-    world.Scenes().Register("Arena", [](Engine::World &w, Engine::Scene &) {
-        Engine::GameObject *level = w.CreateGameObject("Level");
+    world.Scenes().Register("Arena", [](Engine::World &world, Engine::Scene &) {
+        Engine::GameObject *level = world.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
     });

@@ -67,8 +67,8 @@ MenuTestContext::MenuTestContext(const Options &options)
 
     // the pool list, in identifier order
     _prefabs.resize(kPoolCount);
-    _prefabs[kPawn] = std::make_unique<Engine::Prefab>("Pawn", [](Engine::World &w, Engine::Transform *parent) {
-        Engine::GameObject *root = w.CreateGameObject("Pawn", parent);
+    _prefabs[kPawn] = std::make_unique<Engine::Prefab>("Pawn", [](Engine::World &world, Engine::Transform *parent) {
+        Engine::GameObject *root = world.CreateGameObject("Pawn", parent);
         Game::Pawn *pawn = root->AddComponent<Game::Pawn>();
         pawn->SetId(kPawn);
         pawn->SetSkills(std::make_unique<Game::SkillManager>());
@@ -78,8 +78,8 @@ MenuTestContext::MenuTestContext(const Options &options)
         Engine::Material *material = &_carMaterials[static_cast<std::size_t>(i)];
         const auto index = static_cast<std::size_t>(i);
         _prefabs[static_cast<std::size_t>(kFirstCar + i)] = std::make_unique<Engine::Prefab>(
-            kCarNames[index], [i, index, material](Engine::World &w, Engine::Transform *parent) {
-                Engine::GameObject *root = w.CreateGameObject(kCarNames[index], parent);
+            kCarNames[index], [i, index, material](Engine::World &world, Engine::Transform *parent) {
+                Engine::GameObject *root = world.CreateGameObject(kCarNames[index], parent);
                 Tuning::CarData::Values values;
                 values.guid = Quorv::GamedevKit::Core::SerializableGuid(std::string_view(kCarGuids[index]));
                 values.name = kCarNames[index];
@@ -144,11 +144,11 @@ MenuTestContext::MenuTestContext(const Options &options)
         manager->SetAuthored(authored);
     }
 
-    world.Scenes().Register("MainMenu", [this](Engine::World &w, Engine::Scene &) {
-        _mainMenu.Build(w, nullptr, &clickSound, true);
+    world.Scenes().Register("MainMenu", [this](Engine::World &world, Engine::Scene &) {
+        _mainMenu.Build(world, nullptr, &clickSound, true);
     });
-    world.Scenes().Register("Arena", [](Engine::World &w, Engine::Scene &) {
-        Engine::GameObject *level = w.CreateGameObject("Level");
+    world.Scenes().Register("Arena", [](Engine::World &world, Engine::Scene &) {
+        Engine::GameObject *level = world.CreateGameObject("Level");
         auto *controller = level->AddComponent<Game::LevelController>();
         controller->SetPlayArea(level->AddComponent<Game::PlayArea>());
     });

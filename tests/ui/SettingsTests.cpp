@@ -115,7 +115,7 @@ protected:
 
     void Start() {
         session.reset();
-        HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.dataFolder = scratch.path.string();
         options.cloudFolder = (scratch.path / "cloud").string();
         options.players = 2;

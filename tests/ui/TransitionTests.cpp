@@ -155,7 +155,7 @@ TEST(TransitionMatchTest, MatchesReachPlayThroughTheCoverAndStayDeterministic) {
         std::vector<float> coverSeconds; // from each show or hide request to its action
     };
     auto play = [](Run &run) {
-        Zindar::App::HeadlessSession::Options options;
+        Zindar::Content::MatchSettings options;
         options.seed = 7;
         options.players = 4;
         options.duration = 4.0f;

@@ -1,44 +1,64 @@
 #include "uikit/tween/TweenPool.h"
 
+#include "engine/core/World.h"
 #include "uikit/tween/Tween.h"
+
+#include <memory>
+#include <vector>
 
 namespace Quorv::UIKit::Tweening {
 
-std::vector<std::unique_ptr<Tween>> TweenPool::_tweens;
-std::vector<Tween *> TweenPool::_free;
-std::uint64_t TweenPool::_stepSerial = 0;
-bool TweenPool::_stepping = false;
+namespace {
+
+// one world's tweens
+struct Pool {
+    std::vector<std::unique_ptr<Tween>> tweens;
+    std::vector<Tween *> free; // capacity kept at tweens.size(): releasing never allocates
+    std::uint64_t stepSerial = 0;
+    bool stepping = false;
+};
+
+Pool &Own() { return Engine::World::Local<Pool>(); }
+
+} // namespace
+
+bool TweenPool::SteppingInternal() { return Own().stepping; }
+
+std::uint64_t TweenPool::StepSerialInternal() { return Own().stepSerial; }
 
 void TweenPool::Step(float deltaTime, float unscaledDeltaTime) {
-    _stepping = true;
-    ++_stepSerial;
+    Pool &pool = Own();
+    pool.stepping = true;
+    ++pool.stepSerial;
     // by index: completion actions may make tweens and grow the pool; the new
     // ones start next frame anyway
-    const std::size_t count = _tweens.size();
+    const std::size_t count = pool.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Tween &tween = *_tweens[i];
-        if (tween._inUse) tween.AdvanceInternal(deltaTime, unscaledDeltaTime, _stepSerial);
+        Tween &tween = *pool.tweens[i];
+        if (tween._inUse) tween.AdvanceInternal(deltaTime, unscaledDeltaTime, pool.stepSerial);
     }
-    _stepping = false;
+    pool.stepping = false;
 }
 
 void TweenPool::KillAll() {
-    for (const auto &tween : _tweens)
+    for (const auto &tween : Own().tweens)
         if (tween->_inUse) tween->Kill();
 }
 
-std::size_t TweenPool::InUseCount() { return _tweens.size() - _free.size(); }
-
-void TweenPool::Grow() {
-    _tweens.push_back(std::unique_ptr<Tween>(new Tween()));
-    _free.reserve(_tweens.size());
-    _free.push_back(_tweens.back().get());
+std::size_t TweenPool::InUseCount() {
+    const Pool &pool = Own();
+    return pool.tweens.size() - pool.free.size();
 }
 
 Tween &TweenPool::AcquireInternal() {
-    if (_free.empty()) Grow();
-    Tween &tween = *_free.back();
-    _free.pop_back();
+    Pool &pool = Own();
+    if (pool.free.empty()) {
+        pool.tweens.push_back(std::unique_ptr<Tween>(new Tween()));
+        pool.free.reserve(pool.tweens.size());
+        pool.free.push_back(pool.tweens.back().get());
+    }
+    Tween &tween = *pool.free.back();
+    pool.free.pop_back();
     tween._inUse = true;
     return tween;
 }
@@ -48,7 +68,7 @@ void TweenPool::ReleaseInternal(Tween &tween) {
     tween.ResetInternal();
     tween._inUse = false;
     ++tween._generation; // every handle to it goes stale
-    _free.push_back(&tween);
+    Own().free.push_back(&tween);
 }
 
 TweenHandle TweenPool::HandleInternal(Tween &tween) { return TweenHandle(&tween, tween._generation); }

@@ -4,16 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace Quorv::UIKit::Tweening {
 
 class Tween;
 
-// Storage of every tween. Tweens are never freed, so a pointer to one stays
-// valid; a handle's generation tells whether it is still the same animation.
-// The pool only grows, to the most tweens alive at once.
+// Storage of every tween of the active world (each world keeps a pool of its
+// own). Tweens are never freed while their world lives, so a pointer to one
+// stays valid; a handle's generation tells whether it is still the same
+// animation. The pool only grows, to the most tweens alive at once.
 class TweenPool {
 public:
     TweenPool() = delete;
@@ -32,16 +31,8 @@ public:
     static Tween &AcquireInternal();
     static void ReleaseInternal(Tween &tween);
     static TweenHandle HandleInternal(Tween &tween);
-    static bool SteppingInternal() { return _stepping; }
-    static std::uint64_t StepSerialInternal() { return _stepSerial; }
-
-private:
-    static void Grow();
-
-    static std::vector<std::unique_ptr<Tween>> _tweens;
-    static std::vector<Tween *> _free; // capacity kept at _tweens.size(): releasing never allocates
-    static std::uint64_t _stepSerial;
-    static bool _stepping;
+    static bool SteppingInternal();
+    static std::uint64_t StepSerialInternal();
 };
 
 } // namespace Quorv::UIKit::Tweening

@@ -38,12 +38,11 @@ using State = Managers::GameManager::State;
 struct ShippedGame {
     explicit ShippedGame(bool dressed, int players = 0, float seconds = 0.0f) {
         if (dressed) book = std::make_unique<ArtBook>();
-        GameBootstrap::Options options;
-        options.art = book.get();
-        options.playerCount = players;
-        options.durationSeconds = seconds;
-        options.nickname = "Player"; // stands in for a signed-up player
-        game = std::make_unique<GameBootstrap>(world, options);
+        Zindar::Content::MatchSettings options;
+        options.players = players;
+        options.duration = seconds;
+        options.standInNickname = "Player"; // stands in for a signed-up player
+        game = std::make_unique<GameBootstrap>(world, options, GameBootstrap::Presentation{book.get(), false});
     }
     void ReachMenu() { Zindar::Testing::ReachMenu(world, *game->Manager()); }
     Engine::GameObject &Asset(const std::string &name) {

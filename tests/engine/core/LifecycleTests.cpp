@@ -135,12 +135,12 @@ TEST(Lifecycle, PrefabCopiesWakeAfterTheirBuilderFilledThem) {
         int *seen = nullptr;
         void Awake() override { *seen = value; }
     };
-    Prefab prefab("thing", [&](World &w, Transform *parent) {
-        GameObject *root = w.CreateGameObject("ignored", parent);
+    Prefab prefab("thing", [&](World &world, Transform *parent) {
+        GameObject *root = world.CreateGameObject("ignored", parent);
         Valued *v = root->AddComponent<Valued>();
         v->seen = &seenValue;
         v->value = 42; // set after AddComponent: Awake must still see it
-        w.CreateGameObject("child", &root->GetTransform())->AddComponent<Recorder>(journal, "child");
+        world.CreateGameObject("child", &root->GetTransform())->AddComponent<Recorder>(journal, "child");
         return root;
     });
     GameObject *copy = prefab.Instantiate(world, nullptr);
@@ -194,8 +194,8 @@ TEST(Lifecycle, DestroyingAllObjectsEndsEveryTreeNowAndLeavesAWorldThatStillWork
     parent->AddComponent<Recorder>(journal, "p");
     world.CreateGameObject("child", &parent->GetTransform())->AddComponent<Recorder>(journal, "c");
     Recorder *looping = world.CreateGameObject("other")->AddComponent<Recorder>(journal, "o");
-    Prefab prefab("thing", [&](World &w, Transform *under) {
-        GameObject *root = w.CreateGameObject("thing", under);
+    Prefab prefab("thing", [&](World &world, Transform *under) {
+        GameObject *root = world.CreateGameObject("thing", under);
         root->AddComponent<Recorder>(journal, "t");
         return root;
     });

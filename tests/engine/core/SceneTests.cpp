@@ -15,7 +15,7 @@ struct Marker : Behaviour {
 
 TEST(Scenes, AdditiveLoadCompletesOnALaterFrameIntoItsOwnScene) {
     World world;
-    world.Scenes().Register("Arena", [](World &w, Scene &) { w.CreateGameObject("floor")->AddComponent<Marker>(); });
+    world.Scenes().Register("Arena", [](World &world, Scene &) { world.CreateGameObject("floor")->AddComponent<Marker>(); });
     EXPECT_TRUE(world.Scenes().LoadSceneAdditive("Arena"));
     EXPECT_FALSE(world.Scenes().IsSceneLoaded("Arena"));
     EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
@@ -34,9 +34,9 @@ TEST(Scenes, AdditiveLoadCompletesOnALaterFrameIntoItsOwnScene) {
 TEST(Scenes, UnloadDestroysObjectsThenCompletesButKeepsPersistentOnes) {
     World world;
     int destroyed = 0;
-    world.Scenes().Register("Menu", [&](World &w, Scene &) {
-        w.CreateGameObject("a")->AddComponent<Marker>()->destroyed = &destroyed;
-        w.CreateGameObject("b")->AddComponent<Marker>()->destroyed = &destroyed;
+    world.Scenes().Register("Menu", [&](World &world, Scene &) {
+        world.CreateGameObject("a")->AddComponent<Marker>()->destroyed = &destroyed;
+        world.CreateGameObject("b")->AddComponent<Marker>()->destroyed = &destroyed;
     });
     world.Scenes().LoadSceneAdditive("Menu");
     world.Tick(1.0f / 60.0f);

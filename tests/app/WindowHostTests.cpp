@@ -1,5 +1,9 @@
 #include "app/HeadlessRunner.h"
-#include "app/WindowSession.h"
+#include "app/BenchmarkRunner.h"
+#include "app/PlayRunner.h"
+#include "app/ScreenshotRunner.h"
+#include "app/WindowHost.h"
+#include "app/WindowSetup.h"
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"
 #include "ui/CarSelection.h"
@@ -31,21 +35,21 @@
 #include <thread>
 #include <vector>
 
-using Zindar::App::WindowSession;
+using Zindar::App::WindowHost;
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-WindowSession::Options ShotOptions(std::uint64_t seed) {
-    WindowSession::Options options;
-    options.seed = seed;
-    options.autopilot = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.sound = false;
+Zindar::Testing::WindowSetup ShotOptions(std::uint64_t seed) {
+    Zindar::Testing::WindowSetup options;
+    options.match.seed = seed;
+    options.match.autopilot = true;
+    options.window.width = kWidth;
+    options.window.height = kHeight;
+    options.window.vsync = false;
+    options.window.sound = false;
     return options;
 }
 
@@ -64,7 +68,7 @@ struct Shot {
 // False, with the reason in `why`, when no window could be opened.
 bool TakeShot(std::uint64_t seed, float seconds, Shot &shot, std::string &why) {
     Engine::Log::SetQuiet(true);
-    WindowSession session(ShotOptions(seed));
+    WindowHost session(ShotOptions(seed).match, ShotOptions(seed).window);
     std::ostringstream err;
     if (!session.Open(err)) {
         why = err.str();
@@ -93,7 +97,7 @@ bool TakeShot(std::uint64_t seed, float seconds, Shot &shot, std::string &why) {
     return true;
 }
 
-TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExactly) {
+TEST(WindowHost, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExactly) {
     bool first = true;
     for (float seconds : {1.0f, 20.0f}) {
         Shot shot;
@@ -129,19 +133,20 @@ TEST(WindowSession, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatEx
 
 using Zindar::Testing::PushKey;
 
-TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheWindowCloses) {
+TEST(WindowHost, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheWindowCloses) {
     Engine::Log::SetQuiet(true);
-    WindowSession::Options options = ShotOptions(3);
-    options.autopilot = false; // the keys drive
-    options.startInMatch = true;
-    options.duration = 0.5f;
-    options.pauseWhenAway = false; // test windows on one display take each other's focus
-    WindowSession session(options);
+    Zindar::Testing::WindowSetup options = ShotOptions(3);
+    options.match.autopilot = false; // the keys drive
+    options.window.startInMatch = true;
+    options.match.duration = 0.5f;
+    options.window.pauseWhenAway = false; // test windows on one display take each other's focus
+    WindowHost session(options.match, options.window);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
     EXPECT_GT(session.FirstFrameMs(), 0.0);
     bool pausedSeen = false, resumedSeen = false, overlaySeen = false;
-    const int code = session.Play(out, err, [&](int frame) {
+    Zindar::App::PlayRunner play(session);
+    const int code = play.Run(out, err, [&](int frame) {
         switch (frame) {
         case 1: PushKey(SDL_SCANCODE_F3, true); PushKey(SDL_SCANCODE_F3, false); break;
         case 3: overlaySeen = session.Overlay().Visible() && session.Overlay().LinesDrawn() > 0; break;
@@ -154,7 +159,7 @@ TEST(WindowSession, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheW
         // the half-second match runs out at its own pace, then the window is closed
         const bool overdue = frame > 5000;
         if (overdue) ADD_FAILURE() << "the match never ended";
-        if ((frame > 9 && session.StandingsShown()) || overdue) {
+        if ((frame > 9 && play.StandingsShown()) || overdue) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
@@ -174,13 +179,13 @@ void PushWindowEvent(SDL_WindowEventID id) {
     SDL_PushEvent(&event);
 }
 
-TEST(WindowSession, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWindowWithItFilledIn) {
+TEST(WindowHost, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWindowWithItFilledIn) {
     Engine::Log::SetQuiet(true);
-    WindowSession::Options options = ShotOptions(2);
-    options.autopilot = false; // a person's first start: no save in the fresh folder
-    options.nickname = "Zed";
-    options.nicknameGiven = true;
-    WindowSession session(options);
+    Zindar::Testing::WindowSetup options = ShotOptions(2);
+    options.match.autopilot = false; // a person's first start: no save in the fresh folder
+    options.match.nickname = "Zed";
+    options.match.nicknameGiven = true;
+    WindowHost session(options.match, options.window);
     std::ostringstream err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
     session.StepFrames(5);
@@ -194,7 +199,7 @@ TEST(WindowSession, AFirstStartWithANicknameOnTheCommandLineOpensOnTheNicknameWi
     EXPECT_TRUE(shown->NicknameField()->IsFocused()) << "ready to be changed or confirmed with Enter";
 }
 
-TEST(WindowSession, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
+TEST(WindowHost, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
     int first = 0;
@@ -204,15 +209,15 @@ TEST(WindowSession, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
     CPU_SET(first, &one);
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     // the benchmark reads them as it measures, the report prints what it read
-    WindowSession::BenchResult result;
-    result.cores = WindowSession::UsableCores();
+    Zindar::App::BenchmarkRunner::Result result;
+    result.cores = Zindar::App::BenchmarkRunner::UsableCores();
     std::ostringstream narrowed;
-    WindowSession::WriteBench(result, ShotOptions(1), narrowed);
+    Zindar::App::BenchmarkRunner::Write(result, ShotOptions(1).match, ShotOptions(1).window, narrowed);
     const int narrowedCores = result.cores;
     ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
-    result.cores = WindowSession::UsableCores();
+    result.cores = Zindar::App::BenchmarkRunner::UsableCores();
     std::ostringstream wide;
-    WindowSession::WriteBench(result, ShotOptions(1), wide);
+    Zindar::App::BenchmarkRunner::Write(result, ShotOptions(1).match, ShotOptions(1).window, wide);
 
     EXPECT_EQ(narrowedCores, 1);
     EXPECT_NE(narrowed.str().find(", 1 core usable\n"), std::string::npos) << narrowed.str();
@@ -220,19 +225,20 @@ TEST(WindowSession, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
     EXPECT_NE(wide.str().find(expected), std::string::npos) << wide.str();
 }
 
-TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
+TEST(WindowHost, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
     Engine::Log::SetQuiet(true);
-    WindowSession::Options options = ShotOptions(3);
-    options.autopilot = false;
-    options.startInMatch = true;
-    options.pauseWhenAway = false; // test windows on one display take each other's focus
-    WindowSession session(options);
+    Zindar::Testing::WindowSetup options = ShotOptions(3);
+    options.match.autopilot = false;
+    options.window.startInMatch = true;
+    options.window.pauseWhenAway = false; // test windows on one display take each other's focus
+    WindowHost session(options.match, options.window);
     std::ostringstream out, err;
     if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
     Quorv::Zindar::UI::FpsCounter &counter = session.FrameRateCounter();
     bool offAtFirst = false, onAfterF2 = false, pausedAt10 = false, offAgain = false;
     std::size_t readingsAt10 = 0, readingsAt60 = 0;
-    const int code = session.Play(out, err, [&](int frame) {
+    Zindar::App::PlayRunner play(session);
+    const int code = play.Run(out, err, [&](int frame) {
         switch (frame) {
         case 0: offAtFirst = !counter.GetGameObject()->ActiveSelf(); break;
         case 1: PushKey(SDL_SCANCODE_F2, true); PushKey(SDL_SCANCODE_F2, false); break;
@@ -265,7 +271,7 @@ TEST(WindowSession, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) 
     EXPECT_TRUE(offAgain) << "F2 switches it off again";
 }
 
-TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt) {
+TEST(WindowHost, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt) {
     Engine::Log::SetQuiet(true);
     Zindar::Testing::ScratchFolder scratch;
     using Zindar::App::ScreenState;
@@ -274,11 +280,11 @@ TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPoin
         const std::string name(Zindar::App::ScreenStates::Name(state));
         std::vector<std::string> journal; // outlives the session
         {
-            WindowSession session(ShotOptions(5));
+            WindowHost session(ShotOptions(5).match, ShotOptions(5).window);
             std::ostringstream out, err;
             if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
             const std::string path = (scratch.path / (name + ".png")).string();
-            ASSERT_EQ(session.Screenshot(path, state, std::nullopt, out, err), 0) << name << ": " << err.str();
+            ASSERT_EQ(Zindar::App::ScreenshotRunner(session).Run(path, state, std::nullopt, out, err), 0) << name << ": " << err.str();
             session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
                 journal, session.Game().DataFolder());
         }
@@ -287,24 +293,25 @@ TEST(WindowSession, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPoin
 
     // a person closes the window while the menu is up, on a folder a watched
     // session signed up on
-    WindowSession::Options options = ShotOptions(5);
-    options.dataFolder = (scratch.path / "data").string();
-    options.cloudFolder = (scratch.path / "cloud").string();
+    Zindar::Testing::WindowSetup options = ShotOptions(5);
+    options.match.dataFolder = (scratch.path / "data").string();
+    options.match.cloudFolder = (scratch.path / "cloud").string();
     {
-        WindowSession signUp(options);
+        WindowHost signUp(options.match, options.window);
         std::ostringstream err;
         ASSERT_TRUE(signUp.Open(err)) << err.str();
     }
     std::vector<std::string> journal;
     {
-        options.autopilot = false;
-        WindowSession session(options);
+        options.match.autopilot = false;
+        WindowHost session(options.match, options.window);
         std::ostringstream out, err;
         ASSERT_TRUE(session.Open(err)) << err.str();
         session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
             journal, session.Game().DataFolder());
         bool inMenu = false;
-        const int code = session.Play(out, err, [&](int frame) {
+        Zindar::App::PlayRunner play(session);
+    const int code = play.Run(out, err, [&](int frame) {
             if (frame != 30) return;
             inMenu = session.World().FindObjectOfType<Quorv::Zindar::UI::CarSelection>() != nullptr;
             SDL_Event quit{};
@@ -345,16 +352,16 @@ private:
     std::vector<Kept> _kept;
 };
 
-TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWindowOnReturn) {
+TEST(WindowHost, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWindowOnReturn) {
     Engine::Log::SetQuiet(true);
     // the offscreen driver: only the events pushed here move the focus, not other test windows
     EnvironmentScope environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
     for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
-        WindowSession::Options options = ShotOptions(3);
-        options.autopilot = false;
-        options.startInMatch = true;
-        WindowSession session(options);
+        Zindar::Testing::WindowSetup options = ShotOptions(3);
+        options.match.autopilot = false;
+        options.window.startInMatch = true;
+        WindowHost session(options.match, options.window);
         std::ostringstream out, err;
         if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
         bool playingAtFirst = false, pausedAway = false, pauseWindowBack = false;
@@ -363,7 +370,8 @@ TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseW
             const auto left = session.Game().Manager()->CurrentModeDuration();
             return left.Minute() * 60.0f + left.Second();
         };
-        const int code = session.Play(out, err, [&](int frame) {
+        Zindar::App::PlayRunner play(session);
+    const int code = play.Run(out, err, [&](int frame) {
             switch (frame) {
             case 2: playingAtFirst = !session.Paused(); break;
             case 3: PushWindowEvent(away); break;
@@ -392,7 +400,7 @@ TEST(WindowSession, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseW
     }
 }
 
-TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
+TEST(WindowHost, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
     Engine::Log::SetQuiet(true);
     const struct {
         const char *driver; // SDL_VIDEODRIVER; null: not set
@@ -407,16 +415,16 @@ TEST(WindowSession, WithoutADisplayTheWindowIsRefusedWithTheHeadlessHint) {
         environment.Set("SDL_VIDEODRIVER", c.driver);
         environment.Set("DISPLAY", nullptr);
         environment.Set("WAYLAND_DISPLAY", nullptr);
-        WindowSession session(ShotOptions(1));
+        WindowHost session(ShotOptions(1).match, ShotOptions(1).window);
         std::ostringstream err;
         EXPECT_FALSE(session.Open(err)) << c.meaning;
         EXPECT_NE(err.str().find("run with --headless"), std::string::npos) << c.meaning << ": " << err.str();
     }
 }
 
-TEST(WindowSession, HeadlessRunsNeverStartTheWindowOrSoundLibraries) {
+TEST(WindowHost, HeadlessRunsNeverStartTheWindowOrSoundLibraries) {
     Engine::Log::SetQuiet(true);
-    Zindar::App::HeadlessRunner::Options options;
+    Zindar::Content::MatchSettings options;
     options.players = 3;
     options.duration = 2.0f;
     std::ostringstream out, err;
