@@ -30,6 +30,7 @@ public:
     // ---- tween internals
     static Tween &AcquireInternal();
     static void ReleaseInternal(Tween &tween);
+    static void RetireInternal(Tween &tween); // its world ends; the tween may go to another world
     static TweenHandle HandleInternal(Tween &tween);
     static bool SteppingInternal();
     static std::uint64_t StepSerialInternal();
