@@ -60,10 +60,8 @@ public:
     double MatchSeconds() const { return _matchSeconds; }
     long long Kills() const { return _kills; }
     double PlayMinutes() const { return _playSeconds / 60.0; }
-    double KillsPerMinute() const; // 0 without play
-    const std::vector<double> &KillsPerMinuteByMatch() const {
-        return _killsPerMinute;
-    } // sorted after Finish
+    double KillsPerMinute() const;                                                       // 0 without play
+    const std::vector<double> &KillsPerMinuteByMatch() const { return _killsPerMinute; } // sorted after Finish
     const std::vector<Bin> &Histogram() const { return _histogram; }
 
     bool HasFirstKills() const { return !_firstKills.empty(); }
@@ -75,9 +73,7 @@ public:
     const std::array<double, MatchRecord::kSources> &DamageBySource() const { return _damageBySource; }
     const std::array<long long, MatchRecord::kPickups> &Pickups() const { return _pickups; }
     const std::array<CarType, MatchRecord::kCarTypes> &CarTypes() const { return _carTypes; }
-    int MatchesWithSilentParticipant() const {
-        return _matchesWithSilentParticipant;
-    } // someone dealt no damage
+    int MatchesWithSilentParticipant() const { return _matchesWithSilentParticipant; } // someone dealt no damage
 
     // The user's participant over the matches: coins and kills of each match
     // (sorted after Finish) and the matches it ended in the top three.

@@ -46,7 +46,8 @@ double MsSince(Clock::time_point start) {
 double Percentile(std::vector<double> sorted, double fraction) {
     if (sorted.empty()) return 0.0;
     std::sort(sorted.begin(), sorted.end());
-    const std::size_t index = std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * (sorted.size() - 1) + 0.5));
+    const std::size_t index =
+        std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * (sorted.size() - 1) + 0.5));
     return sorted[index];
 }
 
@@ -95,7 +96,8 @@ int BenchmarkRunner::Run(int frames, Result &result, std::ostream &err) {
         simulationCpu += cpu1 - cpu0;
         drawingCpu += cpu2 - cpu1;
     }
-    if (_countAllocations) result.totalAllocations = static_cast<std::int64_t>(_countAllocations() - allocationsAtStart);
+    if (_countAllocations)
+        result.totalAllocations = static_cast<std::int64_t>(_countAllocations() - allocationsAtStart);
     result.frames = static_cast<int>(_frameMs.size());
     if (result.frames == 0) return 1;
     const double n = result.frames;

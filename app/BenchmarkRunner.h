@@ -26,10 +26,10 @@ public:
         double simulationWallMs = 0.0;
         double drawingWallMs = 0.0;
         std::int64_t totalAllocations = -1; // operator new calls over the measured frames; -1: not counted
-        int drawCalls = 0;                     // of the last frame
-        double firstFrameMs = 0.0;             // from launch to the first frame on screen
-        int qualityLevel = 0;                  // the engine's, while measured
-        int cores = 0;                         // the process may run on
+        int drawCalls = 0;                  // of the last frame
+        double firstFrameMs = 0.0;          // from launch to the first frame on screen
+        int qualityLevel = 0;               // the engine's, while measured
+        int cores = 0;                      // the process may run on
     };
 
     // The count of operator new calls of the process; the executable sets

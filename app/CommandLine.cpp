@@ -1,16 +1,16 @@
 #include "app/CommandLine.h"
 
+#include "app/BenchmarkRunner.h"
 #include "app/ContentCheck.h"
 #include "app/DataDirectory.h"
 #include "app/DisplayWidth.h"
 #include "app/HeadlessRunner.h"
+#include "app/PlayRunner.h"
 #include "app/ProgressLine.h"
 #include "app/ReportChart.h"
+#include "app/ScreenshotRunner.h"
 #include "app/Tournament.h"
 #include "app/TournamentWorkers.h"
-#include "app/BenchmarkRunner.h"
-#include "app/PlayRunner.h"
-#include "app/ScreenshotRunner.h"
 #include "app/WindowHost.h"
 #include "content/ContentDirectory.h"
 #include "engine/core/Log.h"
@@ -29,8 +29,8 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,31 +74,26 @@ constexpr WindowSize kLargestWindow{7680, 4320};
 Verdict ParseReal(std::string_view text, double &value) {
     const char *end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range))
-        return Verdict::NotANumber;
-    if (error == std::errc::result_out_of_range || std::isinf(value))
-        return Verdict::OutOfRange;
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) return Verdict::NotANumber;
+    if (error == std::errc::result_out_of_range || std::isinf(value)) return Verdict::OutOfRange;
     return std::isnan(value) ? Verdict::NotANumber : Verdict::Ok;
 }
 
 // Decimal digits with an optional leading minus; anything else is refused.
 Verdict ParseWhole(std::string_view text, const WholeRange &range, bool &negative, std::uint64_t &magnitude) {
-    if (text.empty())
-        return Verdict::Empty;
+    if (text.empty()) return Verdict::Empty;
     negative = text.front() == '-';
     const std::string_view digits = negative ? text.substr(1) : text;
-    const bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                          [](char c) { return c >= '0' && c <= '9'; });
+    const bool allDigits =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!allDigits) {
         double real = 0.0;
         const Verdict verdict = ParseReal(text, real);
         return verdict == Verdict::Ok ? Verdict::NotWhole : verdict;
     }
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (error != std::errc() || stop != digits.data() + digits.size())
-        return Verdict::OutOfRange;
-    if (magnitude == 0)
-        negative = false;
+    if (error != std::errc() || stop != digits.data() + digits.size()) return Verdict::OutOfRange;
+    if (magnitude == 0) negative = false;
     if (negative) {
         const std::uint64_t deepest = range.low < 0 ? static_cast<std::uint64_t>(-(range.low + 1)) + 1 : 0;
         return magnitude <= deepest ? Verdict::Ok : Verdict::OutOfRange;
@@ -130,27 +125,23 @@ std::string Describe(Verdict verdict, const char *name, std::string_view text, c
     return {};
 }
 
-template <class T>
-bool ReadWhole(const std::string &text, const WholeRange &range, T &value, std::string &error) {
+template <class T> bool ReadWhole(const std::string &text, const WholeRange &range, T &value, std::string &error) {
     bool negative = false;
     std::uint64_t magnitude = 0;
     const Verdict verdict = ParseWhole(text, range, negative, magnitude);
     if (verdict != Verdict::Ok) {
-        error = Describe(verdict, range.name, text,
-                         fmt::format("a whole number from {} to {}", range.low, range.high));
+        error = Describe(verdict, range.name, text, fmt::format("a whole number from {} to {}", range.low, range.high));
         return false;
     }
     value = negative ? static_cast<T>(-static_cast<std::int64_t>(magnitude)) : static_cast<T>(magnitude);
     return true;
 }
 
-bool ReadSeconds(const std::string &text, const char *name, double low, double high, float &value,
-                 std::string &error) {
+bool ReadSeconds(const std::string &text, const char *name, double low, double high, float &value, std::string &error) {
     const std::string expected = fmt::format("seconds from {} to {}", low, high);
     double seconds = 0.0;
     Verdict verdict = text.empty() ? Verdict::Empty : ParseReal(text, seconds);
-    if (verdict == Verdict::Ok && !(seconds >= low && seconds <= high))
-        verdict = Verdict::OutOfRange;
+    if (verdict == Verdict::Ok && !(seconds >= low && seconds <= high)) verdict = Verdict::OutOfRange;
     if (verdict != Verdict::Ok) {
         error = Describe(verdict, name, text, expected);
         return false;
@@ -165,9 +156,8 @@ bool ReadDuration(const std::string &text, float &value, std::string &error) {
 
 // "WxH" within what a window can be.
 bool ReadSize(const std::string &text, int &width, int &height, std::string &error) {
-    const std::string expected =
-        fmt::format("WIDTHxHEIGHT from {}x{} to {}x{}", kSmallestWindow.x, kSmallestWindow.y, kLargestWindow.x,
-                    kLargestWindow.y);
+    const std::string expected = fmt::format("WIDTHxHEIGHT from {}x{} to {}x{}", kSmallestWindow.x, kSmallestWindow.y,
+                                             kLargestWindow.x, kLargestWindow.y);
     if (text.empty()) {
         error = fmt::format("--size: the value is empty (expected {})", expected);
         return false;
@@ -177,13 +167,12 @@ bool ReadSize(const std::string &text, int &width, int &height, std::string &err
         // "0x0" or "99999999999x1" are sizes, only not ones a window can have
         const std::size_t x = text.find_first_of("xX");
         const auto digits = [](std::string_view part) {
-            return !part.empty() &&
-                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
         const bool shaped = x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
                             digits(std::string_view(text).substr(x + 1));
-        error = fmt::format("--size: {} is {} (expected {})", Echo(text),
-                            shaped ? "out of range" : "not a size", expected);
+        error =
+            fmt::format("--size: {} is {} (expected {})", Echo(text), shaped ? "out of range" : "not a size", expected);
         return false;
     }
     if (w < kSmallestWindow.x || h < kSmallestWindow.y || w > kLargestWindow.x || h > kLargestWindow.y) {
@@ -202,13 +191,10 @@ bool ReadSize(const std::string &text, int &width, int &height, std::string &err
 class PlainNames : public CLI::Formatter {
 public:
     std::string make_option_name(const CLI::Option *option, bool positional) const override {
-        if (positional)
-            return CLI::Formatter::make_option_name(option, positional);
+        if (positional) return CLI::Formatter::make_option_name(option, positional);
         std::string names;
-        for (const std::string &name : option->get_snames())
-            names += (names.empty() ? "-" : ", -") + name;
-        for (const std::string &name : option->get_lnames())
-            names += (names.empty() ? "--" : ", --") + name;
+        for (const std::string &name : option->get_snames()) names += (names.empty() ? "-" : ", -") + name;
+        for (const std::string &name : option->get_lnames()) names += (names.empty() ? "--" : ", --") + name;
         return names;
     }
 };
@@ -217,21 +203,17 @@ public:
 
 // Options that take a value; a value that is missing or is the next option
 // is reported by name before CLI11 would swallow the next option as a value.
-constexpr const char *kValueOptions[] = {"--seed",         "--matches",    "--players", "--duration",
-                                         "--nickname",     "--data-dir",   "--content-dir",
-                                         "--tournament",   "--jobs",       "--report-chart",
-                                         "--size",         "--screenshot", "--at",      "--bench-frames",
-                                         "--safe-area",    "--state",      "--cloud-dir",
-                                         "--quality",      "--difficulty", "--user-model"};
+constexpr const char *kValueOptions[] = {
+    "--seed",       "--matches", "--players",      "--duration", "--nickname",   "--data-dir",  "--content-dir",
+    "--tournament", "--jobs",    "--report-chart", "--size",     "--screenshot", "--at",        "--bench-frames",
+    "--safe-area",  "--state",   "--cloud-dir",    "--quality",  "--difficulty", "--user-model"};
 
 bool TakesValue(std::string_view word) {
     return std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
                        [word](const char *name) { return word == name; });
 }
 
-bool LooksLikeOption(std::string_view word) {
-    return word.starts_with("--") || word == "-h";
-}
+bool LooksLikeOption(std::string_view word) { return word.starts_with("--") || word == "-h"; }
 
 // The words after the program's name as CLI11 is to read them. CLI11 takes
 // "--opt=" with nothing after it as "--opt" and then the next word as the
@@ -242,8 +224,7 @@ std::vector<std::string> Words(int argc, const char *const *argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         options = options && word != "--";
-        if (options && word.starts_with("--") && word.ends_with('=') &&
-            TakesValue(word.substr(0, word.size() - 1))) {
+        if (options && word.starts_with("--") && word.ends_with('=') && TakesValue(word.substr(0, word.size() - 1))) {
             words.emplace_back(word.substr(0, word.size() - 1));
             words.emplace_back();
             continue;
@@ -257,25 +238,21 @@ std::vector<std::string> Words(int argc, const char *const *argv) {
 bool FindMissingValue(const std::vector<std::string> &words, std::string &error) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
-        if (word == "--")
-            return false; // the rest is not options
-        if (const std::size_t equals = word.find('='); word.starts_with('-') &&
-                                                       equals != std::string_view::npos &&
-                                                       !TakesValue(word.substr(0, equals))) {
+        if (word == "--") return false; // the rest is not options
+        if (const std::size_t equals = word.find('=');
+            word.starts_with('-') && equals != std::string_view::npos && !TakesValue(word.substr(0, equals))) {
             // CLI11 would read "--json=" as on and "--json=0" as off; a switch is given or not
             error = fmt::format("{} is a switch and takes no value (got {})", word.substr(0, equals),
                                 Echo(word.substr(equals + 1)));
             return true;
         }
-        if (!TakesValue(word))
-            continue;
+        if (!TakesValue(word)) continue;
         if (i + 1 >= words.size()) {
             error = fmt::format("{} needs a value", word);
             return true;
         }
         if (LooksLikeOption(words[i + 1])) {
-            error =
-                fmt::format("{} needs a value, but the next word is the option {}", word, Echo(words[i + 1]));
+            error = fmt::format("{} needs a value, but the next word is the option {}", word, Echo(words[i + 1]));
             return true;
         }
         ++i;
@@ -334,47 +311,40 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     app.add_flag("--headless", request.headless,
                  "no window, no sound: play the matches as fast as they go and print the standings");
     Given given{};
-    given.seed =
-        value("--seed", texts.seed, "N", fmt::format("random seed, from 0 to {} (default: 0)", kSeed.high));
-    given.matches =
-        value("--matches", texts.matches, "N",
-              fmt::format("matches to play, from {} to {}, each after the first a retry (default: 1)",
-                          kMatches.low, kMatches.high));
-    given.players = value("--players", texts.players, "N",
-                          fmt::format("participants per match, from {} to {} (default: the tuning's, 10)",
-                                      kPlayers.low, kPlayers.high));
+    given.seed = value("--seed", texts.seed, "N", fmt::format("random seed, from 0 to {} (default: 0)", kSeed.high));
+    given.matches = value("--matches", texts.matches, "N",
+                          fmt::format("matches to play, from {} to {}, each after the first a retry (default: 1)",
+                                      kMatches.low, kMatches.high));
+    given.players = value(
+        "--players", texts.players, "N",
+        fmt::format("participants per match, from {} to {} (default: the tuning's, 10)", kPlayers.low, kPlayers.high));
     given.duration = value("--duration", texts.duration, "SECONDS",
                            fmt::format("match length in seconds, from {} to {} (default: the tuning's, 300)",
                                        kShortestMatch, kLongestMatch));
     given.autopilot = app.add_flag("--autopilot,!--no-autopilot", options.autopilot,
                                    "the user's pawn drives itself like a bot's (default: on with --headless, "
                                    "off in the window)");
-    given.difficulty =
-        value("--difficulty", texts.difficulty, "LEVEL",
-              fmt::format("how well the bots play, one of {} (default: normal with --headless, "
-                          "in the window the last one chosen, easy at first)",
-                          Content::DifficultyTuning::LevelNames()));
-    given.userModel =
-        value("--user-model", texts.userModel, "MODEL",
-              fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
-                          "driving or a new player's (default: bot)",
-                          Content::DifficultyTuning::UserModelNames()));
+    given.difficulty = value("--difficulty", texts.difficulty, "LEVEL",
+                             fmt::format("how well the bots play, one of {} (default: normal with --headless, "
+                                         "in the window the last one chosen, easy at first)",
+                                         Content::DifficultyTuning::LevelNames()));
+    given.userModel = value("--user-model", texts.userModel, "MODEL",
+                            fmt::format("who drives the user's pawn with --autopilot, one of {}: the bots' own "
+                                        "driving or a new player's (default: bot)",
+                                        Content::DifficultyTuning::UserModelNames()));
     given.json = app.add_flag("--json", options.json, "one JSON document on standard output instead of tables");
-    given.nickname =
-        value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
+    given.nickname = value("--nickname", texts.nickname, "NAME", "the user's nickname, not blank (default: Player)");
     given.dataDir = value("--data-dir", texts.dataDir, "DIR",
                           fmt::format("folder of the player's files, made if missing (default: {})",
                                       dataDefault.empty() ? "$XDG_DATA_HOME/zindar" : dataDefault));
     given.cloudDir = value("--cloud-dir", texts.cloudDir, "DIR",
                            "folder of the cloud saves, one folder per account; point it at a synced or network "
                            "folder to carry saves between machines (default: beside the data folder)");
-    given.contentDir =
-        value("--content-dir", texts.contentDir, "DIR",
-              "folder holding tuning/, arenas/ and bot_names.txt (default: found beside the program)");
-    given.tournament =
-        value("--tournament", texts.tournament, "N",
-              fmt::format("play N independent matches, from {} to {}, and print a balance report",
-                          kTournament.low, kTournament.high));
+    given.contentDir = value("--content-dir", texts.contentDir, "DIR",
+                             "folder holding tuning/, arenas/ and bot_names.txt (default: found beside the program)");
+    given.tournament = value("--tournament", texts.tournament, "N",
+                             fmt::format("play N independent matches, from {} to {}, and print a balance report",
+                                         kTournament.low, kTournament.high));
     given.jobs = value("--jobs", texts.jobs, "N",
                        fmt::format("processes a tournament is spread over, from {} to {} (default: one per "
                                    "core, {} here, at most one per match)",
@@ -382,10 +352,10 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
     given.reportChart = value("--report-chart", texts.reportChart, "FILE.svg",
                               "also write a tournament's report as an SVG chart to FILE.svg");
     given.size = value("--size", texts.size, "WxH",
-                       fmt::format("window size in pixels, from {}x{} to {}x{} (default: 1280x720)",
-                                   kSmallestWindow.x, kSmallestWindow.y, kLargestWindow.x, kLargestWindow.y));
-    given.fullscreen = app.add_flag("--fullscreen", request.window.fullscreen,
-                                    "start in fullscreen (F11 switches in the game)");
+                       fmt::format("window size in pixels, from {}x{} to {}x{} (default: 1280x720)", kSmallestWindow.x,
+                                   kSmallestWindow.y, kLargestWindow.x, kLargestWindow.y));
+    given.fullscreen =
+        app.add_flag("--fullscreen", request.window.fullscreen, "start in fullscreen (F11 switches in the game)");
     given.screenshot = value("--screenshot", texts.screenshot, "FILE.png",
                              "play a seeded autopilot match in the window, write the frame at --at seconds of "
                              "play to FILE.png and exit");
@@ -393,9 +363,9 @@ Given AddOptions(CLI::App &app, Texts &texts, CommandLineRequest &request) {
                      fmt::format("the moment of play --screenshot draws, from 0 to {} (default: 1; with --state, "
                                  "the first moment that shows the state)",
                                  kLongestMatch));
-    given.state = value("--state", texts.state, "NAME",
-                        fmt::format("the interface --screenshot shows, one of {} (default: match)",
-                                    ScreenStates::List()));
+    given.state =
+        value("--state", texts.state, "NAME",
+              fmt::format("the interface --screenshot shows, one of {} (default: match)", ScreenStates::List()));
     given.benchFrames = value("--bench-frames", texts.benchFrames, "N",
                               fmt::format("draw N frames of a seeded autopilot match as fast as they go, then "
                                           "print the frame times; N from {} to {}",
@@ -439,12 +409,9 @@ bool ReadSafeArea(const std::string &text, int width, int height, glm::ivec4 &in
 }
 
 // The tournament's options and how they go with the rest; false with the reason.
-bool ReadTournament(const Texts &texts, const Given &given, Content::MatchSettings &options,
-                    std::string &error) {
-    if (given.tournament->count() && !ReadWhole(texts.tournament, kTournament, options.tournament, error))
-        return false;
-    if (given.jobs->count() && !ReadWhole(texts.jobs, kJobs, options.jobs, error))
-        return false;
+bool ReadTournament(const Texts &texts, const Given &given, Content::MatchSettings &options, std::string &error) {
+    if (given.tournament->count() && !ReadWhole(texts.tournament, kTournament, options.tournament, error)) return false;
+    if (given.jobs->count() && !ReadWhole(texts.jobs, kJobs, options.jobs, error)) return false;
     const bool tournament = given.tournament->count() > 0;
     if (tournament && given.matches->count()) {
         error = "--matches and --tournament do not go together: a tournament's matches are independent, not "
@@ -471,20 +438,14 @@ bool ReadTournament(const Texts &texts, const Given &given, Content::MatchSettin
 }
 
 // Turns the texts of the given options into values; false with the reason.
-bool ReadValues(const Texts &texts, const Given &given, Content::MatchSettings &options,
-                std::string &error) {
-    if (given.seed->count() && !ReadWhole(texts.seed, kSeed, options.seed, error))
-        return false;
-    if (given.matches->count() && !ReadWhole(texts.matches, kMatches, options.matches, error))
-        return false;
-    if (given.players->count() && !ReadWhole(texts.players, kPlayers, options.players, error))
-        return false;
-    if (given.duration->count() && !ReadDuration(texts.duration, options.duration, error))
-        return false;
+bool ReadValues(const Texts &texts, const Given &given, Content::MatchSettings &options, std::string &error) {
+    if (given.seed->count() && !ReadWhole(texts.seed, kSeed, options.seed, error)) return false;
+    if (given.matches->count() && !ReadWhole(texts.matches, kMatches, options.matches, error)) return false;
+    if (given.players->count() && !ReadWhole(texts.players, kPlayers, options.players, error)) return false;
+    if (given.duration->count() && !ReadDuration(texts.duration, options.duration, error)) return false;
     if (given.nickname->count()) {
         if (DisplayWidth::IsBlank(texts.nickname)) {
-            error = texts.nickname.empty() ? "--nickname: the nickname is empty"
-                                           : "--nickname: the nickname is blank";
+            error = texts.nickname.empty() ? "--nickname: the nickname is empty" : "--nickname: the nickname is blank";
             return false;
         }
         options.nickname = texts.nickname;
@@ -524,8 +485,7 @@ bool ReadValues(const Texts &texts, const Given &given, Content::MatchSettings &
         }
         options.difficulty = level;
     }
-    if (given.userModel->count() &&
-        !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
+    if (given.userModel->count() && !Content::DifficultyTuning::TryParse(texts.userModel, options.userModel)) {
         error = fmt::format("--user-model: {} is not one of {}", Echo(texts.userModel),
                             Content::DifficultyTuning::UserModelNames());
         return false;
@@ -539,8 +499,7 @@ bool ReadValues(const Texts &texts, const Given &given, Content::MatchSettings &
 
 // The driver model drives the user's pawn only when the autopilot does.
 bool UserModelDriven(const Given &given, bool autopilot, std::string &error) {
-    if (!given.userModel->count() || autopilot)
-        return true;
+    if (!given.userModel->count() || autopilot) return true;
     error = "--user-model picks who drives the user's pawn; it needs the autopilot (--autopilot, on by default "
             "with --headless)";
     return false;
@@ -548,14 +507,10 @@ bool UserModelDriven(const Given &given, bool autopilot, std::string &error) {
 
 // The window's options and how they go with the rest; false with the reason.
 bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &request, std::string &error) {
-    const std::pair<CLI::Option *, const char *> windowOnly[] = {{given.size, "--size"},
-                                                                 {given.fullscreen, "--fullscreen"},
-                                                                 {given.screenshot, "--screenshot"},
-                                                                 {given.at, "--at"},
-                                                                 {given.benchFrames, "--bench-frames"},
-                                                                 {given.safeArea, "--safe-area"},
-                                                                 {given.state, "--state"},
-                                                                 {given.quality, "--quality"}};
+    const std::pair<CLI::Option *, const char *> windowOnly[] = {
+        {given.size, "--size"},   {given.fullscreen, "--fullscreen"},    {given.screenshot, "--screenshot"},
+        {given.at, "--at"},       {given.benchFrames, "--bench-frames"}, {given.safeArea, "--safe-area"},
+        {given.state, "--state"}, {given.quality, "--quality"}};
     const std::pair<CLI::Option *, const char *> headlessOnly[] = {{given.matches, "--matches"},
                                                                    {given.json, "--json"},
                                                                    {given.tournament, "--tournament"},
@@ -575,8 +530,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
             return false;
         }
     WindowRequest &window = request.window;
-    if (given.size->count() && !ReadSize(texts.size, window.width, window.height, error))
-        return false;
+    if (given.size->count() && !ReadSize(texts.size, window.width, window.height, error)) return false;
     if (given.screenshot->count() && given.benchFrames->count()) {
         error = "--screenshot and --bench-frames do not go together (give one of them)";
         return false;
@@ -608,8 +562,7 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
     }
     if (given.benchFrames->count() && !ReadWhole(texts.benchFrames, kBenchFrames, window.benchFrames, error))
         return false;
-    if (given.safeArea->count() &&
-        !ReadSafeArea(texts.safeArea, window.width, window.height, window.safeInsets, error))
+    if (given.safeArea->count() && !ReadSafeArea(texts.safeArea, window.width, window.height, window.safeInsets, error))
         return false;
     if (given.quality->count()) {
         if (!given.screenshot->count() && !given.benchFrames->count()) {
@@ -617,14 +570,12 @@ bool ReadWindow(const Texts &texts, const Given &given, CommandLineRequest &requ
                     "--bench-frames N (the game itself uses the level saved in its settings)";
             return false;
         }
-        if (!ReadWhole(texts.quality, kQuality, window.quality, error))
-            return false;
+        if (!ReadWhole(texts.quality, kQuality, window.quality, error)) return false;
     }
     // in the window a person drives unless asked otherwise; shots and benchmarks always watch
     bool &autopilot = request.settings.autopilot;
     autopilot = given.autopilot->count() ? autopilot : false;
-    if (!window.screenshot.empty() || window.benchFrames > 0)
-        autopilot = true;
+    if (!window.screenshot.empty() || window.benchFrames > 0) autopilot = true;
     return UserModelDriven(given, autopilot, error);
 }
 
@@ -642,8 +593,7 @@ void ReportExtras(const std::vector<std::string> &extras, std::ostream &err) {
 struct OverrideScope {
     bool set = false;
     ~OverrideScope() {
-        if (set)
-            Content::ContentDirectory::SetOverride("");
+        if (set) Content::ContentDirectory::SetOverride("");
     }
 };
 
@@ -666,8 +616,7 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     window.vsync = !measured; // a benchmark draws as fast as it can
     window.sound = !measured;
     WindowHost host(settings, window);
-    if (!host.Open(err))
-        return 1;
+    if (!host.Open(err)) return 1;
     if (!window.screenshot.empty())
         return ScreenshotRunner(host).Run(window.screenshot, window.screenshotState,
                                           window.screenshotAtGiven || !window.screenshotStateGiven
@@ -677,8 +626,7 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
     if (window.benchFrames > 0) {
         BenchmarkRunner::Result result;
         const int code = BenchmarkRunner(host).Run(window.benchFrames, result, err);
-        if (code == 0)
-            BenchmarkRunner::Write(result, settings, window, out);
+        if (code == 0) BenchmarkRunner::Write(result, settings, window, out);
         return code;
     }
     return PlayRunner(host).Run(out, err);
@@ -688,8 +636,8 @@ int RunWindow(const CommandLineRequest &request, std::ostream &out, std::ostream
 
 // --- ParseCommandLine, RunCommandLine
 
-bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &request, int &exitCode,
-                      std::ostream &out, std::ostream &err) {
+bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &request, int &exitCode, std::ostream &out,
+                      std::ostream &err) {
     exitCode = 2;
     CLI::App app{"Zindar: car-combat arena.", "zindar"};
     app.formatter(std::make_shared<PlainNames>());
@@ -703,8 +651,7 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
     const Given given = AddOptions(app, texts, request);
     const std::vector<std::string> words = Words(argc, argv);
     if (const std::vector<std::string> faults = FindExtras(app, words); !faults.empty()) {
-        for (const std::string &fault : faults)
-            err << "zindar: " << fault << "\n";
+        for (const std::string &fault : faults) err << "zindar: " << fault << "\n";
         err << kHint << "\n";
         return false;
     }
@@ -765,8 +712,7 @@ bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &req
 int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::ostream &err) {
     CommandLineRequest request;
     int exitCode = 0;
-    if (!ParseCommandLine(argc, argv, request, exitCode, out, err))
-        return exitCode;
+    if (!ParseCommandLine(argc, argv, request, exitCode, out, err)) return exitCode;
     // the content folder is settled before any game object reads from it
     OverrideScope scope;
     std::string error;
@@ -782,8 +728,7 @@ int RunCommandLine(int argc, const char *const *argv, std::ostream &out, std::os
     struct Unhook {
         ~Unhook() { Engine::Log::SetBeforeShown(nullptr); }
     } unhook;
-    if (request.headless)
-        return HeadlessRunner::Run(request.settings, out, err, &progress);
+    if (request.headless) return HeadlessRunner::Run(request.settings, out, err, &progress);
     return RunWindow(request, out, err);
 }
 

@@ -19,8 +19,8 @@ struct CommandLineRequest {
 // strictly and the data folder is made and checked. False when the run ends
 // here, with `exitCode` 0 after --help or --version and 2 after a bad option
 // (its message on `err`).
-bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &request, int &exitCode,
-                      std::ostream &out, std::ostream &err);
+bool ParseCommandLine(int argc, const char *const *argv, CommandLineRequest &request, int &exitCode, std::ostream &out,
+                      std::ostream &err);
 
 // Parses the command line and runs the game; answers the exit code: 0 done,
 // 1 no game content or a match that did not end, 2 a bad option value.

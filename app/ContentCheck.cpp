@@ -17,8 +17,7 @@ constexpr const char *kExpected = "expected tuning/, arenas/, bot_names.txt";
 
 bool ContentCheck::Apply(const std::string &dir, std::string &message) {
     if (dir.empty()) {
-        if (!ContentDirectory::Find().empty())
-            return true;
+        if (!ContentDirectory::Find().empty()) return true;
         message = NotFoundMessage(ContentDirectory::Candidates());
         return false;
     }
@@ -37,10 +36,8 @@ bool ContentCheck::Apply(const std::string &dir, std::string &message) {
 
 std::string ContentCheck::NotFoundMessage(const std::vector<std::string> &searched) {
     std::string text = fmt::format("no game content found ({}); searched:", kExpected);
-    if (searched.empty())
-        text += " nothing (the program's own folder is unknown)";
-    for (const std::string &dir : searched)
-        text += "\n  " + dir;
+    if (searched.empty()) text += " nothing (the program's own folder is unknown)";
+    for (const std::string &dir : searched) text += "\n  " + dir;
     text += "\nGive its folder with --content-dir DIR.";
     return text;
 }

@@ -28,8 +28,7 @@ bool DataDirectory::Prepare(const std::string &dir, std::string &reason) {
 }
 
 bool DataDirectory::Claim(const std::string &dir, Engine::FolderLock &lock, std::string &error) {
-    if (dir.empty())
-        return true;
+    if (dir.empty()) return true;
     std::string reason;
     switch (lock.Take(dir, reason)) {
     case Engine::FolderLock::Result::Held:

@@ -31,8 +31,8 @@ public:
     void Toggle() { _visible = !_visible; }
 
     // Clears last frame's lines and, when visible, adds this frame's.
-    void Draw(Engine::Renderer &renderer, const Quorv::Zindar::Managers::GameManager *manager,
-              const FrameTimes &times, float skillDetectionRange);
+    void Draw(Engine::Renderer &renderer, const Quorv::Zindar::Managers::GameManager *manager, const FrameTimes &times,
+              float skillDetectionRange);
 
     // Lines this overlay added in its last Draw.
     int LinesDrawn() const { return _lines; }

@@ -101,18 +101,14 @@ template <std::size_t N> bool InTable(const Range (&table)[N], char32_t c) {
     return it != end && it->first <= c;
 }
 
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
 // Embeddings, overrides and isolates would reorder the rest of the line.
-bool IsBidiControl(char32_t c) {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
+bool IsBidiControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 
 bool IsWhiteSpace(char32_t c) {
-    return c == ' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200D) || c == 0x202F ||
-           c == 0x205F || c == 0x2060 || c == 0x3000 || c == 0xFEFF;
+    return c == ' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200D) || c == 0x202F || c == 0x205F ||
+           c == 0x2060 || c == 0x3000 || c == 0xFEFF;
 }
 
 // Decodes the code point at `text[i]` and answers the bytes it used. An
@@ -134,28 +130,22 @@ std::size_t Decode(std::string_view text, std::size_t i, char32_t &c) {
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         value = lead & 0x0F;
-        if (lead == 0xE0)
-            low = 0xA0; // overlong
-        if (lead == 0xED)
-            high = 0x9F; // surrogates
+        if (lead == 0xE0) low = 0xA0;  // overlong
+        if (lead == 0xED) high = 0x9F; // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         value = lead & 0x07;
-        if (lead == 0xF0)
-            low = 0x90; // overlong
-        if (lead == 0xF4)
-            high = 0x8F; // above U+10FFFF
+        if (lead == 0xF0) low = 0x90;  // overlong
+        if (lead == 0xF4) high = 0x8F; // above U+10FFFF
     } else {
         c = kReplacement;
         return 1;
     }
     std::size_t used = 1;
     for (int k = 1; k < length; ++k, ++used) {
-        if (i + used >= text.size())
-            break;
+        if (i + used >= text.size()) break;
         const auto next = static_cast<unsigned char>(text[i + used]);
-        if (next < low || next > high)
-            break;
+        if (next < low || next > high) break;
         value = (value << 6) | (next & 0x3F);
         low = 0x80;
         high = 0xBF;
@@ -187,24 +177,18 @@ template <class Visit> void ForEachClean(std::string_view text, Visit &&visit) {
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
         i += Decode(text, i, c);
-        if (IsBidiControl(c))
-            continue;
-        if (IsControl(c))
-            c = ' ';
-        if (!visit(c, DisplayWidth::OfCodePoint(c)))
-            return;
+        if (IsBidiControl(c)) continue;
+        if (IsControl(c)) c = ' ';
+        if (!visit(c, DisplayWidth::OfCodePoint(c))) return;
     }
 }
 
 } // namespace
 
 int DisplayWidth::OfCodePoint(char32_t c) {
-    if (IsBidiControl(c))
-        return 0;
-    if (IsControl(c) || c < 0x0300)
-        return 1;
-    if (InTable(kZeroWidth, c))
-        return 0;
+    if (IsBidiControl(c)) return 0;
+    if (IsControl(c) || c < 0x0300) return 1;
+    if (InTable(kZeroWidth, c)) return 0;
     return InTable(kWide, c) ? 2 : 1;
 }
 
@@ -234,8 +218,7 @@ void DisplayWidth::AppendCut(std::string_view text, int columns, std::string &ou
     const int room = columns - 1;
     int used = 0;
     ForEachClean(text, [&](char32_t c, int width) {
-        if (used + width > room)
-            return false;
+        if (used + width > room) return false;
         used += width;
         AppendUtf8(c, out);
         return true;

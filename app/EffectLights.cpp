@@ -37,8 +37,7 @@ void EffectLights::Gather(Engine::Renderer &renderer) {
     renderer.ClearPointLights();
     // lights standing in the arena (a burning flame) first: they last, a flash passes
     for (const Engine::Light *light : Engine::Light::LitLights())
-        renderer.AddPointLight(
-            {light->GetTransform()->Position(), light->Color(), light->Intensity(), light->Range()});
+        renderer.AddPointLight({light->GetTransform()->Position(), light->Color(), light->Intensity(), light->Range()});
     const auto *manager = Quorv::Zindar::Managers::ParticleSystemManager::Instance();
     if (!manager) return;
     for (const auto &pool : manager->listAllParticle) {

@@ -13,7 +13,8 @@ void FrameLimiter::Wait(int framesPerSecond) {
         _started = false;
         return;
     }
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
     const Clock::time_point now = _now();
     if (!_started || now > _next + 2 * period) {
         // the first frame, or one that ran a whole period late: the schedule starts from here

@@ -20,8 +20,7 @@ namespace Zindar::App {
 
 int HeadlessRunner::Run(const Content::MatchSettings &options, std::ostream &out, std::ostream &err,
                         ProgressLine *progress) {
-    if (options.tournament > 0)
-        return Tournament::Run(options, out, err, progress);
+    if (options.tournament > 0) return Tournament::Run(options, out, err, progress);
     const auto wallStart = std::chrono::steady_clock::now(); // reported only, never read by the game
     Engine::Log::SetQuiet(true);
     Engine::FolderLock lock; // one game per data folder, for as long as this one plays
@@ -46,12 +45,10 @@ int HeadlessRunner::Run(const Content::MatchSettings &options, std::ostream &out
     report["matches"] = nlohmann::ordered_json::array();
     StandingsTable table;
     for (; match <= options.matches; ++match) {
-        if (progress)
-            progress->Update(match, options.matches, session.World().TimeSinceStart());
+        if (progress) progress->Update(match, options.matches, session.World().TimeSinceStart());
         HeadlessSession::MatchResult result;
         if (!session.PlayMatch(result)) {
-            if (progress)
-                progress->Clear();
+            if (progress) progress->Clear();
             err << fmt::format("zindar: match {} of {} did not end\n", match, options.matches);
             return 1;
         }
@@ -76,10 +73,8 @@ int HeadlessRunner::Run(const Content::MatchSettings &options, std::ostream &out
     }
     // the last standings are left by quit, which credits and saves the coins
     session.Quit();
-    if (progress)
-        progress->Clear();
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (progress) progress->Clear();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const std::string simulated = FixedDecimals::Text(world->TimeSinceStart(), 2);
     if (options.json) {
         report["summary"] = {{"simulatedSeconds", nlohmann::ordered_json::parse(simulated)},

@@ -86,8 +86,8 @@ private:
     std::unique_ptr<Content::GameBootstrap> _game;
     Quorv::Zindar::Players::Autopilot *_autopilot = nullptr;
     int _matchesPlayed = 0;
-    std::vector<int> _wasDead;   // per participant, last frame; reused
-    std::vector<int> _deathsOf;  // per participant, this match; reused
+    std::vector<int> _wasDead;  // per participant, last frame; reused
+    std::vector<int> _deathsOf; // per participant, this match; reused
 };
 
 } // namespace Zindar::App

@@ -22,9 +22,7 @@ bool EnterMainMenu(Engine::World &world, Content::GameBootstrap &game, bool sign
     Managers::GameManager *manager = game.Manager();
     // the sign-in screen goes first; it answers a few frames later, as a service does
     constexpr int kStartFrames = 600;
-    auto inMenu = [&] {
-        return manager->GetPlayer(0) && world.Scenes().IsSceneLoaded("MainMenu");
-    };
+    auto inMenu = [&] { return manager->GetPlayer(0) && world.Scenes().IsSceneLoaded("MainMenu"); };
     if (!signUp) {
         bool nicknameAsked = false;
         std::function<void()> window = manager->Seams().showNicknameWindow;

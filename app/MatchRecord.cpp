@@ -14,8 +14,7 @@ using Json = nlohmann::json;
 
 constexpr const char *kSourceNames[] = {"ram", "cannon", "machine gun", "saw blade", "hazards"};
 constexpr const char *kSourceKeys[] = {"ram", "cannon", "machineGun", "sawBlade", "hazards"};
-constexpr const char *kPickupNames[] = {"armor",  "repair kit",  "shield",
-                                        "cannon", "machine gun", "saw blade"};
+constexpr const char *kPickupNames[] = {"armor", "repair kit", "shield", "cannon", "machine gun", "saw blade"};
 constexpr const char *kPickupKeys[] = {"armor", "repairKit", "shield", "cannon", "machineGun", "sawBlade"};
 constexpr const char *kCarNames[] = {"Angkot", "Bus", "Foodtruck", "Jeep", "Sedan", "TukTuk"};
 
@@ -25,27 +24,22 @@ public:
     explicit Reader(std::string &error) : _error(error) {}
 
     bool Fail(const std::string &what) {
-        if (_error.empty())
-            _error = what;
+        if (_error.empty()) _error = what;
         return false;
     }
 
     bool Int(const Json &value, const char *what, int low, int high, int &out) {
-        if (!value.is_number_integer())
-            return Fail(fmt::format("{} is not a whole number", what));
+        if (!value.is_number_integer()) return Fail(fmt::format("{} is not a whole number", what));
         const auto number = value.get<std::int64_t>();
-        if (number < low || number > high)
-            return Fail(fmt::format("{} is out of range", what));
+        if (number < low || number > high) return Fail(fmt::format("{} is out of range", what));
         out = static_cast<int>(number);
         return true;
     }
 
     bool Real(const Json &value, const char *what, double &out) {
-        if (!value.is_number())
-            return Fail(fmt::format("{} is not a number", what));
+        if (!value.is_number()) return Fail(fmt::format("{} is not a number", what));
         out = value.get<double>();
-        if (!std::isfinite(out) || out < 0.0)
-            return Fail(fmt::format("{} is not a finite amount", what));
+        if (!std::isfinite(out) || out < 0.0) return Fail(fmt::format("{} is not a finite amount", what));
         return true;
     }
 
@@ -71,8 +65,7 @@ constexpr int kMostParticipants = 1000000;
 bool ReadKills(Reader &reader, const Json &list, int participants, MatchRecord &record) {
     record.kills.reserve(list.size());
     for (const Json &row : list) {
-        if (!row.is_array() || row.size() != 4)
-            return reader.Fail("a kill is not [seconds, killer, victim, source]");
+        if (!row.is_array() || row.size() != 4) return reader.Fail("a kill is not [seconds, killer, victim, source]");
         MatchRecord::Kill kill;
         int source = 0;
         if (!reader.Real(row[0], "a kill's time", kill.seconds) ||
@@ -94,8 +87,7 @@ bool ReadParticipants(Reader &reader, const Json &list, MatchRecord &record) {
             return reader.Fail("a participant is not [id, car, rank, kills, deaths, damage, coins]");
         MatchRecord::Participant p;
         if (!reader.Int(row[0], "a participant's id", 0, count - 1, p.id) ||
-            !reader.Int(row[1], "a participant's car", MatchRecord::kNoCar, MatchRecord::kCarTypes - 1,
-                        p.car) ||
+            !reader.Int(row[1], "a participant's car", MatchRecord::kNoCar, MatchRecord::kCarTypes - 1, p.car) ||
             !reader.Int(row[2], "a participant's rank", 1, count, p.rank) ||
             !reader.Int(row[3], "a participant's kills", 0, 1 << 30, p.kills) ||
             !reader.Int(row[4], "a participant's deaths", 0, 1 << 30, p.deaths) ||
@@ -135,12 +127,10 @@ bool MatchRecord::FromJsonLine(std::string_view line, MatchRecord &record, std::
     error.clear();
     const Json json = Json::parse(line.begin(), line.end(), nullptr, false);
     Reader reader(error);
-    if (json.is_discarded() || !json.is_object())
-        return reader.Fail("the line is not a JSON object");
+    if (json.is_discarded() || !json.is_object()) return reader.Fail("the line is not a JSON object");
     const auto field = [&json, &reader](const char *key) -> const Json * {
         const auto it = json.find(key);
-        if (it != json.end())
-            return &*it;
+        if (it != json.end()) return &*it;
         reader.Fail(fmt::format("'{}' is missing", key));
         return nullptr;
     };
@@ -148,10 +138,8 @@ bool MatchRecord::FromJsonLine(std::string_view line, MatchRecord &record, std::
     const Json *seed = field("seed");
     const Json *matchSeconds = field("matchSeconds");
     const Json *playSeconds = field("playSeconds");
-    if (!match || !seed || !matchSeconds || !playSeconds)
-        return false;
-    if (!reader.Int(*match, "'match'", 1, 1 << 30, record.match))
-        return false;
+    if (!match || !seed || !matchSeconds || !playSeconds) return false;
+    if (!reader.Int(*match, "'match'", 1, 1 << 30, record.match)) return false;
     if (!seed->is_number_unsigned() && !(seed->is_number_integer() && seed->get<std::int64_t>() >= 0))
         return reader.Fail("'seed' is not a whole number");
     record.seed = seed->get<std::uint64_t>();
@@ -164,38 +152,23 @@ bool MatchRecord::FromJsonLine(std::string_view line, MatchRecord &record, std::
         !ReadParticipants(reader, *participants, record))
         return reader.Fail("'participants' is not a list of participants");
     const Json *kills = reader.Array(json, "kills");
-    if (!kills || !ReadKills(reader, *kills, static_cast<int>(record.participants.size()), record))
-        return false;
+    if (!kills || !ReadKills(reader, *kills, static_cast<int>(record.participants.size()), record)) return false;
     const Json *damage = reader.Array(json, "damage", kSources);
-    if (!damage)
-        return false;
+    if (!damage) return false;
     for (int i = 0; i < kSources; ++i)
-        if (!reader.Real((*damage)[i], "a damage amount", record.damage[static_cast<std::size_t>(i)]))
-            return false;
+        if (!reader.Real((*damage)[i], "a damage amount", record.damage[static_cast<std::size_t>(i)])) return false;
     const Json *pickups = reader.Array(json, "pickups", kPickups);
-    if (!pickups)
-        return false;
+    if (!pickups) return false;
     for (int i = 0; i < kPickups; ++i)
-        if (!reader.Int((*pickups)[i], "a pickup count", 0, 1 << 30,
-                        record.pickups[static_cast<std::size_t>(i)]))
+        if (!reader.Int((*pickups)[i], "a pickup count", 0, 1 << 30, record.pickups[static_cast<std::size_t>(i)]))
             return false;
     return true;
 }
 
-const char *MatchRecord::SourceName(int source) {
-    return kSourceNames[source];
-}
-const char *MatchRecord::SourceKey(int source) {
-    return kSourceKeys[source];
-}
-const char *MatchRecord::PickupName(int pickup) {
-    return kPickupNames[pickup];
-}
-const char *MatchRecord::PickupKey(int pickup) {
-    return kPickupKeys[pickup];
-}
-const char *MatchRecord::CarName(int car) {
-    return car >= 0 && car < kCarTypes ? kCarNames[car] : "-";
-}
+const char *MatchRecord::SourceName(int source) { return kSourceNames[source]; }
+const char *MatchRecord::SourceKey(int source) { return kSourceKeys[source]; }
+const char *MatchRecord::PickupName(int pickup) { return kPickupNames[pickup]; }
+const char *MatchRecord::PickupKey(int pickup) { return kPickupKeys[pickup]; }
+const char *MatchRecord::CarName(int car) { return car >= 0 && car < kCarTypes ? kCarNames[car] : "-"; }
 
 } // namespace Zindar::App

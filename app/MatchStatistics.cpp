@@ -50,10 +50,8 @@ bool SourceOf(int damageSource, MatchRecord::Source &source) {
 
 void MatchStatistics::Attach(Managers::GameManager &manager) {
     Managers::MatchSeams &seams = manager.Seams();
-    seams.registerKillFeed = [this, before = std::move(seams.registerKillFeed)](int killer, int victim,
-                                                                                int source) {
-        if (before)
-            before(killer, victim, source);
+    seams.registerKillFeed = [this, before = std::move(seams.registerKillFeed)](int killer, int victim, int source) {
+        if (before) before(killer, victim, source);
         OnKill(killer, victim, source);
     };
     seams.registerDamage = [this](const Game::Damage &damage) { OnDamage(damage); };
@@ -68,8 +66,7 @@ void MatchStatistics::BeginMatch(int participants) {
     kills.clear();
     kills.reserve(std::max(kKillsAtLeast, kKillsPerParticipant * count));
     rows.assign(count, {});
-    for (std::size_t id = 0; id < count; ++id)
-        rows[id].id = static_cast<int>(id);
+    for (std::size_t id = 0; id < count; ++id) rows[id].id = static_cast<int>(id);
     _record.kills = std::move(kills);
     _record.participants = std::move(rows);
     _playSeconds = 0.0;
@@ -83,15 +80,13 @@ void MatchStatistics::EndMatch() {
 
 void MatchStatistics::OnKill(int killer, int victim, int damageSource) {
     MatchRecord::Source source;
-    if (!_inMatch || !SourceOf(damageSource, source))
-        return;
+    if (!_inMatch || !SourceOf(damageSource, source)) return;
     _record.kills.push_back({_playSeconds, killer, victim, source});
 }
 
 void MatchStatistics::OnDamage(const Game::Damage &damage) {
     MatchRecord::Source source;
-    if (!_inMatch || !SourceOf(static_cast<int>(damage.source), source))
-        return;
+    if (!_inMatch || !SourceOf(static_cast<int>(damage.source), source)) return;
     _record.damage[static_cast<std::size_t>(source)] += damage.value;
     if (damage.playerId >= 0 && static_cast<std::size_t>(damage.playerId) < _record.participants.size())
         _record.participants[static_cast<std::size_t>(damage.playerId)].damageDealt += damage.value;
@@ -99,8 +94,7 @@ void MatchStatistics::OnDamage(const Game::Damage &damage) {
 
 void MatchStatistics::OnPickup(Pickupables::Pickupable *pickup) {
     MatchRecord::Pickup kind;
-    if (!_inMatch || !KindOf(pickup, kind))
-        return;
+    if (!_inMatch || !KindOf(pickup, kind)) return;
     ++_record.pickups[static_cast<std::size_t>(kind)];
 }
 

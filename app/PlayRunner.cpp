@@ -52,7 +52,8 @@ void PlayRunner::HandleWindowKeys(const Engine::InputState &state) {
     }
     Managers::GameManager &manager = *game.Manager();
     // a match left for another window waits for the player, as on a phone
-    if (_host.Request().pauseWhenAway && state.FocusLost() && manager.CurrentState() == State::Game && !manager.Paused())
+    if (_host.Request().pauseWhenAway && state.FocusLost() && manager.CurrentState() == State::Game &&
+        !manager.Paused())
         if (UI::HUDController *hud = game.Interface()->HUD()) hud->OnPauseButtonClicked();
     const Engine::MatchControls &controls = _host.ReadControls();
     // Escape is the interface's back key (the HUD pauses and resumes on it);

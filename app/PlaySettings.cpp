@@ -16,16 +16,15 @@ constexpr std::size_t kLargestFile = 4096; // a few members; anything larger is 
 
 PlaySettings PlaySettings::Load(const std::string &folder) {
     const std::string path = Engine::DataFolder::Join(folder, kFileName);
-    const PlaySettings fallback =
-        Engine::WholeFile::Exists(Engine::DataFolder::Join(folder, kSaveDataFileName)) ? ForReturningPlayer()
-                                                                                       : ForNewPlayer();
+    const PlaySettings fallback = Engine::WholeFile::Exists(Engine::DataFolder::Join(folder, kSaveDataFileName))
+                                      ? ForReturningPlayer()
+                                      : ForNewPlayer();
     std::string bytes, reason;
     Engine::WholeFile::Refusal refusal = Engine::WholeFile::Refusal::None;
-    if (!Engine::WholeFile::Read(path, bytes, reason, kLargestFile, Engine::WholeFile::ByteOrderMark::Skip,
-                                 &refusal)) {
+    if (!Engine::WholeFile::Read(path, bytes, reason, kLargestFile, Engine::WholeFile::ByteOrderMark::Skip, &refusal)) {
         if (refusal != Engine::WholeFile::Refusal::Missing)
-            Engine::Log::Error("Play settings '{}' cannot be read ({}); using the difficulty {} and {}", path,
-                               reason, DifficultyTuning::Name(fallback.difficulty),
+            Engine::Log::Error("Play settings '{}' cannot be read ({}); using the difficulty {} and {}", path, reason,
+                               DifficultyTuning::Name(fallback.difficulty),
                                fallback.hintsDone ? "no hints" : "the first match's hints");
         return fallback;
     }
@@ -39,16 +38,15 @@ PlaySettings PlaySettings::Load(const std::string &folder) {
     PlaySettings settings = fallback;
     if (const auto it = json.find("difficulty"); it != json.end()) {
         if (!it->is_string() || !DifficultyTuning::TryParse(it->get<std::string>(), settings.difficulty))
-            Engine::Log::Error("Play settings '{}': \"difficulty\" is {}, not one of {}; using {}", path,
-                               it->dump(), DifficultyTuning::LevelNames(),
-                               DifficultyTuning::Name(fallback.difficulty));
+            Engine::Log::Error("Play settings '{}': \"difficulty\" is {}, not one of {}; using {}", path, it->dump(),
+                               DifficultyTuning::LevelNames(), DifficultyTuning::Name(fallback.difficulty));
     }
     if (const auto it = json.find("hintsDone"); it != json.end()) {
         if (it->is_boolean())
             settings.hintsDone = it->get<bool>();
         else
-            Engine::Log::Error("Play settings '{}': \"hintsDone\" is {}, not true or false; using {}", path,
-                               it->dump(), fallback.hintsDone ? "true" : "false");
+            Engine::Log::Error("Play settings '{}': \"hintsDone\" is {}, not true or false; using {}", path, it->dump(),
+                               fallback.hintsDone ? "true" : "false");
     }
     return settings;
 }
@@ -56,10 +54,8 @@ PlaySettings PlaySettings::Load(const std::string &folder) {
 bool PlaySettings::Save(const std::string &folder) const {
     const std::string path = Engine::DataFolder::Join(folder, kFileName);
     std::string reason;
-    if (Engine::WholeFile::Write(path, ToJson(), reason))
-        return true;
-    Engine::Log::Error("Play settings '{}' cannot be written ({}); the choice holds for this run only", path,
-                       reason);
+    if (Engine::WholeFile::Write(path, ToJson(), reason)) return true;
+    Engine::Log::Error("Play settings '{}' cannot be written ({}); the choice holds for this run only", path, reason);
     return false;
 }
 

@@ -59,18 +59,17 @@ std::string Escape(const std::string &text) {
     return escaped;
 }
 
-void Text(std::string &svg, double x, double y, const std::string &text, const char *anchor = "middle",
-          int size = 13, const char *extra = "") {
+void Text(std::string &svg, double x, double y, const std::string &text, const char *anchor = "middle", int size = 13,
+          const char *extra = "") {
     fmt::format_to(std::back_inserter(svg),
-                   "<text x=\"{:.1f}\" y=\"{:.1f}\" font-size=\"{}\" text-anchor=\"{}\"{}>{}</text>\n", x, y,
-                   size, anchor, extra, Escape(text));
+                   "<text x=\"{:.1f}\" y=\"{:.1f}\" font-size=\"{}\" text-anchor=\"{}\"{}>{}</text>\n", x, y, size,
+                   anchor, extra, Escape(text));
 }
 
 // A round step (1, 2 or 5 times a power of ten, whole at least) that divides
 // 0 ... top into about four parts.
 double TickStep(double top) {
-    if (top <= 0.0)
-        return 1.0;
+    if (top <= 0.0) return 1.0;
     const double raw = top / 4.0;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double step = raw <= power         ? power
@@ -104,8 +103,8 @@ Plot Frame(std::string &svg, double panelTop, const std::string &title, const st
         Text(svg, kLeft - 8, y + 4, fmt::format("{:.0f}", tick), "end", 12);
     }
     fmt::format_to(std::back_inserter(svg),
-                   "<line x1=\"{0}\" y1=\"{1:.1f}\" x2=\"{0}\" y2=\"{2:.1f}\" stroke=\"{3}\"/>\n", kLeft,
-                   plot.top, plot.top + kPlotHeight, kInk);
+                   "<line x1=\"{0}\" y1=\"{1:.1f}\" x2=\"{0}\" y2=\"{2:.1f}\" stroke=\"{3}\"/>\n", kLeft, plot.top,
+                   plot.top + kPlotHeight, kInk);
     fmt::format_to(std::back_inserter(svg),
                    "<line x1=\"{0}\" y1=\"{1:.1f}\" x2=\"{2}\" y2=\"{1:.1f}\" stroke=\"{3}\"/>\n", kLeft,
                    plot.top + kPlotHeight, kWidth - kRight, kInk);
@@ -125,8 +124,7 @@ struct Bar {
 void Bars(std::string &svg, double panelTop, const std::string &title, const std::string &xLabel,
           const std::string &yLabel, const std::vector<Bar> &bars, const char *colour) {
     double highest = 0.0;
-    for (const Bar &bar : bars)
-        highest = std::max(highest, bar.value);
+    for (const Bar &bar : bars) highest = std::max(highest, bar.value);
     const Plot plot = Frame(svg, panelTop, title, xLabel, yLabel, highest);
     const double slot = Plot::Width() / static_cast<double>(bars.size());
     const double width = slot * 0.6;
@@ -134,8 +132,8 @@ void Bars(std::string &svg, double panelTop, const std::string &title, const std
         const double x = kLeft + slot * static_cast<double>(i) + (slot - width) / 2.0;
         const double y = plot.Y(bars[i].value);
         fmt::format_to(std::back_inserter(svg),
-                       "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\"/>\n",
-                       x, y, width, plot.top + kPlotHeight - y, colour);
+                       "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"{}\"/>\n", x, y,
+                       width, plot.top + kPlotHeight - y, colour);
         Text(svg, x + width / 2.0, y - 6, bars[i].shown, "middle", 12);
         Text(svg, x + width / 2.0, plot.top + kPlotHeight + 20, bars[i].label, "middle", 13);
     }
@@ -144,12 +142,10 @@ void Bars(std::string &svg, double panelTop, const std::string &title, const std
 void Histogram(std::string &svg, double panelTop, const BalanceReport &report) {
     const std::vector<BalanceReport::Bin> &bins = report.Histogram();
     double highest = 0.0;
-    for (const BalanceReport::Bin &bin : bins)
-        highest = std::max(highest, static_cast<double>(bin.matches));
-    const Plot plot = Frame(svg, panelTop, "Kills per minute, match by match", "kills per minute in a match",
-                            "matches", highest);
-    if (bins.empty())
-        return;
+    for (const BalanceReport::Bin &bin : bins) highest = std::max(highest, static_cast<double>(bin.matches));
+    const Plot plot =
+        Frame(svg, panelTop, "Kills per minute, match by match", "kills per minute in a match", "matches", highest);
+    if (bins.empty()) return;
     const double slot = Plot::Width() / static_cast<double>(bins.size());
     // bin widths are 1, 2 or 5 times a power of ten: enough decimals to tell the edges apart
     const double width = bins.front().to - bins.front().from;
@@ -162,8 +158,7 @@ void Histogram(std::string &svg, double panelTop, const BalanceReport &report) {
                        "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" fill=\"#59a14f\" "
                        "stroke=\"white\"/>\n",
                        x + 1, y, slot - 2, plot.top + kPlotHeight - y);
-        if (bins[i].matches > 0)
-            Text(svg, x + slot / 2.0, y - 6, fmt::format("{}", bins[i].matches), "middle", 12);
+        if (bins[i].matches > 0) Text(svg, x + slot / 2.0, y - 6, fmt::format("{}", bins[i].matches), "middle", 12);
         Text(svg, x, plot.top + kPlotHeight + 20, edge(bins[i].from), "middle", 12);
     }
     Text(svg, kLeft + Plot::Width(), plot.top + kPlotHeight + 20, edge(bins.back().to), "middle", 12);
@@ -187,29 +182,26 @@ fs::path FolderOf(const std::string &path) {
 std::string ReportChart::Svg(const BalanceReport &report) {
     const int height = kHeaderHeight + 3 * kPanelHeight;
     std::string svg;
-    fmt::format_to(
-        std::back_inserter(svg),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
-        "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" fill=\"{2}\">\n"
-        "<title>Zindar balance report</title>\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
-        kWidth, height, kInk);
+    fmt::format_to(std::back_inserter(svg),
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
+                   "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" fill=\"{2}\">\n"
+                   "<title>Zindar balance report</title>\n"
+                   "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
+                   kWidth, height, kInk);
     Text(svg, kWidth / 2.0, 34, "Zindar balance report", "middle", 22, " font-weight=\"bold\"");
     Text(svg, kWidth / 2.0, 58,
-         fmt::format("{} matches of {} participants, {:.1f} s each, seed {}", report.Matches(),
-                     report.Players(), report.MatchSeconds(), report.Seed()),
+         fmt::format("{} matches of {} participants, {:.1f} s each, seed {}", report.Matches(), report.Players(),
+                     report.MatchSeconds(), report.Seed()),
          "middle", 14);
-    const std::string firstKill =
-        report.HasFirstKills() ? fmt::format("first kill after {:.1f} s (median)", report.FirstKillMedian())
-                               : std::string("no kills");
-    Text(svg, kWidth / 2.0, 78,
-         fmt::format("{:.3f} kills per minute overall; {}", report.KillsPerMinute(), firstKill), "middle",
-         14);
+    const std::string firstKill = report.HasFirstKills()
+                                      ? fmt::format("first kill after {:.1f} s (median)", report.FirstKillMedian())
+                                      : std::string("no kills");
+    Text(svg, kWidth / 2.0, 78, fmt::format("{:.3f} kills per minute overall; {}", report.KillsPerMinute(), firstKill),
+         "middle", 14);
 
     long long allKills = 0;
-    for (long long kills : report.KillsBySource())
-        allKills += kills;
+    for (long long kills : report.KillsBySource()) allKills += kills;
     std::vector<Bar> sources;
     for (int i = 0; i < MatchRecord::kSources; ++i) {
         const double kills = static_cast<double>(report.KillsBySource()[static_cast<std::size_t>(i)]);
@@ -221,8 +213,8 @@ std::string ReportChart::Svg(const BalanceReport &report) {
     std::vector<Bar> cars;
     for (int i = 0; i < MatchRecord::kCarTypes; ++i) {
         const double wins = report.CarTypes()[static_cast<std::size_t>(i)].wins;
-        cars.push_back({MatchRecord::CarName(i), wins,
-                        fmt::format("{:.0f} ({})", wins, Percent(wins, report.Matches()))});
+        cars.push_back(
+            {MatchRecord::CarName(i), wins, fmt::format("{:.0f} ({})", wins, Percent(wins, report.Matches()))});
     }
     Bars(svg, kHeaderHeight + kPanelHeight, "Wins by car type", "car type of the winner", "matches won", cars,
          "#f28e2b");
@@ -261,8 +253,7 @@ bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
     std::string probe = TemporaryPattern(path);
     const int fd = mkstemp(probe.data());
     if (fd < 0) {
-        error =
-            fmt::format("no file can be made in the folder {} ({})", folder.string(), std::strerror(errno));
+        error = fmt::format("no file can be made in the folder {} ({})", folder.string(), std::strerror(errno));
         return false;
     }
     close(fd);
@@ -271,8 +262,7 @@ bool ReportChart::CheckTarget(const std::string &path, std::string &error) {
 }
 
 bool ReportChart::Write(const BalanceReport &report, const std::string &path, std::string &error) {
-    if (!CheckTarget(path, error))
-        return false;
+    if (!CheckTarget(path, error)) return false;
     const std::string svg = Svg(report);
     std::string temporary = TemporaryPattern(path);
     const int fd = mkstemp(temporary.data());
@@ -286,8 +276,7 @@ bool ReportChart::Write(const BalanceReport &report, const std::string &path, st
     bool ok = fchmod(fd, 0666 & ~mask) == 0;
     for (std::size_t done = 0; ok && done < svg.size();) {
         const ssize_t wrote = write(fd, svg.data() + done, svg.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
+        if (wrote < 0 && errno == EINTR) continue;
         ok = wrote > 0;
         done += ok ? static_cast<std::size_t>(wrote) : 0;
     }

@@ -99,8 +99,8 @@ std::size_t KillfeedLines(const Engine::World &world) {
 
 } // namespace
 
-int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optional<float> atSeconds,
-                           std::ostream &out, std::ostream &err) {
+int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optional<float> atSeconds, std::ostream &out,
+                          std::ostream &err) {
     if (!_host.HasGame()) return 1;
     Managers::GameManager &manager = *_host.Game().Manager();
     const std::string_view name = ScreenStates::Name(state);
@@ -140,12 +140,13 @@ int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optio
         }
         // some way in, with kills in the feed and the user's car a while on the road
         reached = _host.StartMatch() && _host.StepUntil(
-                                      [&, aliveFrames = 0]() mutable {
-                                          aliveFrames = userIs(Players::Player::State::Alive) ? aliveFrames + 1 : 0;
-                                          return playSeconds() >= 15.0f && KillfeedLines(_host.World()) >= 2 &&
-                                                 aliveFrames >= 3 * kFramesPerSecond;
-                                      },
-                                      frames(180.0f));
+                                            [&, aliveFrames = 0]() mutable {
+                                                aliveFrames =
+                                                    userIs(Players::Player::State::Alive) ? aliveFrames + 1 : 0;
+                                                return playSeconds() >= 15.0f && KillfeedLines(_host.World()) >= 2 &&
+                                                       aliveFrames >= 3 * kFramesPerSecond;
+                                            },
+                                            frames(180.0f));
         break;
     case ScreenState::Respawn:
         // a second into the countdown after the user's next death
@@ -221,12 +222,13 @@ int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optio
         break;
     case ScreenState::Hazards:
         reached = (atSeconds ? _host.StepToPlaySeconds(*atSeconds) : _host.StartMatch()) &&
-                  HazardMoment::Stage(_host.Game(), _host.World(),
-                                      [this] {
-                                          _host.StepWorld(kFrameTime);
-                                          _host.Follow().Place(_host.World().FixedStepFraction(), kFrameTime);
-                                      },
-                                      frames(120.0f));
+                  HazardMoment::Stage(
+                      _host.Game(), _host.World(),
+                      [this] {
+                          _host.StepWorld(kFrameTime);
+                          _host.Follow().Place(_host.World().FixedStepFraction(), kFrameTime);
+                      },
+                      frames(120.0f));
         // the camera settles behind the car, the blasts bloom
         for (int f = 0; reached && f < 12; ++f) {
             _host.StepWorld(kFrameTime);
@@ -236,8 +238,7 @@ int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optio
     case ScreenState::Hint:
         // the first hint, faded in, early in a first match
         _host.Hints().Begin();
-        reached = _host.StartMatch() &&
-                  _host.StepUntil([this] { return _host.Hints().Showing(); }, frames(10.0f));
+        reached = _host.StartMatch() && _host.StepUntil([this] { return _host.Hints().Showing(); }, frames(10.0f));
         if (reached) _host.StepFrames(atSeconds ? frames(*atSeconds) : 25);
         reached = reached && _host.Hints().Showing();
         break;
@@ -246,26 +247,31 @@ int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optio
         const auto shown = [this] {
             const UI::ThreatHud *hud = _host.World().FindObjectOfType<UI::ThreatHud>();
             if (!hud || !hud->GetParts().markers || !hud->GetParts().arrows) return false;
-            UI::ThreatHud::PlaceAll(_host.MainCamera(), {static_cast<float>(_host.GetWindow().Width()), static_cast<float>(_host.GetWindow().Height())});
+            UI::ThreatHud::PlaceAll(_host.MainCamera(), {static_cast<float>(_host.GetWindow().Width()),
+                                                         static_cast<float>(_host.GetWindow().Height())});
             const UI::DamageMarkers &markers = *hud->GetParts().markers;
             bool fresh = false;
             for (int i = 0; i < UI::DamageMarkers::kMarkers; ++i) fresh = fresh || markers.Alpha(i) > 0.6f;
             return fresh && hud->GetParts().arrows->Shown() > 0;
         };
-        reached = (atSeconds ? _host.StepToPlaySeconds(*atSeconds) : _host.StartMatch()) && _host.StepUntil(shown, frames(240.0f));
+        reached = (atSeconds ? _host.StepToPlaySeconds(*atSeconds) : _host.StartMatch()) &&
+                  _host.StepUntil(shown, frames(240.0f));
         break;
     }
     case ScreenState::Standings:
     case ScreenState::StandingsTwice: {
         // the whole match (--duration shortens it), then the table once it has settled
-        const float length = _host.Game().GameMode().ModeDuration().Minute() * 60.0f + _host.Game().GameMode().ModeDuration().Second();
-        reached = _host.StartMatch() && _host.StepUntil([this] { return WindowShown<Windows::PostGame>(_host.World()); },
-                                            frames(length + 30.0f));
+        const float length =
+            _host.Game().GameMode().ModeDuration().Minute() * 60.0f + _host.Game().GameMode().ModeDuration().Second();
+        reached =
+            _host.StartMatch() &&
+            _host.StepUntil([this] { return WindowShown<Windows::PostGame>(_host.World()); }, frames(length + 30.0f));
         if (reached && state == ScreenState::StandingsTwice) {
             // the 2x button, its ad watched and closed as a player does
             _host.StepFrames(30);
             _host.World().FindObjectOfType<Windows::PostGame>()->OnTwiceRewardButtonClicked();
-            reached = _host.StepUntil([this] { return _host.World().FindObjectOfType<UI::AdInterstitial>()->Shown(); }, 120);
+            reached =
+                _host.StepUntil([this] { return _host.World().FindObjectOfType<UI::AdInterstitial>()->Shown(); }, 120);
             _host.StepFrames(30);
             if (reached) _host.World().FindObjectOfType<UI::AdInterstitial>()->OnCloseButtonClicked();
             reached = reached && _host.StepUntil([this] { return WindowShown<Windows::Generic>(_host.World()); }, 60);
@@ -299,8 +305,8 @@ int ScreenshotRunner::Run(const std::string &path, ScreenState state, std::optio
         return 1;
     }
     const bool playing = manager.CurrentState() == State::Game || manager.CurrentState() == State::PostGame;
-    out << fmt::format("wrote {} ({}x{}, seed {}, state {}{})\n", path, _host.GetWindow().Width(), _host.GetWindow().Height(),
-                       _host.Game().Settings().seed, name,
+    out << fmt::format("wrote {} ({}x{}, seed {}, state {}{})\n", path, _host.GetWindow().Width(),
+                       _host.GetWindow().Height(), _host.Game().Settings().seed, name,
                        playing ? fmt::format(", {:.2f} s of play", std::max(0.0f, playSeconds())) : std::string());
     return 0;
 }

@@ -16,8 +16,7 @@ void StandingsTable::Write(const std::vector<HeadlessSession::Row> &rows, std::o
     DisplayWidth::AppendPadded("Nickname", kNicknameColumns, _line);
     _line += ' ';
     DisplayWidth::AppendPadded("Car", kCarColumns, _line);
-    fmt::format_to(std::back_inserter(_line), " {:>5} {:>6} {:>9} {:>6}\n", "Kills", "Deaths", "Damage",
-                   "Coins");
+    fmt::format_to(std::back_inserter(_line), " {:>5} {:>6} {:>9} {:>6}\n", "Kills", "Deaths", "Damage", "Coins");
     out << _line;
     for (const HeadlessSession::Row &row : rows) {
         _line.clear();

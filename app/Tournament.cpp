@@ -58,8 +58,7 @@ private:
 std::string Shown(std::string_view line) {
     std::string shown(line.substr(0, kShownLine));
     for (char &c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
-            c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
     return "'" + shown + (line.size() > kShownLine ? "...'" : "'");
 }
 
@@ -102,10 +101,8 @@ std::uint64_t Tournament::MatchSeed(std::uint64_t seed, int match) {
 int Tournament::DefaultJobs(int matches) {
     cpu_set_t set;
     int cores = 0;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        cores = CPU_COUNT(&set);
-    if (cores <= 0)
-        cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+    if (cores <= 0) cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
     return std::clamp(std::min(cores, matches), 1, TournamentWorkers::kMostJobs);
 }
 
@@ -119,8 +116,7 @@ bool Tournament::PlayMatch(const Content::MatchSettings &options, int match, Mat
     session.cloudFolder.clear();
     HeadlessSession game(session, {std::move(onPlaySecond), &statistics});
     HeadlessSession::MatchResult result;
-    if (!game.PlayMatch(result))
-        return false;
+    if (!game.PlayMatch(result)) return false;
     statistics.Record().match = match;
     return true;
 }
@@ -129,9 +125,8 @@ int Tournament::Run(const Content::MatchSettings &options, std::ostream &out, st
                     ProgressLine *progress) {
     Engine::Log::SetQuiet(true);
     const int matches = std::clamp(options.tournament, 1, kMostMatches);
-    const int jobs = options.jobs > 0
-                         ? std::clamp(options.jobs, 1, std::min(matches, TournamentWorkers::kMostJobs))
-                         : DefaultJobs(matches);
+    const int jobs = options.jobs > 0 ? std::clamp(options.jobs, 1, std::min(matches, TournamentWorkers::kMostJobs))
+                                      : DefaultJobs(matches);
     std::string error;
     if (!options.reportChart.empty() && !ReportChart::CheckTarget(options.reportChart, error)) {
         err << "zindar: --report-chart: " << error << "\n";
@@ -147,12 +142,10 @@ int Tournament::Run(const Content::MatchSettings &options, std::ostream &out, st
         std::string line;
         for (int match = 1; match <= matches; ++match) {
             auto onPlaySecond = [&](double seconds) {
-                if (progress)
-                    progress->Update(match, matches, records.PlayedSeconds() + seconds);
+                if (progress) progress->Update(match, matches, records.PlayedSeconds() + seconds);
             };
             if (!PlayMatch(options, match, statistics, onPlaySecond)) {
-                if (progress)
-                    progress->Clear();
+                if (progress) progress->Clear();
                 err << fmt::format("zindar: match {} of {} did not end\n", match, matches);
                 return 1;
             }
@@ -178,24 +171,20 @@ int Tournament::Run(const Content::MatchSettings &options, std::ostream &out, st
         };
         auto receive = [&](int, int match, std::string_view line, std::string &reason) {
             MatchRecord record;
-            if (!ReadRecord(line, match, record, reason))
-                return false;
+            if (!ReadRecord(line, match, record, reason)) return false;
             records.Take(std::move(record));
             return true;
         };
         auto idle = [&] {
-            if (progress)
-                progress->Update(std::min(records.Received() + 1, matches), matches, records.PlayedSeconds());
+            if (progress) progress->Update(std::min(records.Received() + 1, matches), matches, records.PlayedSeconds());
         };
         if (!TournamentWorkers::Run(matches, jobs, play, receive, idle, error)) {
-            if (progress)
-                progress->Clear();
+            if (progress) progress->Clear();
             err << "zindar: " << error << "\n";
             return 1;
         }
     }
-    if (progress)
-        progress->Clear();
+    if (progress) progress->Clear();
 
     report.Finish();
     if (options.json)

@@ -35,10 +35,8 @@ constexpr int kThrew = 4;
 bool WriteAll(int fd, const std::string &text) {
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
         done += static_cast<std::size_t>(wrote);
     }
     return true;
@@ -49,8 +47,7 @@ bool WriteAll(int fd, const std::string &text) {
 [[noreturn]] void RunWorker(int worker, int matches, int jobs, int fd, const TournamentWorkers::Play &play) {
     // every worker reads the same content: the first one's warnings stand for all, so a damaged file is
     // named once, not once per worker
-    if (worker > 0)
-        Engine::Log::SetSilent(true);
+    if (worker > 0) Engine::Log::SetSilent(true);
     int code = 0;
     try {
         std::string line;
@@ -106,8 +103,7 @@ std::string HowItEnded(int status) {
 }
 
 void Reap(Worker &worker, int &status) {
-    while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {}
     worker.reaped = true;
 }
 
@@ -118,19 +114,16 @@ void StopAll(std::vector<Worker> &workers) {
             close(worker.fd);
             worker.fd = -1;
         }
-        if (worker.pid > 0 && !worker.reaped)
-            kill(worker.pid, SIGKILL);
+        if (worker.pid > 0 && !worker.reaped) kill(worker.pid, SIGKILL);
     }
     for (Worker &worker : workers) {
         int status = 0;
-        if (worker.pid > 0 && !worker.reaped)
-            Reap(worker, status);
+        if (worker.pid > 0 && !worker.reaped) Reap(worker, status);
     }
 }
 
 // Hands every whole line in the buffer on; false with the reason on a refusal.
-bool TakeLines(Worker &worker, int index, int jobs, const TournamentWorkers::Receive &receive,
-               std::string &error) {
+bool TakeLines(Worker &worker, int index, int jobs, const TournamentWorkers::Receive &receive, std::string &error) {
     std::size_t start = 0;
     for (std::size_t end; (end = worker.buffer.find('\n', start)) != std::string::npos; start = end + 1) {
         if (worker.lines >= worker.expected) {
@@ -147,8 +140,8 @@ bool TakeLines(Worker &worker, int index, int jobs, const TournamentWorkers::Rec
     }
     worker.buffer.erase(0, start);
     if (worker.buffer.size() > TournamentWorkers::kLongestLine) {
-        error = fmt::format("{} sent a line longer than {} bytes", Describe(index, jobs),
-                            TournamentWorkers::kLongestLine);
+        error =
+            fmt::format("{} sent a line longer than {} bytes", Describe(index, jobs), TournamentWorkers::kLongestLine);
         return false;
     }
     return true;
@@ -162,8 +155,8 @@ bool Finish(Worker &worker, int index, int jobs, std::string &error) {
     Reap(worker, status);
     const std::string who = Describe(index, jobs);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = fmt::format("{} {} ({} of its {} matches sent)", who, HowItEnded(status), worker.lines,
-                            worker.expected);
+        error =
+            fmt::format("{} {} ({} of its {} matches sent)", who, HowItEnded(status), worker.lines, worker.expected);
         return false;
     }
     if (!worker.buffer.empty()) {
@@ -196,8 +189,7 @@ bool Start(std::vector<Worker> &workers, int matches, int jobs, const Tournament
         }
         if (pid == 0) {
             close(ends[0]);
-            for (const Worker &other : workers)
-                close(other.fd); // the siblings' pipes are the parent's business
+            for (const Worker &other : workers) close(other.fd); // the siblings' pipes are the parent's business
             RunWorker(index, matches, jobs, ends[1], play);
         }
         close(ends[1]);
@@ -226,29 +218,24 @@ bool TournamentWorkers::Run(int matches, int jobs, const Play &play, const Recei
         watched.clear();
         owners.clear();
         for (std::size_t i = 0; i < workers.size(); ++i) {
-            if (workers[i].fd < 0)
-                continue;
+            if (workers[i].fd < 0) continue;
             watched.push_back({workers[i].fd, POLLIN, 0});
             owners.push_back(static_cast<int>(i));
         }
-        if (watched.empty())
-            return true;
+        if (watched.empty()) return true;
         const int ready = poll(watched.data(), watched.size(), kIdleMilliseconds);
         if (ready < 0 && errno != EINTR) {
             error = fmt::format("cannot wait for the workers: {}", std::strerror(errno));
             StopAll(workers);
             return false;
         }
-        if (idle)
-            idle();
+        if (idle) idle();
         for (std::size_t k = 0; ready > 0 && k < watched.size(); ++k) {
-            if (!(watched[k].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
+            if (!(watched[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             const int index = owners[k];
             Worker &worker = workers[static_cast<std::size_t>(index)];
             const ssize_t got = read(worker.fd, chunk.data(), chunk.size());
-            if (got < 0 && errno == EINTR)
-                continue;
+            if (got < 0 && errno == EINTR) continue;
             bool ok = true;
             if (got > 0) {
                 worker.buffer.append(chunk.data(), static_cast<std::size_t>(got));

@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
 #include "app/BenchmarkRunner.h"
+#include "app/CommandLine.h"
 #include "app/allocations/AllocationCounter.h"
 
 #include <iostream>

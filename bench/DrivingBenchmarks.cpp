@@ -1,5 +1,4 @@
 #include "app/allocations/AllocationCounter.h"
-
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"
 #include "engine/core/Log.h"
@@ -58,8 +57,8 @@ void BM_TenPawnsDrivingOneMinute(benchmark::State &state) {
         const double steps = static_cast<double>(world.FixedStepCount() - stepsBefore);
         state.counters["steps"] = steps;
         state.counters["allocs/step"] = static_cast<double>(allocations.Allocations()) / steps;
-        state.counters["us/step"] = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
+        state.counters["us/step"] =
+            benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.ResumeTiming();
     }
 }

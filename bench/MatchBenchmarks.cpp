@@ -1,14 +1,12 @@
-#include "app/allocations/AllocationCounter.h"
-
 #include "app/HeadlessSession.h"
-#include "match/GameManager.h"
+#include "app/allocations/AllocationCounter.h"
 #include "engine/core/Log.h"
+#include "match/GameManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
-
 #include <sys/resource.h>
 
 namespace {
@@ -56,7 +54,8 @@ void BM_HeadlessMatch(benchmark::State &state) {
         const double simulated = session.World().TimeSinceStart() - simulatedBefore;
         state.counters["sim_s_per_wall_s"] = simulated / wall;
         state.counters["us_per_frame"] = wall / frames * 1e6;
-        if (players == 10) g_tenParticipantFrameSeconds = wall / frames;
+        if (players == 10)
+            g_tenParticipantFrameSeconds = wall / frames;
         else if (g_tenParticipantFrameSeconds > 0.0)
             state.counters["frame_cost_vs_10"] = wall / frames / g_tenParticipantFrameSeconds;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations.Allocations()) / frames;

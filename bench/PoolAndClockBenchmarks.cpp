@@ -45,8 +45,8 @@ void BM_PoolSpawnReturnWarm(benchmark::State &state) {
         benchmark::DoNotOptimize(crate);
         crate->Despawn();
     }
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.Allocations()),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations.Allocations()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PoolSpawnReturnWarm);
 
@@ -66,16 +66,13 @@ void BM_MatchClockFrame(benchmark::State &state) {
     manager->LoadGameScene();
     for (int i = 0; i < 600 && manager->CurrentState() != Managers::GameManager::State::Game; ++i)
         world.Tick(Engine::World::kHeadlessFrameTime);
-    if (manager->CurrentState() != Managers::GameManager::State::Game)
-        state.SkipWithError("match did not start");
+    if (manager->CurrentState() != Managers::GameManager::State::Game) state.SkipWithError("match did not start");
     // the pawn settles on the floor first
-    for (int i = 0; i < 120; ++i)
-        world.Tick(Engine::World::kHeadlessFrameTime);
+    for (int i = 0; i < 120; ++i) world.Tick(Engine::World::kHeadlessFrameTime);
     Zindar::Bench::AllocationScope allocations;
-    for (auto _ : state)
-        world.Tick(Engine::World::kHeadlessFrameTime);
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations.Allocations()),
-                                                        benchmark::Counter::kAvgIterations);
+    for (auto _ : state) world.Tick(Engine::World::kHeadlessFrameTime);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.Allocations()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MatchClockFrame);
 

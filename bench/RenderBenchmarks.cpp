@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/fx/ParticleRenderer.h"
 #include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -50,16 +50,13 @@ public:
             // a ring of walls and a scatter of cover, from a fixed pattern
             const float angle = glm::radians(static_cast<float>(i) * 137.5f);
             const float radius = i < 24 ? 27.0f : 6.0f + static_cast<float>(i % 7) * 2.5f;
-            const glm::vec3 size{2.0f + static_cast<float>(i % 3), 1.0f + static_cast<float>(i % 4) * 0.75f,
-                                 2.0f};
+            const glm::vec3 size{2.0f + static_cast<float>(i % 3), 1.0f + static_cast<float>(i % 4) * 0.75f, 2.0f};
             GameObject *box = world.CreateGameObject("box");
-            box->GetTransform().SetPosition(
-                {std::cos(angle) * radius, size.y * 0.5f, std::sin(angle) * radius});
+            box->GetTransform().SetPosition({std::cos(angle) * radius, size.y * 0.5f, std::sin(angle) * radius});
             box->GetTransform().SetLocalScale(size);
             box->AddComponent<MeshRenderer>(&_cube, &_materials[i % 2]);
         }
-        for (int i = 0; i < kCars; ++i)
-            AddCar(i);
+        for (int i = 0; i < kCars; ++i) AddCar(i);
 
         GameObject *bubble = world.CreateGameObject("shield");
         bubble->GetTransform().SetParent(&_cars[0]->GetTransform(), false);
@@ -74,8 +71,7 @@ public:
             system->SetStartVelocity({0.0f, 1.5f, 0.0f});
             system->SetStartLifetime(2.0f);
             auto *particles = emitter->AddComponent<ParticleRenderer>();
-            particles->SetBlend(i % 2 ? ParticleRenderer::BlendMode::Additive
-                                      : ParticleRenderer::BlendMode::Alpha);
+            particles->SetBlend(i % 2 ? ParticleRenderer::BlendMode::Additive : ParticleRenderer::BlendMode::Alpha);
             particles->SetSize(0.6f);
             _systems.push_back(system);
         }
@@ -96,8 +92,7 @@ public:
             t.SetPosition({std::cos(angle) * radius, 0.0f, std::sin(angle) * radius});
             t.SetEulerAngles({0.0f, -glm::degrees(angle), 0.0f});
         }
-        for (ParticleSystem *system : _systems)
-            system->Emit(3);
+        for (ParticleSystem *system : _systems) system->Emit(3);
         world.RunFrames(1);
     }
 
@@ -112,12 +107,9 @@ private:
             int material;
         };
         const Part parts[] = {
-            {{0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f}, 1 + i % 2},
-            {{0.0f, 1.15f, -0.3f}, {1.5f, 0.5f, 2.0f}, 3},
-            {{-0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
-            {{0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
-            {{-0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
-            {{0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{0.0f, 0.6f, 0.0f}, {1.8f, 0.6f, 4.0f}, 1 + i % 2}, {{0.0f, 1.15f, -0.3f}, {1.5f, 0.5f, 2.0f}, 3},
+            {{-0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},      {{0.95f, 0.35f, 1.3f}, {0.3f, 0.7f, 0.7f}, 3},
+            {{-0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},     {{0.95f, 0.35f, -1.3f}, {0.3f, 0.7f, 0.7f}, 3},
         };
         for (const Part &part : parts) {
             GameObject *piece = world.CreateGameObject("part", &root->GetTransform());
@@ -155,8 +147,7 @@ private:
 // it. Arguments: shadows, post-processing, shadow-map size.
 void BM_ArenaFrame(benchmark::State &state) {
     Log::SetQuiet(true);
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window;
     WindowSettings settings;
     settings.resizable = false;
@@ -181,8 +172,7 @@ void BM_ArenaFrame(benchmark::State &state) {
             scene.Advance();
             renderer.ClearDebugLines();
             const int n = std::snprintf(readout, sizeof readout, "frame %.1f ms", lastMs);
-            renderer.AddDebugText(12, 12, std::string_view(readout, static_cast<std::size_t>(n)),
-                                  glm::vec4(1.0f));
+            renderer.AddDebugText(12, 12, std::string_view(readout, static_cast<std::size_t>(n)), glm::vec4(1.0f));
             const auto start = std::chrono::steady_clock::now();
             renderer.Render(scene.world);
             window.SwapBuffers();

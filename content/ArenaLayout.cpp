@@ -32,9 +32,7 @@ std::vector<ArenaLayout::Box> Boxes(const TuningReader &in, const char *key) {
     return boxes;
 }
 
-glm::vec2 Flat(glm::vec3 v) {
-    return {v.x, v.z};
-}
+glm::vec2 Flat(glm::vec3 v) { return {v.x, v.z}; }
 
 glm::vec3 Forward(float yawDegrees) {
     const float yaw = glm::radians(yawDegrees);
@@ -66,8 +64,7 @@ void ArenaLayout::KeepOut(std::vector<Quorv::Zindar::Game::PlayArea::Footprint> 
     }
     for (const SawBlade &blade : sawBlades)
         footprints.push_back({Flat(blade.position), {blade.radius, kSlotHalfWidth}, blade.yaw});
-    for (const Barrel &barrel : barrels)
-        footprints.push_back({Flat(barrel.position), {0.5f, 0.5f}, 0.0f});
+    for (const Barrel &barrel : barrels) footprints.push_back({Flat(barrel.position), {0.5f, 0.5f}, 0.0f});
     for (const Flamethrower &f : flamethrowers) {
         footprints.push_back({Flat(f.position), glm::vec2(kNozzleHalfSize), f.yaw});
         footprints.push_back({Flat(FlameZoneCenter(f)), {f.width * 0.5f, f.length * 0.5f}, f.yaw});
@@ -103,17 +100,15 @@ void ArenaLayout::FillNavigation(Engine::NavMeshGeometry &geometry) const {
     for (std::size_t i = 0; i < sawBlades.size(); ++i) {
         const SawBlade &blade = sawBlades[i];
         if (const int area = SawBladeArea(i))
-            geometry.AddArea(blade.position,
-                             {blade.radius + kCarHalfWidth, 1.0f, kSlotHalfWidth + kCarHalfWidth}, blade.yaw,
-                             area);
+            geometry.AddArea(blade.position, {blade.radius + kCarHalfWidth, 1.0f, kSlotHalfWidth + kCarHalfWidth},
+                             blade.yaw, area);
     }
     for (std::size_t i = 0; i < flamethrowers.size(); ++i) {
         const Flamethrower &f = flamethrowers[i];
         geometry.AddObstacle(f.position + glm::vec3(0.0f, kNozzleHeight * 0.5f, 0.0f),
                              {kNozzleHalfSize, kNozzleHeight * 0.5f, kNozzleHalfSize}, f.yaw);
         if (const int area = FlamethrowerArea(i))
-            geometry.AddArea(FlameZoneCenter(f), {f.width * 0.5f + kCarHalfWidth, 1.0f, f.length * 0.5f},
-                             f.yaw, area);
+            geometry.AddArea(FlameZoneCenter(f), {f.width * 0.5f + kCarHalfWidth, 1.0f, f.length * 0.5f}, f.yaw, area);
     }
 }
 
@@ -166,11 +161,9 @@ ArenaLayout ArenaLayout::Load(const std::string &path) {
         }
         layout.flamethrowers.push_back(flamethrower);
     }
-    if (layout.sawBlades.size() + layout.flamethrowers.size() >
-        static_cast<std::size_t>(Engine::NavArea::kMaxArea))
-        Engine::Log::Error(
-            "{}: more than {} saw blades and flamethrowers; bots do not see the ones past that", path,
-            Engine::NavArea::kMaxArea);
+    if (layout.sawBlades.size() + layout.flamethrowers.size() > static_cast<std::size_t>(Engine::NavArea::kMaxArea))
+        Engine::Log::Error("{}: more than {} saw blades and flamethrowers; bots do not see the ones past that", path,
+                           Engine::NavArea::kMaxArea);
     return layout;
 }
 

@@ -75,8 +75,8 @@ void ArenaScene::BuildEffects(Engine::World &world) {
     std::vector<VFX::ParticleSystemPool> kinds;
     for (int t = 0; t <= static_cast<int>(VFX::ParticleSystemPool::Type::BigSaw); ++t) {
         Engine::GameObject *system = world.CreateGameObject("Particles", &effects->GetTransform());
-        kinds.push_back({static_cast<VFX::ParticleSystemPool::Type>(t),
-                         system->AddComponent<Engine::ParticleSystem>(128)});
+        kinds.push_back(
+            {static_cast<VFX::ParticleSystemPool::Type>(t), system->AddComponent<Engine::ParticleSystem>(128)});
         if (art) art->DressEffect(*system, kinds.back().type);
     }
     particles->SetParticles(std::move(kinds));

@@ -98,66 +98,65 @@ std::vector<std::size_t> CarTemplates::DistinctCars(const std::vector<Tuning::Ca
                                                     const std::vector<std::string> &paths) {
     std::vector<std::size_t> kept;
     for (std::size_t i = 0; i < cars.size(); ++i) {
-        const auto same = std::find_if(kept.begin(), kept.end(),
-                                       [&](std::size_t k) { return cars[k].Guid() == cars[i].Guid(); });
+        const auto same =
+            std::find_if(kept.begin(), kept.end(), [&](std::size_t k) { return cars[k].Guid() == cars[i].Guid(); });
         if (same == kept.end()) {
             kept.push_back(i);
             continue;
         }
         const std::string guid = cars[i].Guid().ToString();
-        Engine::Log::Error(
-            "{}: car identifier '{}' is already the identifier of {}; this car is left out of the game",
-            i < paths.size() ? paths[i] : "a car", guid.empty() ? "none" : guid,
-            *same < paths.size() ? paths[*same] : "another car");
+        Engine::Log::Error("{}: car identifier '{}' is already the identifier of {}; this car is left out of the game",
+                           i < paths.size() ? paths[i] : "a car", guid.empty() ? "none" : guid,
+                           *same < paths.size() ? paths[*same] : "another car");
     }
     return kept;
 }
 
 std::unique_ptr<Engine::Prefab> CarTemplates::MakePrefab(const std::string &name, int poolId,
                                                          const Tuning::CarData &data, Game::Car::Type type) {
-    return std::make_unique<Engine::Prefab>(name, [name, poolId, data, type](Engine::World &world,
-                                                                             Engine::Transform *parent) {
-        Engine::GameObject *root = world.CreateGameObject(name, parent);
-        const glm::vec3 size = data.HitboxSize();
-        Engine::GameObject *body = world.CreateGameObject("Body", &root->GetTransform());
-        body->GetTransform().SetLocalPosition({0.0f, size.y * 0.5f + 0.2f, 0.0f});
-        body->GetTransform().SetLocalScale(size);
+    return std::make_unique<Engine::Prefab>(
+        name, [name, poolId, data, type](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject(name, parent);
+            const glm::vec3 size = data.HitboxSize();
+            Engine::GameObject *body = world.CreateGameObject("Body", &root->GetTransform());
+            body->GetTransform().SetLocalPosition({0.0f, size.y * 0.5f + 0.2f, 0.0f});
+            body->GetTransform().SetLocalScale(size);
 
-        Game::Car::Authored authored;
-        authored.data = data;
-        authored.type = type;
-        Engine::GameObject *socket = world.CreateGameObject("AttachmentSocket", &root->GetTransform());
-        socket->GetTransform().SetLocalPosition({0.0f, size.y + 0.2f, 0.0f});
-        authored.attachmentSocket = &socket->GetTransform();
-        const float wheelX = size.x * 0.5f;
-        const float wheelZ = size.z * 0.35f;
-        for (int side = -1; side <= 1; side += 2) {
-            Engine::GameObject *steering = world.CreateGameObject("Steering", &root->GetTransform());
-            steering->GetTransform().SetLocalPosition({side * wheelX, 0.35f, wheelZ});
-            Engine::GameObject *front = world.CreateGameObject("FrontTire", &steering->GetTransform());
-            authored.frontTires.push_back(&front->GetTransform());
-            Engine::GameObject *back = world.CreateGameObject("BackTire", &root->GetTransform());
-            back->GetTransform().SetLocalPosition({side * wheelX, 0.35f, -wheelZ});
-            authored.backTires.push_back(&back->GetTransform());
-        }
-        std::vector<Engine::TrailRenderer *> trails;
-        for (Engine::Transform *back : authored.backTires) {
-            Engine::GameObject *trail = world.CreateGameObject("SkidTrail", back);
-            trails.push_back(trail->AddComponent<Engine::TrailRenderer>());
-        }
-        // engine and drift loops: loud for the user's own car, a murmur across the arena
-        auto *engine = root->AddComponent<Engine::AudioSource>();
-        engine->SetSpatial(true);
-        engine->SetDistances(4.0f, 60.0f);
-        engine->SetVolume(0.6f); // every car loops at once; music and hits stay above them
-        root->AddComponent<Audio::AudioPlayer>();
-        root->AddComponent<VFX::TrailManager>()->SetTrails(trails);
-        EffectEmitters::AddCarEffects(world, *root, size, authored);
-        Game::Car *car = root->AddComponent<Game::Car>();
-        car->SetId(poolId);
-        car->SetAuthored(std::move(authored));
-        return root;
-    });
+            Game::Car::Authored authored;
+            authored.data = data;
+            authored.type = type;
+            Engine::GameObject *socket = world.CreateGameObject("AttachmentSocket", &root->GetTransform());
+            socket->GetTransform().SetLocalPosition({0.0f, size.y + 0.2f, 0.0f});
+            authored.attachmentSocket = &socket->GetTransform();
+            const float wheelX = size.x * 0.5f;
+            const float wheelZ = size.z * 0.35f;
+            for (int side = -1; side <= 1; side += 2) {
+                Engine::GameObject *steering = world.CreateGameObject("Steering", &root->GetTransform());
+                steering->GetTransform().SetLocalPosition({side * wheelX, 0.35f, wheelZ});
+                Engine::GameObject *front = world.CreateGameObject("FrontTire", &steering->GetTransform());
+                authored.frontTires.push_back(&front->GetTransform());
+                Engine::GameObject *back = world.CreateGameObject("BackTire", &root->GetTransform());
+                back->GetTransform().SetLocalPosition({side * wheelX, 0.35f, -wheelZ});
+                authored.backTires.push_back(&back->GetTransform());
+            }
+            std::vector<Engine::TrailRenderer *> trails;
+            for (Engine::Transform *back : authored.backTires) {
+                Engine::GameObject *trail = world.CreateGameObject("SkidTrail", back);
+                trails.push_back(trail->AddComponent<Engine::TrailRenderer>());
+            }
+            // engine and drift loops: loud for the user's own car, a murmur across the arena
+            auto *engine = root->AddComponent<Engine::AudioSource>();
+            engine->SetSpatial(true);
+            engine->SetDistances(4.0f, 60.0f);
+            engine->SetVolume(0.6f); // every car loops at once; music and hits stay above them
+            root->AddComponent<Audio::AudioPlayer>();
+            root->AddComponent<VFX::TrailManager>()->SetTrails(trails);
+            EffectEmitters::AddCarEffects(world, *root, size, authored);
+            Game::Car *car = root->AddComponent<Game::Car>();
+            car->SetId(poolId);
+            car->SetAuthored(std::move(authored));
+            return root;
+        });
 }
 
 } // namespace Zindar::Content

@@ -25,7 +25,7 @@ public:
 
     // Reads a car tuning file; problems are logged, defaults stand in.
     static Quorv::Zindar::Tuning::CarData LoadCarData(const std::string &path, const Clips &clips,
-                                                       Quorv::Zindar::Game::Car::Type &type);
+                                                      Quorv::Zindar::Game::Car::Type &type);
 
     // Which of the cars read from `paths` the game offers, by index in
     // order: a car whose identifier an earlier car already has is left out

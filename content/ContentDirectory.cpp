@@ -23,9 +23,7 @@ constexpr const char *kRequired[] = {"tuning/game_mode.json", "arenas/arena.json
 
 } // namespace
 
-void ContentDirectory::SetOverride(const std::string &dir) {
-    Override() = dir;
-}
+void ContentDirectory::SetOverride(const std::string &dir) { Override() = dir; }
 
 std::vector<std::string> ContentDirectory::Candidates() {
     std::vector<std::string> dirs;
@@ -35,32 +33,27 @@ std::vector<std::string> ContentDirectory::Candidates() {
         dirs.push_back((here / "content").string());               // beside the program
         dirs.push_back((here.parent_path() / "content").string()); // build tree: build/<target>/../content
 #ifdef ZINDAR_INSTALLED_CONTENT_FROM_BIN
-        dirs.push_back(
-            (here / ZINDAR_INSTALLED_CONTENT_FROM_BIN).lexically_normal().string()); // install tree
+        dirs.push_back((here / ZINDAR_INSTALLED_CONTENT_FROM_BIN).lexically_normal().string()); // install tree
 #endif
     }
     return dirs;
 }
 
 bool ContentDirectory::Holds(const std::string &dir) {
-    if (dir.empty())
-        return false;
+    if (dir.empty()) return false;
     std::error_code error;
     for (const char *file : kRequired)
-        if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / file, error))
-            return false;
+        if (!std::filesystem::is_regular_file(std::filesystem::path(dir) / file, error)) return false;
     return true;
 }
 
 std::string ContentDirectory::Find() {
-    if (!Override().empty())
-        return Override();
+    if (!Override().empty()) return Override();
     // the search runs once for the process: the executable and its tree do not
     // move while it runs
     static const std::string found = [] {
         for (const std::string &dir : Candidates())
-            if (Holds(dir))
-                return dir;
+            if (Holds(dir)) return dir;
         return std::string();
     }();
     return found;

@@ -17,13 +17,9 @@ constexpr const char *kLevelNames[] = {"easy", "normal", "hard"};
 constexpr const char *kModelNames[] = {"bot", "newcomer"};
 } // namespace
 
-const char *DifficultyTuning::Name(Level level) {
-    return kLevelNames[static_cast<int>(level)];
-}
+const char *DifficultyTuning::Name(Level level) { return kLevelNames[static_cast<int>(level)]; }
 
-const char *DifficultyTuning::Name(UserModel model) {
-    return kModelNames[static_cast<int>(model)];
-}
+const char *DifficultyTuning::Name(UserModel model) { return kModelNames[static_cast<int>(model)]; }
 
 bool DifficultyTuning::TryParse(std::string_view text, Level &level) {
     for (int i = 0; i < 3; ++i)
@@ -45,13 +41,12 @@ bool DifficultyTuning::TryParse(std::string_view text, UserModel &model) {
 
 BotData DifficultyTuning::LoadLevel(const std::string &path, Level level, const BotData &base) {
     const std::optional<nlohmann::json> json = TuningLoader::ParseObject(path);
-    if (!json)
-        return base;
+    if (!json) return base;
     const TuningReader file(*json, path);
     const std::optional<TuningReader> record = file.Child(Name(level));
     if (!record) {
-        Engine::Log::Error("{}: no record '{}'; the {} level plays with the bots' own tuning", path,
-                           Name(level), Name(level));
+        Engine::Log::Error("{}: no record '{}'; the {} level plays with the bots' own tuning", path, Name(level),
+                           Name(level));
         return base;
     }
     BotData::Values values = base.AllValues();
@@ -61,8 +56,7 @@ BotData DifficultyTuning::LoadLevel(const std::string &path, Level level, const 
 
 BotData DifficultyTuning::LoadNewcomer(const std::string &path, const BotData &base) {
     const std::optional<nlohmann::json> json = TuningLoader::ParseObject(path);
-    if (!json)
-        return base;
+    if (!json) return base;
     BotData::Values values = base.AllValues();
     TuningLoader::ReadBotValues(TuningReader(*json, path), values);
     return BotData(values);

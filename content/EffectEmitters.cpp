@@ -30,7 +30,8 @@ Engine::Transform *Location(Engine::World &world, Engine::GameObject &root, cons
 VFX::ParticleSystemController *EffectEmitters::AddPickupBurst(Engine::World &world, Engine::GameObject &root,
                                                               Kind kind) {
     // pitched up: the burst leaves the pickup skyward
-    Engine::Transform *up = Location(world, root, "PickupBurst", {0.0f, kPickupBurstHeight, 0.0f}, {-90.0f, 0.0f, 0.0f});
+    Engine::Transform *up =
+        Location(world, root, "PickupBurst", {0.0f, kPickupBurstHeight, 0.0f}, {-90.0f, 0.0f, 0.0f});
     auto *burst = root.AddComponent<VFX::ParticleSystemController>();
     burst->SetParticleType(kind);
     burst->SetEmitLocations({up});

@@ -20,8 +20,8 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
     : GameBootstrap(world, settings, Presentation{}) {}
 
 GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings, const Presentation &presentation)
-    : _world(world), _settings(settings), _sounds(presentation.music),
-      _templates(_sounds, presentation.art), _interface(world, _sounds, _templates, _controls, presentation.art != nullptr) {
+    : _world(world), _settings(settings), _sounds(presentation.music), _templates(_sounds, presentation.art),
+      _interface(world, _sounds, _templates, _controls, presentation.art != nullptr) {
     const Engine::World::Activation active(world); // what is built here registers with its own world
     ClaimDataFolder();
     LoadTuning();
@@ -35,8 +35,7 @@ GameBootstrap::GameBootstrap(Engine::World &world, const MatchSettings &settings
     RegisterScenes();
     _managers = std::make_unique<ManagerWiring>(
         world, ManagerWiring::Parts{_templates, _interface, _sounds, _gameMode, _botData, _carLibrary,
-                                    settings.cloudFolder, _dataFolder, _privateDataFolder,
-                                    settings.standInNickname});
+                                    settings.cloudFolder, _dataFolder, _privateDataFolder, settings.standInNickname});
     _managers->MakeMixer();
     // the sound objects' pool comes after every other, so no identifier moves
     const Engine::Prefab *sfx = _templates.AddSfxTemplate(_managers->EffectsGroup());
@@ -86,13 +85,15 @@ void GameBootstrap::LoadTuning() {
     _gameMode = Tuning::GameModeData(tuned.BotCarChances(), length, tuned.PickupableSpawnInterval(), players,
                                      tuned.RespawnDuration(), tuned.CoinRewardPerKill(), tuned.CoinRewards());
     _ownBotData = TuningLoader::LoadBotData(dir + "/tuning/bot.json");
-    _botData = DifficultyTuning::LoadLevel(dir + "/tuning/difficulty.json", _settings.DifficultyOrNormal(), _ownBotData);
+    _botData =
+        DifficultyTuning::LoadLevel(dir + "/tuning/difficulty.json", _settings.DifficultyOrNormal(), _ownBotData);
     _newcomerData = DifficultyTuning::LoadNewcomer(dir + "/tuning/newcomer.json", _ownBotData);
     _layout = ArenaLayout::Load(dir + "/arenas/" + _settings.arena);
 }
 
 void GameBootstrap::RegisterScenes() {
-    _world.Scenes().Register("MainMenu", [this](Engine::World &world, Engine::Scene &) { _interface.BuildMainMenu(world); });
+    _world.Scenes().Register("MainMenu",
+                             [this](Engine::World &world, Engine::Scene &) { _interface.BuildMainMenu(world); });
     _world.Scenes().Register("Arena", [this](Engine::World &world, Engine::Scene &) { _arena->Build(world); });
 }
 

@@ -61,8 +61,7 @@ HazardTemplates::MakeSawBladePrefab(const std::string &name, int poolId,
         Engine::GameObject *zone = world.CreateGameObject("Zone", &root->GetTransform());
         zone->SetLayer(Layers::Hurtbox);
         const float top = site.activeHeight + site.radius;
-        Box(*zone, {0.0f, top * 0.5f, 0.0f}, {site.radius * 2.0f, top, ArenaLayout::kSlotHalfWidth * 2.0f},
-            true);
+        Box(*zone, {0.0f, top * 0.5f, 0.0f}, {site.radius * 2.0f, top, ArenaLayout::kSlotHalfWidth * 2.0f}, true);
         zone->AddComponent<Game::EnvironmentDotHurtbox>()->SetDamageSource(Game::Damage::Source::Environment);
         zone->SetActive(false);
         auto *saw = root->AddComponent<Game::EnvironmentSawBlade>();
@@ -127,8 +126,7 @@ HazardTemplates::MakeBarrelExplosionPrefab(const std::string &name, int poolId,
     });
 }
 
-Engine::GameObject *HazardTemplates::BuildFlamethrower(Engine::World &world,
-                                                       const ArenaLayout::Flamethrower &site,
+Engine::GameObject *HazardTemplates::BuildFlamethrower(Engine::World &world, const ArenaLayout::Flamethrower &site,
                                                        std::shared_ptr<const Tuning::FlamethrowerData> data,
                                                        int navigationArea) {
     Engine::World::ConstructionScope scope(world); // fields are filled before anything wakes
@@ -151,8 +149,7 @@ Engine::GameObject *HazardTemplates::BuildFlamethrower(Engine::World &world,
 
     Engine::GameObject *zone = world.CreateGameObject("Zone", &root->GetTransform());
     zone->SetLayer(Layers::Hurtbox);
-    Box(*zone, {0.0f, site.height * 0.5f, half + site.length * 0.5f}, {site.width, site.height, site.length},
-        true);
+    Box(*zone, {0.0f, site.height * 0.5f, half + site.length * 0.5f}, {site.width, site.height, site.length}, true);
     auto *hurtbox = zone->AddComponent<Game::EnvironmentDotHurtbox>();
     hurtbox->SetDamageSource(Game::Damage::Source::Environment);
     hurtbox->SetDamagePerSecond(site.damage);

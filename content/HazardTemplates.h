@@ -50,10 +50,9 @@ public:
     MakeBarrelExplosionPrefab(const std::string &name, int poolId,
                               std::shared_ptr<const Quorv::Zindar::Tuning::ExplosiveBarrelData> data);
     // A flamethrower standing at `site` in the active scene.
-    static Engine::GameObject *
-    BuildFlamethrower(Engine::World &world, const ArenaLayout::Flamethrower &site,
-                      std::shared_ptr<const Quorv::Zindar::Tuning::FlamethrowerData> data,
-                      int navigationArea);
+    static Engine::GameObject *BuildFlamethrower(Engine::World &world, const ArenaLayout::Flamethrower &site,
+                                                 std::shared_ptr<const Quorv::Zindar::Tuning::FlamethrowerData> data,
+                                                 int navigationArea);
 };
 
 } // namespace Zindar::Content

@@ -26,8 +26,7 @@ constexpr FloatRange kNotNegative = FloatRange::AtLeast(0.0f);
 
 const Engine::AudioClip *Clip(const TuningReader &in, const char *key, const Sounds *sounds) {
     std::string name;
-    if (!in.Read(key, name) || !sounds || name.empty())
-        return nullptr;
+    if (!in.Read(key, name) || !sounds || name.empty()) return nullptr;
     const Engine::AudioClip *clip = sounds->Get(name);
     if (!clip)
         Engine::Log::Error("{}: member '{}' names no sound ('{}'); the hazard stays silent there", in.Path(),
@@ -38,12 +37,10 @@ const Engine::AudioClip *Clip(const TuningReader &in, const char *key, const Sou
 // {"duration": seconds, "ease": "OutBounce"}
 void ReadTweenKey(const TuningReader &in, const char *key, TweenKey &value) {
     const std::optional<TuningReader> child = in.Child(key);
-    if (!child)
-        return;
+    if (!child) return;
     child->Read("duration", value.duration, kNotNegative);
     std::string ease;
-    if (!child->Read("ease", ease))
-        return;
+    if (!child->Read("ease", ease)) return;
     if (ease == "Linear") {
         value.ease = Quorv::UIKit::Tweening::Ease::Linear;
         return;
@@ -59,14 +56,12 @@ void ReadTweenKey(const TuningReader &in, const char *key, TweenKey &value) {
 // [minimum, maximum] seconds of a random pause.
 void ReadDelay(const TuningReader &in, const char *key, std::array<float, 2> &value) {
     std::vector<float> delay{value[0], value[1]};
-    if (!in.Read(key, delay, kNotNegative))
-        return;
+    if (!in.Read(key, delay, kNotNegative)) return;
     if (delay.size() != 2 || delay[0] > delay[1]) {
-        Engine::Log::Error(
-            "{}: member '{}' must be an array of 2 numbers of at least 0, the minimum first, got "
-            "{} numbers; keeping [{}, {}]",
-            in.Path(), in.MemberName(key), delay.size() == 2 ? "unordered" : std::to_string(delay.size()),
-            value[0], value[1]);
+        Engine::Log::Error("{}: member '{}' must be an array of 2 numbers of at least 0, the minimum first, got "
+                           "{} numbers; keeping [{}, {}]",
+                           in.Path(), in.MemberName(key),
+                           delay.size() == 2 ? "unordered" : std::to_string(delay.size()), value[0], value[1]);
         return;
     }
     value = {delay[0], delay[1]};
@@ -78,8 +73,7 @@ std::shared_ptr<const Tuning::EnvironmentSawBladeData>
 HazardTuning::LoadEnvironmentSawBladeData(const std::string &path, const Sounds *sounds) {
     const Tuning::EnvironmentSawBladeData defaults;
     const std::optional<Json> json = TuningLoader::ParseObject(path);
-    if (!json)
-        return std::make_shared<const Tuning::EnvironmentSawBladeData>(defaults);
+    if (!json) return std::make_shared<const Tuning::EnvironmentSawBladeData>(defaults);
     const TuningReader in(*json, path);
     TweenKey activation = defaults.ActivationTweenKey();
     TweenKey deactivation = defaults.DeactivationTweenKey();
@@ -93,16 +87,15 @@ HazardTuning::LoadEnvironmentSawBladeData(const std::string &path, const Sounds 
     ReadDelay(in, "delay", delay);
     in.Read("duration", duration, kNotNegative);
     in.Read("rotationRate", rotationRate);
-    return std::make_shared<const Tuning::EnvironmentSawBladeData>(
-        activation, deactivation, damage, delay, duration, rotationRate, Clip(in, "sawBladeClip", sounds));
+    return std::make_shared<const Tuning::EnvironmentSawBladeData>(activation, deactivation, damage, delay, duration,
+                                                                   rotationRate, Clip(in, "sawBladeClip", sounds));
 }
 
-std::shared_ptr<const Tuning::ExplosiveBarrelData>
-HazardTuning::LoadExplosiveBarrelData(const std::string &path, const Sounds *sounds) {
+std::shared_ptr<const Tuning::ExplosiveBarrelData> HazardTuning::LoadExplosiveBarrelData(const std::string &path,
+                                                                                         const Sounds *sounds) {
     const Tuning::ExplosiveBarrelData defaults;
     const std::optional<Json> json = TuningLoader::ParseObject(path);
-    if (!json)
-        return std::make_shared<const Tuning::ExplosiveBarrelData>(defaults);
+    if (!json) return std::make_shared<const Tuning::ExplosiveBarrelData>(defaults);
     const TuningReader in(*json, path);
     float activeDuration = defaults.ExplosionActiveDuration();
     float damage = defaults.ExplosionDamage();
@@ -121,8 +114,7 @@ std::shared_ptr<const Tuning::FlamethrowerData> HazardTuning::LoadFlamethrowerDa
                                                                                    const Sounds *sounds) {
     const Tuning::FlamethrowerData defaults;
     const std::optional<Json> json = TuningLoader::ParseObject(path);
-    if (!json)
-        return std::make_shared<const Tuning::FlamethrowerData>(defaults);
+    if (!json) return std::make_shared<const Tuning::FlamethrowerData>(defaults);
     const TuningReader in(*json, path);
     float duration = defaults.Duration();
     std::array<float, 2> delay{defaults.MinDelay(), defaults.MaxDelay()};

@@ -22,8 +22,8 @@ public:
     LoadEnvironmentSawBladeData(const std::string &path, const Sounds *sounds);
     static std::shared_ptr<const Quorv::Zindar::Tuning::ExplosiveBarrelData>
     LoadExplosiveBarrelData(const std::string &path, const Sounds *sounds);
-    static std::shared_ptr<const Quorv::Zindar::Tuning::FlamethrowerData>
-    LoadFlamethrowerData(const std::string &path, const Sounds *sounds);
+    static std::shared_ptr<const Quorv::Zindar::Tuning::FlamethrowerData> LoadFlamethrowerData(const std::string &path,
+                                                                                               const Sounds *sounds);
 };
 
 } // namespace Zindar::Content

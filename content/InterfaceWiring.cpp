@@ -43,9 +43,7 @@ void InterfaceWiring::MakeManager(const std::vector<Pooling::PoolObject *> &item
     _ui->SetAuthored(authored);
 }
 
-void InterfaceWiring::BuildAds() {
-    _adLayout.Build(_world, _templates.Atlas(), _sounds.click);
-}
+void InterfaceWiring::BuildAds() { _adLayout.Build(_world, _templates.Atlas(), _sounds.click); }
 
 void InterfaceWiring::WireSeams(Managers::MatchSeams &seams) {
     _ui->WireSeams(seams);

@@ -11,11 +11,11 @@ namespace Zindar::Content {
 // Physics layers of the game's objects.
 struct Layers {
     static constexpr int Default = 0;
-    static constexpr int Arena = 6;    // floor, walls, ramps, obstacles
-    static constexpr int Motor = 7;    // the rolling spheres that carry the pawns
-    static constexpr int Hitbox = 8;   // damage receivers (and the pawn's own body, which carries them)
-    static constexpr int Hurtbox = 9;  // damage dealers
-    static constexpr int Pickup = 10;  // pickups' trigger volumes
+    static constexpr int Arena = 6;   // floor, walls, ramps, obstacles
+    static constexpr int Motor = 7;   // the rolling spheres that carry the pawns
+    static constexpr int Hitbox = 8;  // damage receivers (and the pawn's own body, which carries them)
+    static constexpr int Hurtbox = 9; // damage dealers
+    static constexpr int Pickup = 10; // pickups' trigger volumes
     static constexpr int Detector = 11;
     static constexpr int Projectile = 12;
     static constexpr int PickupBody = 13; // the bodies pickups ride on

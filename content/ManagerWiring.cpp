@@ -46,9 +46,7 @@ ManagerWiring::ManagerWiring(Engine::World &world, Parts parts) : _world(world),
 
 ManagerWiring::~ManagerWiring() = default;
 
-void ManagerWiring::MakeMixer() {
-    _mixer = AudioTemplates::MakeMixer();
-}
+void ManagerWiring::MakeMixer() { _mixer = AudioTemplates::MakeMixer(); }
 
 const Engine::AudioMixerGroup *ManagerWiring::EffectsGroup() const {
     return _mixer->FindGroup(AudioTemplates::EffectsGroup);
@@ -90,15 +88,13 @@ void ManagerWiring::MakeCarLibrary(const std::vector<Pooling::PoolObject *> &ite
     const std::vector<float> &authoredChances = gameMode.BotCarChances();
     for (const std::size_t i : offered) {
         cars.push_back(static_cast<Game::Car *>(items[TemplateAssembly::kFirstCar + i]));
-        if (i < authoredChances.size())
-            chances.push_back(authoredChances[i]);
+        if (i < authoredChances.size()) chances.push_back(authoredChances[i]);
     }
     _parts.carLibrary = Tuning::CarLibrary(cars);
     if (offered.size() < static_cast<std::size_t>(TemplateAssembly::kCarCount))
-        gameMode = Tuning::GameModeData(std::move(chances), gameMode.ModeDuration(),
-                                        gameMode.PickupableSpawnInterval(), gameMode.PlayerCount(),
-                                        gameMode.RespawnDuration(), gameMode.CoinRewardPerKill(),
-                                        gameMode.CoinRewards());
+        gameMode = Tuning::GameModeData(std::move(chances), gameMode.ModeDuration(), gameMode.PickupableSpawnInterval(),
+                                        gameMode.PlayerCount(), gameMode.RespawnDuration(),
+                                        gameMode.CoinRewardPerKill(), gameMode.CoinRewards());
 }
 
 void ManagerWiring::MakeAudioManager(const Engine::Prefab *sfxTemplate) {
@@ -109,9 +105,12 @@ void ManagerWiring::MakeAudioManager(const Engine::Prefab *sfxTemplate) {
     _audioObject = audioObject;
     Managers::AudioManager::Authored audio;
     audio.audioMixer = _mixer.get();
-    audio.effectsSource = _world.CreateGameObject("Effects", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
-    audio.musicSource = _world.CreateGameObject("Music", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
-    audio.ambienceSource = _world.CreateGameObject("Ambience", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.effectsSource =
+        _world.CreateGameObject("Effects", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.musicSource =
+        _world.CreateGameObject("Music", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
+    audio.ambienceSource =
+        _world.CreateGameObject("Ambience", &audioObject->GetTransform())->AddComponent<Engine::AudioSource>();
     audio.ambienceSource->SetClip(sounds.ambience);
     audio.ambienceSource->SetLoop(true);
     audio.effectsSource->SetOutputGroup(effects);

@@ -47,7 +47,7 @@ public:
         Quorv::Zindar::Tuning::GameModeData &gameMode; // the offered cars' chances are settled here
         const Quorv::Zindar::Tuning::BotData &botData;
         Quorv::Zindar::Tuning::CarLibrary &carLibrary; // filled here from the pool's cars
-        std::string cloudFolder;  // empty: beside the data folder
+        std::string cloudFolder;                       // empty: beside the data folder
         std::string dataFolder;
         bool privateDataFolder = false; // its cloud goes with it
         std::string standInNickname;    // while none is saved, never written

@@ -48,9 +48,7 @@ struct MatchSettings {
     std::string reportChart; // SVG file of a tournament's report; empty: none
 
     // The bots' level a game plays when none is asked for.
-    DifficultyTuning::Level DifficultyOrNormal() const {
-        return difficulty.value_or(DifficultyTuning::Level::Normal);
-    }
+    DifficultyTuning::Level DifficultyOrNormal() const { return difficulty.value_or(DifficultyTuning::Level::Normal); }
 };
 
 } // namespace Zindar::Content

@@ -67,12 +67,10 @@ std::unique_ptr<Engine::Prefab> PawnTemplates::MakeMovementIndicatorPrefab(const
     });
 }
 
-std::unique_ptr<Engine::Prefab> PawnTemplates::MakePawnPrefab(const std::string &name, int poolId,
-                                                              const Engine::Prefab *motorPrefab,
-                                                              std::uint32_t groundMask,
-                                                              std::shared_ptr<const Tuning::RamData> ramData,
-                                                              const Engine::AudioClip *dropSkillClip,
-                                                              const Ui::PawnInfoLayout *labels) {
+std::unique_ptr<Engine::Prefab>
+PawnTemplates::MakePawnPrefab(const std::string &name, int poolId, const Engine::Prefab *motorPrefab,
+                              std::uint32_t groundMask, std::shared_ptr<const Tuning::RamData> ramData,
+                              const Engine::AudioClip *dropSkillClip, const Ui::PawnInfoLayout *labels) {
     if (!labels) labels = &FallbackLabels();
     if (!ramData) ramData = SkillTuning::LoadRamData(TuningLoader::ContentDirectory() + "/tuning/ram.json", nullptr);
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &w, Engine::Transform *parent) {

@@ -65,10 +65,9 @@ std::unique_ptr<Engine::Prefab> PickupTemplates::MakeArmorPrefab(const std::stri
     });
 }
 
-std::unique_ptr<Engine::Prefab>
-PickupTemplates::MakeRepairKitPrefab(const std::string &name, int poolId,
-                                     std::shared_ptr<const Tuning::RepairKitData> data,
-                                     const Engine::Prefab *bodyPrefab) {
+std::unique_ptr<Engine::Prefab> PickupTemplates::MakeRepairKitPrefab(const std::string &name, int poolId,
+                                                                     std::shared_ptr<const Tuning::RepairKitData> data,
+                                                                     const Engine::Prefab *bodyPrefab) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
         Engine::GameObject *root = world.CreateGameObject(name, parent);
         MakePickup<Pickupables::RepairKit>(world, *root, poolId, data, bodyPrefab, Burst::repairPickup);
@@ -88,11 +87,9 @@ PickupTemplates::MakeShieldPickupPrefab(const std::string &name, int poolId,
     });
 }
 
-std::unique_ptr<Engine::Prefab>
-PickupTemplates::MakeSkillPickupPrefab(const std::string &name, int poolId,
-                                       std::shared_ptr<const Tuning::PickupableData> data,
-                                       const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab,
-                                       Burst burst) {
+std::unique_ptr<Engine::Prefab> PickupTemplates::MakeSkillPickupPrefab(
+    const std::string &name, int poolId, std::shared_ptr<const Tuning::PickupableData> data,
+    const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab, Burst burst) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
         Engine::GameObject *root = world.CreateGameObject(name, parent);
         auto *pickup = MakePickup<Pickupables::PickupableWithSkill>(world, *root, poolId, data, bodyPrefab, burst);

@@ -45,11 +45,9 @@ public:
                            std::shared_ptr<const Quorv::Zindar::Tuning::PickupableData> data,
                            const Engine::Prefab *bodyPrefab, const Engine::Prefab *shieldPrefab);
     // `skillPrefab`: a pickup skill (cannon, machine gun, saw blades).
-    static std::unique_ptr<Engine::Prefab>
-    MakeSkillPickupPrefab(const std::string &name, int poolId,
-                          std::shared_ptr<const Quorv::Zindar::Tuning::PickupableData> data,
-                          const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab,
-                          Burst burst = Burst::itemPickup);
+    static std::unique_ptr<Engine::Prefab> MakeSkillPickupPrefab(
+        const std::string &name, int poolId, std::shared_ptr<const Quorv::Zindar::Tuning::PickupableData> data,
+        const Engine::Prefab *bodyPrefab, const Engine::Prefab *skillPrefab, Burst burst = Burst::itemPickup);
 
     // A spawner choosing uniformly among `pickupPrefabs` (pickup templates).
     static std::unique_ptr<Engine::Prefab> MakeSpawnerPrefab(const std::string &name, int poolId,

@@ -30,8 +30,8 @@ constexpr float kBubbleHeight = 0.9f;
 // and along the front half of the car, tall enough for low and high cars.
 constexpr glm::vec3 kBladeZoneSize{1.5f, 1.2f, 3.0f};
 
-Engine::Transform *MakeBlade(Engine::World &world, Engine::Transform &root, const char *hingeName, const char *bladeName,
-                             float side) {
+Engine::Transform *MakeBlade(Engine::World &world, Engine::Transform &root, const char *hingeName,
+                             const char *bladeName, float side) {
     Engine::GameObject *hinge = world.CreateGameObject(hingeName, &root);
     hinge->GetTransform().SetLocalPosition(
         {side * SkillTemplates::kHingeOffset, -SkillTemplates::kBladeDrop, SkillTemplates::kBladeForward});
@@ -53,38 +53,40 @@ Engine::BoxCollider *MakeZoneVolume(Engine::GameObject &object, glm::vec3 center
 } // namespace
 
 std::unique_ptr<Engine::Prefab> SkillTemplates::MakeSawBladePrefab(const std::string &name, int poolId,
-                                                                  std::shared_ptr<const Tuning::SawBladeData> data) {
-    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
-        Engine::GameObject *root = world.CreateGameObject(name, parent);
-        root->SetLayer(Layers::Hurtbox);
-        Engine::Transform *left = MakeBlade(world, root->GetTransform(), "LeftHinge", "LeftBlade", -1.0f);
-        Engine::Transform *right = MakeBlade(world, root->GetTransform(), "RightHinge", "RightBlade", 1.0f);
-        // Where the blades stand when fully out: the zone is live only then.
-        const float bladeX = kHingeOffset + kBladeReach;
-        MakeZoneVolume(*root, {-bladeX, -kBladeDrop, kBladeForward}, kBladeZoneSize);
-        MakeZoneVolume(*root, {bladeX, -kBladeDrop, kBladeForward}, kBladeZoneSize);
-        auto *zone = root->AddComponent<Game::DotHurtbox>();
-        zone->SetDamageSource(Game::Damage::Source::SawBlade);
-        root->AddComponent<Engine::AudioSource>()->SetSpatial(true);
-        root->AddComponent<Audio::AudioPlayer>();
-        auto *saw = root->AddComponent<Skills::SawBlade>();
-        saw->SetId(poolId);
-        saw->SetData(data);
-        saw->SetBlades(left, right);
-        return root;
-    });
+                                                                   std::shared_ptr<const Tuning::SawBladeData> data) {
+    return std::make_unique<Engine::Prefab>(
+        name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject(name, parent);
+            root->SetLayer(Layers::Hurtbox);
+            Engine::Transform *left = MakeBlade(world, root->GetTransform(), "LeftHinge", "LeftBlade", -1.0f);
+            Engine::Transform *right = MakeBlade(world, root->GetTransform(), "RightHinge", "RightBlade", 1.0f);
+            // Where the blades stand when fully out: the zone is live only then.
+            const float bladeX = kHingeOffset + kBladeReach;
+            MakeZoneVolume(*root, {-bladeX, -kBladeDrop, kBladeForward}, kBladeZoneSize);
+            MakeZoneVolume(*root, {bladeX, -kBladeDrop, kBladeForward}, kBladeZoneSize);
+            auto *zone = root->AddComponent<Game::DotHurtbox>();
+            zone->SetDamageSource(Game::Damage::Source::SawBlade);
+            root->AddComponent<Engine::AudioSource>()->SetSpatial(true);
+            root->AddComponent<Audio::AudioPlayer>();
+            auto *saw = root->AddComponent<Skills::SawBlade>();
+            saw->SetId(poolId);
+            saw->SetData(data);
+            saw->SetBlades(left, right);
+            return root;
+        });
 }
 
 std::unique_ptr<Engine::Prefab> SkillTemplates::MakeShieldPrefab(const std::string &name, int poolId,
-                                                                const Tuning::ShieldData &data) {
-    return std::make_unique<Engine::Prefab>(name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
-        Engine::GameObject *root = world.CreateGameObject(name, parent);
-        auto *shield = root->AddComponent<Skills::Shield>();
-        shield->SetId(poolId);
-        shield->SetData(data);
-        shield->SetRaiseEffect(EffectEmitters::AddShieldEffects(world, *root, kBubbleRadius, kBubbleHeight));
-        return root;
-    });
+                                                                 const Tuning::ShieldData &data) {
+    return std::make_unique<Engine::Prefab>(
+        name, [name, poolId, data](Engine::World &world, Engine::Transform *parent) {
+            Engine::GameObject *root = world.CreateGameObject(name, parent);
+            auto *shield = root->AddComponent<Skills::Shield>();
+            shield->SetId(poolId);
+            shield->SetData(data);
+            shield->SetRaiseEffect(EffectEmitters::AddShieldEffects(world, *root, kBubbleRadius, kBubbleHeight));
+            return root;
+        });
 }
 
 Skills::Ram *SkillTemplates::BuildRam(Engine::World &world, Engine::Transform &parent, Game::Pawn *owner,

@@ -38,8 +38,9 @@ public:
 
     // The saw blades: two hinged blades with their grinding zone (one
     // trigger volume beside each blade, on the hurtbox layer) and the sound.
-    static std::unique_ptr<Engine::Prefab> MakeSawBladePrefab(
-        const std::string &name, int poolId, std::shared_ptr<const Quorv::Zindar::Tuning::SawBladeData> data);
+    static std::unique_ptr<Engine::Prefab>
+    MakeSawBladePrefab(const std::string &name, int poolId,
+                       std::shared_ptr<const Quorv::Zindar::Tuning::SawBladeData> data);
 
     // The shield bubble that follows a pawn.
     static std::unique_ptr<Engine::Prefab> MakeShieldPrefab(const std::string &name, int poolId,

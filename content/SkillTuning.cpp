@@ -23,15 +23,14 @@ using Json = nlohmann::json;
 
 // In the order of Easings::Type.
 constexpr std::array<const char *, 30> kEaseNames = {
-    "InSine",  "OutSine",  "InOutSine",  "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",  "OutCubic",
-    "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InQuint",   "OutQuint",     "InOutQuint", "InExpo",
-    "OutExpo", "InOutExpo", "InCirc",    "OutCirc",   "InOutCirc",  "InBack",       "OutBack",  "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
+    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",    "OutCubic",
+    "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint", "InExpo",
+    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",    "InOutBack",
+    "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
 
 std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
-const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, const char *key,
-                              const std::string &path) {
+const Engine::AudioClip *Clip(const std::string &name, const Sounds *sounds, const char *key, const std::string &path) {
     if (!sounds || name.empty()) return nullptr;
     const Engine::AudioClip *clip = sounds->Get(name);
     if (!clip) Engine::Log::Error("{}: '{}' names no sound ('{}'); the skill stays silent there", path, key, name);
@@ -44,7 +43,8 @@ constexpr FloatRange kNotNegative = FloatRange::AtLeast(0.0f);
 const Engine::Sprite *Icon(const std::string &name, const Ui::IconSprites *icons, const std::string &path) {
     if (!icons || name.empty()) return nullptr;
     const Engine::Sprite *icon = icons->Find(name);
-    if (!icon) Engine::Log::Error("{}: 'icon' names no picture of the icon atlas ('{}'); the button stays blank", path, name);
+    if (!icon)
+        Engine::Log::Error("{}: 'icon' names no picture of the icon atlas ('{}'); the button stays blank", path, name);
     return icon;
 }
 
@@ -102,8 +102,7 @@ std::shared_ptr<const Tuning::RamData> SkillTuning::LoadRamData(const std::strin
                                                    std::move(hitClips));
 }
 
-std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const std::string &path,
-                                                                          const Sounds *sounds,
+std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const std::string &path, const Sounds *sounds,
                                                                           const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::SawBladeData>();
@@ -122,8 +121,8 @@ std::shared_ptr<const Tuning::SawBladeData> SkillTuning::LoadSawBladeData(const 
     in.Read("damage", damage, kNotNegative);
     in.Read("durabilityDecreaseRate", decreaseRate, kNotNegative);
     in.Read("rotationRate", rotationRate);
-    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(in, sounds, icons, "saw_blade"), activationTime, ease, damage,
-                                                        decreaseRate, rotationRate);
+    return std::make_shared<const Tuning::SawBladeData>(ReadCommon(in, sounds, icons, "saw_blade"), activationTime,
+                                                        ease, damage, decreaseRate, rotationRate);
 }
 
 Tuning::ShieldData SkillTuning::LoadShieldData(const std::string &path) {

@@ -51,8 +51,7 @@ std::vector<float> Melody(const std::vector<float> &notes, float noteSeconds) {
 std::vector<float> Beeps(int count, float interval, float frequency) {
     std::vector<float> samples;
     for (int i = 0; i < count; ++i) {
-        std::vector<float> beep =
-            Tone(0.12f, i + 1 == count ? frequency * 1.5f : frequency, 0.0f, 20.0f, 0.0f);
+        std::vector<float> beep = Tone(0.12f, i + 1 == count ? frequency * 1.5f : frequency, 0.0f, 20.0f, 0.0f);
         beep.resize(static_cast<std::size_t>(interval * kRate), 0.0f);
         samples.insert(samples.end(), beep.begin(), beep.end());
     }
@@ -67,8 +66,7 @@ std::vector<float> Beeps(int count, float interval, float frequency) {
 // by multiplication: the three loops take about ten milliseconds to make.
 class Loop {
 public:
-    Loop(float bpm, int bars)
-        : _beat(60.0f / bpm), _samples(static_cast<std::size_t>(bars * 4 * _beat * kRate)) {
+    Loop(float bpm, int bars) : _beat(60.0f / bpm), _samples(static_cast<std::size_t>(bars * 4 * _beat * kRate)) {
         for (std::size_t i = 0; i < kTable; ++i)
             _sine[i] = std::sin(kTau * static_cast<float>(i) / static_cast<float>(kTable));
     }
@@ -88,10 +86,8 @@ public:
         for (int i = 0; i < count; ++i) {
             float envelope = decayed;
             decayed *= fall;
-            if (i < attackSamples)
-                envelope *= static_cast<float>(i) / static_cast<float>(attackSamples);
-            if (static_cast<float>(count - i) < release)
-                envelope *= static_cast<float>(count - i) / release;
+            if (i < attackSamples) envelope *= static_cast<float>(i) / static_cast<float>(attackSamples);
+            if (static_cast<float>(count - i) < release) envelope *= static_cast<float>(count - i) / release;
             float wave = 0.0f;
             float partial = 1.0f;
             for (float weight : harmonics) {
@@ -100,14 +96,12 @@ public:
             }
             At(start + static_cast<std::size_t>(i)) += envelope * wave;
             phase += step;
-            if (phase >= static_cast<float>(kTable) * 64.0f)
-                phase -= static_cast<float>(kTable) * 64.0f;
+            if (phase >= static_cast<float>(kTable) * 64.0f) phase -= static_cast<float>(kTable) * 64.0f;
         }
     }
 
     // A drum: a sine sweeping down from `from` to `to` Hz with noise on top.
-    void Drum(float startBeat, float seconds, float from, float to, float amplitude, float decay,
-              float noiseMix) {
+    void Drum(float startBeat, float seconds, float from, float to, float amplitude, float decay, float noiseMix) {
         const std::size_t start = static_cast<std::size_t>(startBeat * _beat * kRate);
         const int count = static_cast<int>(seconds * kRate);
         const float fall = std::exp(-decay / kRate);
@@ -140,9 +134,7 @@ private:
 };
 
 // Equal temperament from A4 = 440 Hz; `semitones` above or below it.
-float Pitch(int semitones) {
-    return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f);
-}
+float Pitch(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
 
 // Chords as semitones from A4: root, third, fifth.
 struct Chord {
@@ -157,15 +149,13 @@ std::vector<float> MenuTrack() {
     for (int bar = 0; bar < 8; ++bar) {
         const Chord &c = chords[bar % 4];
         const float at = static_cast<float>(bar * 4);
-        for (int note : {c.root, c.third, c.fifth})
-            loop.Note(at, 4.0f, Pitch(note), 0.035f, 0.4f, 0.2f, {1.0f, 0.25f});
+        for (int note : {c.root, c.third, c.fifth}) loop.Note(at, 4.0f, Pitch(note), 0.035f, 0.4f, 0.2f, {1.0f, 0.25f});
         loop.Note(at, 2.0f, Pitch(c.root - 24), 0.11f, 0.01f, 1.5f, {1.0f, 0.4f, 0.15f});
         loop.Note(at + 2.0f, 2.0f, Pitch(c.root - 24), 0.09f, 0.01f, 1.5f, {1.0f, 0.4f, 0.15f});
-        const int arpeggio[] = {c.root,  c.third, c.fifth, c.root + 12,
-                                c.fifth, c.third, c.fifth, c.root + 12};
+        const int arpeggio[] = {c.root, c.third, c.fifth, c.root + 12, c.fifth, c.third, c.fifth, c.root + 12};
         for (int step = 0; step < 8; ++step)
-            loop.Note(at + 0.5f * static_cast<float>(step), 0.9f, Pitch(arpeggio[step] + 12), 0.045f, 0.005f,
-                      5.0f, {1.0f, 0.2f});
+            loop.Note(at + 0.5f * static_cast<float>(step), 0.9f, Pitch(arpeggio[step] + 12), 0.045f, 0.005f, 5.0f,
+                      {1.0f, 0.2f});
         for (int beat = 0; beat < 4; ++beat)
             loop.Drum(at + static_cast<float>(beat) + 0.5f, 0.05f, 8000.0f, 6000.0f, 0.012f, 60.0f, 1.0f);
     }
@@ -182,15 +172,13 @@ std::vector<float> MatchTrack() {
         const Chord &c = chords[bar % 4];
         const float at = static_cast<float>(bar * 4);
         for (int step = 0; step < 8; ++step)
-            loop.Note(at + 0.5f * static_cast<float>(step), 0.5f,
-                      Pitch(c.root - 24 + (step % 4 == 3 ? 12 : 0)), 0.09f, 0.004f, 4.0f,
-                      {1.0f, 0.5f, 0.33f, 0.25f});
+            loop.Note(at + 0.5f * static_cast<float>(step), 0.5f, Pitch(c.root - 24 + (step % 4 == 3 ? 12 : 0)), 0.09f,
+                      0.004f, 4.0f, {1.0f, 0.5f, 0.33f, 0.25f});
         for (int note : {c.root, c.third, c.fifth})
             loop.Note(at, 4.0f, Pitch(note - 12), 0.022f, 0.05f, 0.4f, {1.0f, 0.5f, 0.3f});
         for (int beat = 0; beat < 4; ++beat) {
             loop.Drum(at + static_cast<float>(beat), 0.3f, 150.0f, 45.0f, 0.16f, 12.0f, 0.05f);
-            if (beat % 2 == 1)
-                loop.Drum(at + static_cast<float>(beat), 0.18f, 220.0f, 180.0f, 0.07f, 18.0f, 0.7f);
+            if (beat % 2 == 1) loop.Drum(at + static_cast<float>(beat), 0.18f, 220.0f, 180.0f, 0.07f, 18.0f, 0.7f);
             loop.Drum(at + static_cast<float>(beat) + 0.5f, 0.04f, 9000.0f, 7000.0f, 0.015f, 80.0f, 1.0f);
         }
         if (bar >= 4) {
@@ -210,8 +198,7 @@ std::vector<float> ArenaAmbience() {
     const std::size_t count = static_cast<std::size_t>(kSeconds * kRate);
     std::vector<float> white(count);
     Noise noise;
-    for (float &sample : white)
-        sample = noise.Next();
+    for (float &sample : white) sample = noise.Next();
     std::vector<float> samples(count);
     float low = 0.0f;  // the wind, below about 150 Hz
     float band = 0.0f; // the murmur, about 300 Hz to 1 kHz
@@ -243,10 +230,9 @@ Sounds::Sounds(bool withMusic) {
     pickup = Add("pickup", Tone(0.2f, 660.0f, 800.0f, 8.0f, 0.0f));
     drop = Add("drop", Tone(0.2f, 440.0f, -600.0f, 8.0f, 0.0f));
     click = Add("click", Tone(0.05f, 1500.0f, -800.0f, 60.0f, 0.15f));
-    countdown = Add("countdown", Beeps(8, 1.0f, 660.0f)); // the tuned eight-second respawn wait
+    countdown = Add("countdown", Beeps(8, 1.0f, 660.0f));      // the tuned eight-second respawn wait
     flame = Add("flame", Tone(2.0f, 30.0f, 0.0f, 0.0f, 0.9f)); // mostly noise: a roar, not a note
-    if (!withMusic)
-        return;
+    if (!withMusic) return;
     mainMenuMusic = Add("mainMenuMusic", MenuTrack());
     gameplayMusic = Add("gameplayMusic", MatchTrack());
     ambience = Add("ambience", ArenaAmbience());
@@ -259,8 +245,7 @@ const Engine::AudioClip *Sounds::Add(const std::string &name, std::vector<float>
 
 const Engine::AudioClip *Sounds::Get(const std::string &name) const {
     for (const auto &clip : _clips)
-        if (clip->Name() == name)
-            return clip.get();
+        if (clip->Name() == name) return clip.get();
     return nullptr;
 }
 

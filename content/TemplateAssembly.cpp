@@ -65,10 +65,9 @@ void TemplateAssembly::MakePlayTemplates(const ArenaLayout &layout) {
     // pawn, motor and cars first: their identifiers are fixed
     _prefabs.resize(kFirstCar);
     _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
-    _prefabs[kPawn] = PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(),
-                                                    Layers::Mask(Layers::Arena),
-                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds, icons), _sounds.drop,
-                                                    _labels.get());
+    _prefabs[kPawn] = PawnTemplates::MakePawnPrefab("Pawn", kPawn, _prefabs[kMotor].get(), Layers::Mask(Layers::Arena),
+                                                    SkillTuning::LoadRamData(tuning + "ram.json", &_sounds, icons),
+                                                    _sounds.drop, _labels.get());
     _templates = {_prefabs[kPawn].get(), _prefabs[kMotor].get()};
     const CarTemplates::Clips clips{_sounds.explosion, _sounds.engineIdle, _sounds.engineRun, _sounds.drifting};
     std::vector<Tuning::CarData> cars;
@@ -91,8 +90,10 @@ void TemplateAssembly::MakePlayTemplates(const ArenaLayout &layout) {
     const Engine::Prefab *explosion = AddTemplate(WeaponTemplates::MakeExplosionPrefab("Explosion", NextId(), cannon));
     const Engine::Prefab *ball = AddTemplate(WeaponTemplates::MakeCannonBallPrefab("CannonBall", NextId(), explosion));
     const Engine::Prefab *bullet = AddTemplate(WeaponTemplates::MakeBulletPrefab("Bullet", NextId()));
-    const Engine::Prefab *cannonSkill = AddTemplate(WeaponTemplates::MakeCannonPrefab("Cannon", NextId(), cannon, ball));
-    const Engine::Prefab *gunSkill = AddTemplate(WeaponTemplates::MakeMachineGunPrefab("MachineGun", NextId(), gun, bullet));
+    const Engine::Prefab *cannonSkill =
+        AddTemplate(WeaponTemplates::MakeCannonPrefab("Cannon", NextId(), cannon, ball));
+    const Engine::Prefab *gunSkill =
+        AddTemplate(WeaponTemplates::MakeMachineGunPrefab("MachineGun", NextId(), gun, bullet));
     const Engine::Prefab *sawSkill = AddTemplate(SkillTemplates::MakeSawBladePrefab(
         "SawBlade", NextId(), SkillTuning::LoadSawBladeData(tuning + "saw_blade.json", &_sounds, icons)));
     const Engine::Prefab *shield = AddTemplate(
@@ -101,8 +102,8 @@ void TemplateAssembly::MakePlayTemplates(const ArenaLayout &layout) {
     // pickups, named as the arena layouts name them
     const Engine::Prefab *body = AddTemplate(PickupTemplates::MakeBodyPrefab("PickupBody", NextId()));
     const auto skillPickup = WeaponTuning::LoadPickupableData(tuning + "skill_pickup.json", &_sounds);
-    AddTemplate(PickupTemplates::MakeArmorPrefab(
-        "Armor", NextId(), WeaponTuning::LoadArmorData(tuning + "armor.json", &_sounds), body));
+    AddTemplate(PickupTemplates::MakeArmorPrefab("Armor", NextId(),
+                                                 WeaponTuning::LoadArmorData(tuning + "armor.json", &_sounds), body));
     AddTemplate(PickupTemplates::MakeRepairKitPrefab(
         "RepairKit", NextId(), WeaponTuning::LoadRepairKitData(tuning + "repair_kit.json", &_sounds), body));
     AddTemplate(PickupTemplates::MakeShieldPickupPrefab(
@@ -110,7 +111,7 @@ void TemplateAssembly::MakePlayTemplates(const ArenaLayout &layout) {
         shield));
     AddTemplate(PickupTemplates::MakeSkillPickupPrefab("CannonPickup", NextId(), skillPickup, body, cannonSkill));
     AddTemplate(PickupTemplates::MakeSkillPickupPrefab("MachineGunPickup", NextId(), skillPickup, body, gunSkill,
-                                                      PickupTemplates::Burst::machinegunPickup));
+                                                       PickupTemplates::Burst::machinegunPickup));
     AddTemplate(PickupTemplates::MakeSkillPickupPrefab("SawBladePickup", NextId(), skillPickup, body, sawSkill));
 
     MakeSpawnerTemplates(layout);
@@ -143,8 +144,8 @@ void TemplateAssembly::MakeSpawnerTemplates(const ArenaLayout &layout) {
                     Engine::Log::Error("Arena '{}': no pickup template named '{}'; the spawner leaves it out",
                                        layout.name, name);
             }
-            found = AddTemplate(PickupTemplates::MakeSpawnerPrefab(
-                "PickupSpawner" + std::to_string(spawners.size()), NextId(), std::move(pickups)));
+            found = AddTemplate(PickupTemplates::MakeSpawnerPrefab("PickupSpawner" + std::to_string(spawners.size()),
+                                                                   NextId(), std::move(pickups)));
             spawners.emplace_back(spawner.pickups, found);
         }
         _spawnerOf.push_back(found);
@@ -175,7 +176,8 @@ void TemplateAssembly::MakeInterfaceTemplates() {
     AddTemplate(Ui::WindowLayouts::MakeInputNicknamePrefab("InputNicknameWindow", NextId(), atlas, _sounds.click));
     _interfaceIds.editNickname = NextId();
     AddTemplate(Ui::WindowLayouts::MakeEditNicknamePrefab("EditNicknameWindow", NextId(), atlas, _sounds.click));
-    const Engine::Prefab *entry = AddTemplate(Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", NextId(), atlas));
+    const Engine::Prefab *entry =
+        AddTemplate(Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", NextId(), atlas));
     _interfaceIds.postGame = NextId();
     AddTemplate(Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", NextId(), atlas, _sounds.click, entry));
     _interfaceIds.settings = NextId();

@@ -18,20 +18,15 @@ using Quorv::GamedevKit::TimeAndDuration::Duration;
 
 constexpr float kMostWeight = 1.0e6f;
 
-std::optional<Json> ParseFile(const std::string &path) {
-    return TuningLoader::ParseObject(path);
-}
+std::optional<Json> ParseFile(const std::string &path) { return TuningLoader::ParseObject(path); }
 
 } // namespace
 
-std::string TuningLoader::ContentDirectory() {
-    return ContentDirectory::Find();
-}
+std::string TuningLoader::ContentDirectory() { return ContentDirectory::Find(); }
 
 std::optional<nlohmann::json> TuningLoader::ParseObject(const std::string &path) {
     const std::optional<std::string> text = ReadText(path);
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     Json json;
     try {
         json = Json::parse(*text);
@@ -61,8 +56,7 @@ std::optional<std::string> TuningLoader::ReadText(const std::string &path) {
 Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::string &path) {
     Quorv::Zindar::Tuning::GameModeData defaults;
     const std::optional<Json> json = ParseFile(path);
-    if (!json)
-        return defaults;
+    if (!json) return defaults;
     std::vector<float> botCarChances = defaults.BotCarChances();
     float modeSeconds = defaults.ModeDuration().Second() + defaults.ModeDuration().Minute() * 60.0f;
     float spawnInterval = defaults.PickupableSpawnInterval();
@@ -88,8 +82,7 @@ Quorv::Zindar::Tuning::GameModeData TuningLoader::LoadGameModeData(const std::st
 Quorv::Zindar::Tuning::BotData TuningLoader::LoadBotData(const std::string &path) {
     Quorv::Zindar::Tuning::BotData::Values v;
     const std::optional<Json> json = ParseFile(path);
-    if (!json)
-        return Quorv::Zindar::Tuning::BotData(v);
+    if (!json) return Quorv::Zindar::Tuning::BotData(v);
     ReadBotValues(TuningReader(*json, path), v);
     return Quorv::Zindar::Tuning::BotData(v);
 }

@@ -222,8 +222,7 @@ std::vector<TuningReader> TuningReader::Elements(std::string_view key) const {
         const Json &element = (*j)[i];
         const std::string name = fmt::format("{}[{}]", MemberName(key), i);
         if (!element.is_object()) {
-            Engine::Log::Error("{}: member '{}' must be an object, got {}; it is skipped", _path, name,
-                               Shown(element));
+            Engine::Log::Error("{}: member '{}' must be an object, got {}; it is skipped", _path, name, Shown(element));
             continue;
         }
         elements.emplace_back(element, _path, name + ".");

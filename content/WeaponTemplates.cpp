@@ -63,9 +63,8 @@ std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeBulletPrefab(const std::str
     });
 }
 
-std::unique_ptr<Engine::Prefab>
-WeaponTemplates::MakeExplosionPrefab(const std::string &name, int poolId,
-                                     std::shared_ptr<const Tuning::CannonData> data) {
+std::unique_ptr<Engine::Prefab> WeaponTemplates::MakeExplosionPrefab(const std::string &name, int poolId,
+                                                                     std::shared_ptr<const Tuning::CannonData> data) {
     return std::make_unique<Engine::Prefab>(name, [=](Engine::World &world, Engine::Transform *parent) {
         Engine::GameObject *root = world.CreateGameObject(name, parent);
         root->SetLayer(Layers::Hurtbox);

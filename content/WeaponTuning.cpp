@@ -40,9 +40,8 @@ Tuning::PickupableData ReadPickupable(const TuningReader &in, const Sounds *soun
 
 } // namespace
 
-std::shared_ptr<const Tuning::CannonData> WeaponTuning::LoadCannonData(const std::string &path,
-                                                                        const Sounds *sounds,
-                                                                        const Ui::IconSprites *icons) {
+std::shared_ptr<const Tuning::CannonData> WeaponTuning::LoadCannonData(const std::string &path, const Sounds *sounds,
+                                                                       const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::CannonData>();
     const TuningReader in(*json, path);
@@ -58,9 +57,8 @@ std::shared_ptr<const Tuning::CannonData> WeaponTuning::LoadCannonData(const std
     return std::make_shared<const Tuning::CannonData>(SkillTuning::LoadSkillData(path, sounds, icons, "cannon"), v);
 }
 
-std::shared_ptr<const Tuning::MachineGunData> WeaponTuning::LoadMachineGunData(const std::string &path,
-                                                                                const Sounds *sounds,
-                                                                                const Ui::IconSprites *icons) {
+std::shared_ptr<const Tuning::MachineGunData>
+WeaponTuning::LoadMachineGunData(const std::string &path, const Sounds *sounds, const Ui::IconSprites *icons) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::MachineGunData>();
     const TuningReader in(*json, path);
@@ -69,11 +67,12 @@ std::shared_ptr<const Tuning::MachineGunData> WeaponTuning::LoadMachineGunData(c
     in.Read("fireRate", v.fireRate, FloatRange::Above(0.0f)); // the pause between shots divides by it
     in.Read("maxAmmoCount", v.maxAmmoCount, IntRange::AtLeast(1));
     in.Read("projectileSpeed", v.projectileSpeed, kNotNegative);
-    return std::make_shared<const Tuning::MachineGunData>(SkillTuning::LoadSkillData(path, sounds, icons, "machine_gun"), v);
+    return std::make_shared<const Tuning::MachineGunData>(
+        SkillTuning::LoadSkillData(path, sounds, icons, "machine_gun"), v);
 }
 
 std::shared_ptr<const Tuning::PickupableData> WeaponTuning::LoadPickupableData(const std::string &path,
-                                                                                const Sounds *sounds) {
+                                                                               const Sounds *sounds) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::PickupableData>();
     return std::make_shared<const Tuning::PickupableData>(ReadPickupable(TuningReader(*json, path), sounds));
@@ -89,7 +88,7 @@ std::shared_ptr<const Tuning::ArmorData> WeaponTuning::LoadArmorData(const std::
 }
 
 std::shared_ptr<const Tuning::RepairKitData> WeaponTuning::LoadRepairKitData(const std::string &path,
-                                                                              const Sounds *sounds) {
+                                                                             const Sounds *sounds) {
     const std::optional<Json> json = ParseFile(path);
     if (!json) return std::make_shared<const Tuning::RepairKitData>();
     const TuningReader in(*json, path);

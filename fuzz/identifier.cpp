@@ -1,7 +1,6 @@
 // The identifier parser: a text either parses, and its canonical text parses
 // back to the same value, or is refused by every entry point alike.
 #include "FuzzCheck.h"
-
 #include "kit/GuidValue.h"
 #include "kit/SerializableGuid.h"
 

@@ -2,11 +2,9 @@
 // a crash, and what it writes back reads as the same preferences.
 #include "FuzzCheck.h"
 #include "FuzzDocument.h"
-
 #include "data/UserPreferencesDocument.h"
-#include "kit/Serializer.h"
-
 #include "engine/core/Log.h"
+#include "kit/Serializer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool repaired = false;
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
     const auto parsed = ParseDocument(text, repaired);
-    if (!parsed)
-        return 0;
+    if (!parsed) return 0;
     const UserPreferences read = UserPreferencesDocument::Read(*parsed, DocumentFile::Origin{"fuzz", repaired});
     FUZZ_CHECK(read.musicVolume >= 0.0f && read.musicVolume <= 1.0f);
     FUZZ_CHECK(read.effectsVolume >= 0.0f && read.effectsVolume <= 1.0f);

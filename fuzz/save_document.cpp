@@ -2,12 +2,10 @@
 // what it writes back reads as the same save data and the same bytes.
 #include "FuzzCheck.h"
 #include "FuzzDocument.h"
-
 #include "data/UserDataDocument.h"
-#include "kit/Serializer.h"
-
 #include "engine/core/Log.h"
 #include "engine/files/LocalClock.h"
+#include "kit/Serializer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text = Serializer::ToJson(std::string_view(reinterpret_cast<const char *>(data), size), repaired);
     FUZZ_CHECK(Serializer::IsUtf8(text));
     const auto parsed = ParseDocument(text, repaired);
-    if (!parsed)
-        return 0;
+    if (!parsed) return 0;
     const UserData read = UserDataDocument::Read(*parsed, defaults, DocumentFile::Origin{"fuzz", repaired});
 
     const std::string written = UserDataDocument::ToJson(read);

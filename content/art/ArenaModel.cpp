@@ -24,7 +24,7 @@ const glm::vec4 kObstacle{0.42f, 0.28f, 0.2f, 1.0f}; // rusty scrap
 const glm::vec4 kRamp{0.55f, 0.5f, 0.42f, 1.0f};
 const glm::vec4 kLandA{0.45f, 0.52f, 0.33f, 1.0f}; // dry scrubland, warmer than the grey floor
 const glm::vec4 kLandB{0.5f, 0.55f, 0.36f, 1.0f};
-const glm::vec4 kDirt{0.55f, 0.48f, 0.36f, 1.0f};   // the worn strip along the walls
+const glm::vec4 kDirt{0.55f, 0.48f, 0.36f, 1.0f}; // the worn strip along the walls
 const glm::vec4 kTyre{0.12f, 0.12f, 0.13f, 1.0f};
 const glm::vec4 kCrate{0.62f, 0.45f, 0.26f, 1.0f};
 const glm::vec4 kRock{0.5f, 0.49f, 0.47f, 1.0f};
@@ -82,8 +82,8 @@ void Solid(MeshBuilder &b, const ArenaLayout::Box &box, glm::vec4 body, bool str
         for (int i = 0; i < blocks; ++i) {
             const float c = -length * 0.5f + step * (static_cast<float>(i) + 0.5f);
             const glm::vec3 at = alongX ? glm::vec3(c, -h.y + 0.3f, 0.0f) : glm::vec3(0.0f, -h.y + 0.3f, c);
-            const glm::vec3 size = alongX ? glm::vec3(step, 0.6f, h.z * 2.0f + 0.03f)
-                                          : glm::vec3(h.x * 2.0f + 0.03f, 0.6f, step);
+            const glm::vec3 size =
+                alongX ? glm::vec3(step, 0.6f, h.z * 2.0f + 0.03f) : glm::vec3(h.x * 2.0f + 0.03f, 0.6f, step);
             b.Box(at, size, i % 2 ? kHazardBlack : kHazardYellow);
         }
     }
@@ -141,9 +141,14 @@ void ArenaModel::BuildSolids(const ArenaLayout &layout, MeshBuilder &solids) {
         glm::vec3 c[4];
         ArenaLayout::RampCorners(ramp, c);
         // the wedge's bottom is the floor under its top; the low edge meets the floor
-        const glm::vec3 corners[8] = {{c[0].x, 0.0f, c[0].z}, {c[3].x, 0.0f, c[3].z}, {c[2].x, 0.0f, c[2].z},
-                                      {c[1].x, 0.0f, c[1].z}, c[0] + glm::vec3(0, 0.01f, 0),
-                                      c[3] + glm::vec3(0, 0.01f, 0), c[2], c[1]};
+        const glm::vec3 corners[8] = {{c[0].x, 0.0f, c[0].z},
+                                      {c[3].x, 0.0f, c[3].z},
+                                      {c[2].x, 0.0f, c[2].z},
+                                      {c[1].x, 0.0f, c[1].z},
+                                      c[0] + glm::vec3(0, 0.01f, 0),
+                                      c[3] + glm::vec3(0, 0.01f, 0),
+                                      c[2],
+                                      c[1]};
         solids.Hexahedron(corners, kRamp);
     }
 }
@@ -159,7 +164,8 @@ void ArenaModel::BuildSurroundings(const ArenaLayout &layout, MeshBuilder &groun
     const float sx = outer.x * 2.0f / static_cast<float>(nx), sz = outer.y * 2.0f / static_cast<float>(nz);
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < nz; ++j) {
-            const glm::vec2 c(-outer.x + sx * (static_cast<float>(i) + 0.5f), -outer.y + sz * (static_cast<float>(j) + 0.5f));
+            const glm::vec2 c(-outer.x + sx * (static_cast<float>(i) + 0.5f),
+                              -outer.y + sz * (static_cast<float>(j) + 0.5f));
             // the floor covers what lies wholly inside it
             if (std::abs(c.x) + sx * 0.5f <= half.x && std::abs(c.y) + sz * 0.5f <= half.y) continue;
             ground.FlatQuad({c.x, y, c.y}, sx, sz, 0.0f, Hash(i, j) < 0.5f ? kLandA : kLandB);
@@ -179,10 +185,18 @@ void ArenaModel::BuildSurroundings(const ArenaLayout &layout, MeshBuilder &groun
             const float out = 3.0f + 55.0f * Hash(side * 101 + n, 13) * Hash(side * 101 + n, 17);
             glm::vec2 p;
             switch (side) {
-            case 0: p = {along, half.y + out}; break;
-            case 1: p = {along, -half.y - out}; break;
-            case 2: p = {half.x + out, along}; break;
-            default: p = {-half.x - out, along}; break;
+            case 0:
+                p = {along, half.y + out};
+                break;
+            case 1:
+                p = {along, -half.y - out};
+                break;
+            case 2:
+                p = {half.x + out, along};
+                break;
+            default:
+                p = {-half.x - out, along};
+                break;
             }
             const int kind = static_cast<int>(Hash(side * 101 + n, 23) * 5.0f) % 5;
             Piece(scenery, {p.x, y, p.y}, kind, Hash(side * 101 + n, 29), Hash(side * 101 + n, 31) * 360.0f);

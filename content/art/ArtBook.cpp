@@ -68,8 +68,7 @@ std::unique_ptr<Engine::Mesh> Make(const char *name, const MeshBuilder &builder)
 MeshBuilder Arrow() {
     MeshBuilder b;
     b.FlatQuad({0.0f, 0.0f, -0.25f}, 0.32f, 1.0f, 0.0f, kWhite);
-    b.SetPlacement(glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.45f}), glm::radians(-90.0f),
-                               {0, 1, 0}));
+    b.SetPlacement(glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.45f}), glm::radians(-90.0f), {0, 1, 0}));
     b.FlatRing(glm::vec3(0.0f), 0.0f, 0.6f, 3, kWhite); // a triangle, its tip ahead
     return b;
 }
@@ -104,7 +103,7 @@ MeshBuilder Saw() {
 
 MeshBuilder ArmorIcon() {
     MeshBuilder b;
-    const glm::vec3 plate[8] = {{-0.36f, -0.3f, -0.07f}, {0.36f, -0.3f, -0.07f}, {0.36f, -0.3f, 0.07f},
+    const glm::vec3 plate[8] = {{-0.36f, -0.3f, -0.07f}, {0.36f, -0.3f, -0.07f},  {0.36f, -0.3f, 0.07f},
                                 {-0.36f, -0.3f, 0.07f},  {-0.36f, 0.38f, -0.07f}, {0.36f, 0.38f, -0.07f},
                                 {0.36f, 0.38f, 0.07f},   {-0.36f, 0.38f, 0.07f}};
     b.Hexahedron(plate, {0.5f, 0.66f, 0.95f, 1.0f});
@@ -228,8 +227,7 @@ ArtBook::ArtBook() : _hazards(std::make_unique<HazardModels>()) {
     _machineGun = Own(Make("MachineGun", MachineGun()));
     _saw = Own(Make("SawBlade", Saw()));
     MeshBuilder arm;
-    arm.Box({SkillTemplates::kBladeReach * 0.5f, 0.0f, 0.0f}, {SkillTemplates::kBladeReach, 0.08f, 0.14f},
-            kGunmetal);
+    arm.Box({SkillTemplates::kBladeReach * 0.5f, 0.0f, 0.0f}, {SkillTemplates::kBladeReach, 0.08f, 0.14f}, kGunmetal);
     _sawArm = Own(Make("SawArm", arm));
     MeshBuilder bubble;
     bubble.Sphere(glm::vec3(0.0f), 2.7f, 10, 18, kWhite);
@@ -266,8 +264,8 @@ Engine::Material *ArtBook::OwnMaterial(std::string name, glm::vec4 color, float 
     return _materials.back().get();
 }
 
-Engine::GameObject *ArtBook::Part(Engine::World &world, Engine::Transform &parent, const char *name,
-                                  Engine::Mesh *mesh, Engine::Material *material, bool moving) const {
+Engine::GameObject *ArtBook::Part(Engine::World &world, Engine::Transform &parent, const char *name, Engine::Mesh *mesh,
+                                  Engine::Material *material, bool moving) const {
     Engine::GameObject *part = world.CreateGameObject(name, &parent);
     part->AddComponent<Engine::MeshRenderer>(mesh, material)->SetInterpolated(moving);
     return part;
@@ -286,7 +284,8 @@ void ArtBook::Dress(Engine::World &world, Engine::GameObject &root) const {
     if (root.GetComponent<Game::Pawn>()) return DressPawn(world, root);
     if (root.GetComponent<Game::MovementIndicator>()) {
         if (Engine::Transform *arrow = t.Find("Arrow"))
-            Part(world, *arrow, "ArrowLook", _arrow, _userGlow, true)->GetComponent<Engine::MeshRenderer>()
+            Part(world, *arrow, "ArrowLook", _arrow, _userGlow, true)
+                ->GetComponent<Engine::MeshRenderer>()
                 ->SetCastShadows(false);
         return;
     }
@@ -484,7 +483,8 @@ void ArtBook::DressSawBlade(Engine::World &world, Engine::GameObject &root) cons
 // ---- arena
 
 void ArtBook::DressArena(Engine::World &world, Engine::GameObject &geometry, const ArenaLayout &layout) const {
-    auto found = std::find_if(_arenas.begin(), _arenas.end(), [&](const ArenaLook &a) { return a.name == layout.name; });
+    auto found =
+        std::find_if(_arenas.begin(), _arenas.end(), [&](const ArenaLook &a) { return a.name == layout.name; });
     if (found == _arenas.end()) {
         MeshBuilder floor, paint, solids;
         ArenaModel::BuildFloor(layout, floor);
@@ -509,12 +509,16 @@ void ArtBook::DressArena(Engine::World &world, Engine::GameObject &geometry, con
         found = _arenas.end() - 1;
     }
     Engine::Transform &t = geometry.GetTransform();
-    Part(world, t, "FloorLook", found->floor.get(), _floor, false)->GetComponent<Engine::MeshRenderer>()
+    Part(world, t, "FloorLook", found->floor.get(), _floor, false)
+        ->GetComponent<Engine::MeshRenderer>()
         ->SetCastShadows(false);
-    Part(world, t, "Markings", found->markings.get(), _markings, false)->GetComponent<Engine::MeshRenderer>()
+    Part(world, t, "Markings", found->markings.get(), _markings, false)
+        ->GetComponent<Engine::MeshRenderer>()
         ->SetCastShadows(false);
     Part(world, t, "Solids", found->solids.get(), _solids, false);
-    Part(world, t, "Land", found->land.get(), _floor, false)->GetComponent<Engine::MeshRenderer>()->SetCastShadows(false);
+    Part(world, t, "Land", found->land.get(), _floor, false)
+        ->GetComponent<Engine::MeshRenderer>()
+        ->SetCastShadows(false);
     Part(world, t, "Scenery", found->scenery.get(), _solids, false);
 }
 

@@ -73,8 +73,7 @@ private:
 
     void DressCar(Engine::World &world, Engine::GameObject &root, const Quorv::Zindar::Game::Car &car) const;
     void DressPawn(Engine::World &world, Engine::GameObject &root) const;
-    void DressPickup(Engine::World &world, Engine::GameObject &root, Engine::Mesh *icon,
-                     Engine::Material *glow) const;
+    void DressPickup(Engine::World &world, Engine::GameObject &root, Engine::Mesh *icon, Engine::Material *glow) const;
     void DressSawBlade(Engine::World &world, Engine::GameObject &root) const;
     // A child drawing `mesh`, interpolated when it moves with game objects.
     Engine::GameObject *Part(Engine::World &world, Engine::Transform &parent, const char *name, Engine::Mesh *mesh,

@@ -24,8 +24,8 @@ void Span(MeshBuilder &b, glm::vec3 lo, glm::vec3 hi, glm::vec4 c) { b.Box((lo +
 
 // A slab from y0 to y1 whose ends lean: its bottom runs z0..z1 and its top
 // t0..t1, half as wide as `bottomHalf` below and `topHalf` above.
-void Cabin(MeshBuilder &b, float y0, float y1, float z0, float z1, float t0, float t1, float bottomHalf,
-           float topHalf, glm::vec4 c) {
+void Cabin(MeshBuilder &b, float y0, float y1, float z0, float z1, float t0, float t1, float bottomHalf, float topHalf,
+           glm::vec4 c) {
     const glm::vec3 corners[8] = {{-bottomHalf, y0, z0}, {bottomHalf, y0, z0}, {bottomHalf, y0, z1},
                                   {-bottomHalf, y0, z1}, {-topHalf, y1, t0},   {topHalf, y1, t0},
                                   {topHalf, y1, t1},     {-topHalf, y1, t1}};
@@ -97,9 +97,8 @@ void Foodtruck(const CarModels::Parts &p, glm::vec3 s) {
     for (int i = 0; i < stripes; ++i) {
         const float a = h0 - 0.1f + (h1 - h0 + 0.2f) * static_cast<float>(i) / stripes;
         const float b = h0 - 0.1f + (h1 - h0 + 0.2f) * static_cast<float>(i + 1) / stripes;
-        const glm::vec3 corners[8] = {{w, 1.5f, a},          {w + 0.6f, 1.28f, a}, {w + 0.6f, 1.28f, b},
-                                      {w, 1.5f, b},          {w, 1.54f, a},        {w + 0.6f, 1.32f, a},
-                                      {w + 0.6f, 1.32f, b}, {w, 1.54f, b}};
+        const glm::vec3 corners[8] = {{w, 1.5f, a},  {w + 0.6f, 1.28f, a}, {w + 0.6f, 1.28f, b}, {w, 1.5f, b},
+                                      {w, 1.54f, a}, {w + 0.6f, 1.32f, a}, {w + 0.6f, 1.32f, b}, {w, 1.54f, b}};
         p.trim->Hexahedron(corners, i % 2 ? kWhite : kTail);
     }
     Span(*p.trim, {-0.45f, top, -0.65f}, {0.45f, top + 0.3f, -0.55f}, kYellow);
@@ -156,8 +155,8 @@ void Sedan(const CarModels::Parts &p, glm::vec3 s) {
 void TukTuk(const CarModels::Parts &p, glm::vec3 s) {
     const float w = s.x * 0.48f, z = s.z * 0.5f, top = s.y + 0.2f;
     const float nose = z - 0.75f; // the driver's cowl starts here
-    const glm::vec3 cowl[8] = {{-0.35f, kFloorGap, nose}, {0.35f, kFloorGap, nose}, {0.35f, kFloorGap, z - 0.05f},
-                               {-0.35f, kFloorGap, z - 0.05f}, {-0.25f, 1.0f, nose},   {0.25f, 1.0f, nose},
+    const glm::vec3 cowl[8] = {{-0.35f, kFloorGap, nose},      {0.35f, kFloorGap, nose}, {0.35f, kFloorGap, z - 0.05f},
+                               {-0.35f, kFloorGap, z - 0.05f}, {-0.25f, 1.0f, nose},     {0.25f, 1.0f, nose},
                                {0.25f, 1.0f, z - 0.2f},        {-0.25f, 1.0f, z - 0.2f}};
     p.paint->Hexahedron(cowl, kWhite);
     Span(*p.paint, {-w, kFloorGap, -z}, {w, 0.85f, nose}, kWhite);
@@ -189,12 +188,18 @@ void TukTuk(const CarModels::Parts &p, glm::vec3 s) {
 
 glm::vec4 CarModels::PaintColor(Type type) {
     switch (type) {
-    case Type::Angkot: return {0.08f, 0.72f, 0.62f, 1.0f};
-    case Type::Bus: return {1.0f, 0.74f, 0.08f, 1.0f};
-    case Type::Foodtruck: return {0.9f, 0.18f, 0.2f, 1.0f};
-    case Type::Jeep: return {0.42f, 0.58f, 0.16f, 1.0f};
-    case Type::Sedan: return {0.18f, 0.38f, 0.95f, 1.0f};
-    case Type::TukTuk: return {0.78f, 0.26f, 0.86f, 1.0f};
+    case Type::Angkot:
+        return {0.08f, 0.72f, 0.62f, 1.0f};
+    case Type::Bus:
+        return {1.0f, 0.74f, 0.08f, 1.0f};
+    case Type::Foodtruck:
+        return {0.9f, 0.18f, 0.2f, 1.0f};
+    case Type::Jeep:
+        return {0.42f, 0.58f, 0.16f, 1.0f};
+    case Type::Sedan:
+        return {0.18f, 0.38f, 0.95f, 1.0f};
+    case Type::TukTuk:
+        return {0.78f, 0.26f, 0.86f, 1.0f};
     }
     return glm::vec4(1.0f);
 }
@@ -203,12 +208,24 @@ bool CarModels::HasSingleFrontWheel(Type type) { return type == Type::TukTuk; }
 
 void CarModels::Build(Type type, glm::vec3 s, const Parts &parts) {
     switch (type) {
-    case Type::Angkot: Angkot(parts, s); break;
-    case Type::Bus: Bus(parts, s); break;
-    case Type::Foodtruck: Foodtruck(parts, s); break;
-    case Type::Jeep: Jeep(parts, s); break;
-    case Type::Sedan: Sedan(parts, s); break;
-    case Type::TukTuk: TukTuk(parts, s); break;
+    case Type::Angkot:
+        Angkot(parts, s);
+        break;
+    case Type::Bus:
+        Bus(parts, s);
+        break;
+    case Type::Foodtruck:
+        Foodtruck(parts, s);
+        break;
+    case Type::Jeep:
+        Jeep(parts, s);
+        break;
+    case Type::Sedan:
+        Sedan(parts, s);
+        break;
+    case Type::TukTuk:
+        TukTuk(parts, s);
+        break;
     }
 }
 

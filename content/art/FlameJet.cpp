@@ -14,17 +14,13 @@ float FlameJet::Jitter() {
 }
 
 void FlameJet::LateUpdate() {
-    if (!_system)
-        return;
+    if (!_system) return;
     const bool emitting = _system->IsEmitting();
-    if (emitting && !_wasEmitting)
-        _burning = 0.0f;
+    if (emitting && !_wasEmitting) _burning = 0.0f;
     _wasEmitting = emitting;
-    if (!emitting)
-        return;
+    if (!emitting) return;
     const float dt = Engine::Time::DeltaTime();
-    if (dt <= 0.0f)
-        return; // paused: the flame holds still
+    if (dt <= 0.0f) return; // paused: the flame holds still
     _burning += dt;
     if (_burning >= _system->Duration()) {
         _system->Stop(false);
@@ -33,8 +29,7 @@ void FlameJet::LateUpdate() {
     }
     const glm::vec3 forward = _system->StartVelocity();
     const float speed = glm::length(forward);
-    if (speed <= 0.0f)
-        return;
+    if (speed <= 0.0f) return;
     const glm::vec3 side = glm::normalize(glm::cross(forward, glm::vec3(0.0f, 1.0f, 0.0f)));
     Engine::EmitParams params;
     params.overrideVelocity = true;

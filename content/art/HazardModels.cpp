@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/fx/ParticleRenderer.h"
 #include "skills/BarrelExplosion.h"
 #include "skills/EnvironmentSawBlade.h"
 #include "skills/ExplosiveBarrel.h"
@@ -35,9 +35,7 @@ const glm::vec4 kSteel{0.8f, 0.82f, 0.86f, 1.0f};
 const glm::vec4 kDark{0.16f, 0.16f, 0.18f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
-const glm::vec4 &Stripe(int i) {
-    return i % 2 == 0 ? kYellow : kBlack;
-}
+const glm::vec4 &Stripe(int i) { return i % 2 == 0 ? kYellow : kBlack; }
 
 std::unique_ptr<Engine::Mesh> Make(const char *name, const MeshBuilder &builder) {
     auto mesh = std::make_unique<Engine::Mesh>(name);
@@ -94,8 +92,7 @@ MeshBuilder Nozzle() {
     const int bands = 5;
     for (int i = 0; i < bands; ++i) {
         const float band = h / static_cast<float>(bands);
-        b.Box({0.0f, band * (static_cast<float>(i) + 0.5f), 0.0f}, {half * 2.0f, band, half * 2.0f},
-              Stripe(i));
+        b.Box({0.0f, band * (static_cast<float>(i) + 0.5f), 0.0f}, {half * 2.0f, band, half * 2.0f}, Stripe(i));
     }
     // slanted stripes across the top, seen from the camera above
     for (int i = 0; i < 7; ++i) {
@@ -162,14 +159,12 @@ bool HazardModels::Dress(Engine::World &world, Engine::GameObject &root) const {
 void HazardModels::DressSawBlade(Engine::World &world, Engine::GameObject &root) const {
     Engine::Transform *slot = root.GetTransform().Find("Slot");
     Engine::Transform *blade = root.GetTransform().Find("Blade");
-    if (!slot || !blade)
-        return;
+    if (!slot || !blade) return;
     // the template sinks the disc a radius (and a little) below the floor
     const float radius = -blade->LocalPosition().y - 0.05f;
     Engine::Mesh *slotMesh = nullptr;
     for (const auto &[r, mesh] : _slots)
-        if (r == radius)
-            slotMesh = mesh.get();
+        if (r == radius) slotMesh = mesh.get();
     if (!slotMesh) {
         _slots.emplace_back(radius, Make("HazardSawSlot", Slot(radius)));
         slotMesh = _slots.back().second.get();
@@ -196,8 +191,7 @@ void HazardModels::DressFlamethrower(Engine::World &world, Engine::GameObject &r
     Part(world, root, "NozzleLook", _nozzle, _painted, false);
     Engine::Transform *flame = root.GetTransform().Find("Flame");
     auto *system = flame ? flame->GetGameObject()->GetComponent<Engine::ParticleSystem>() : nullptr;
-    if (!system)
-        return;
+    if (!system) return;
     system->SetGravityModifier(-0.15f); // flames lift as they go
     // the jet slows to 0.8 of the start speed on average; it should reach the zone's end as it fades
     system->SetStartLifetime(system->StartLifetime() * 1.25f);

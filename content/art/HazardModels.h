@@ -30,8 +30,8 @@ private:
     void DressBarrel(Engine::World &world, Engine::GameObject &root) const;
     void DressBlast(Engine::World &world, Engine::GameObject &root) const;
     void DressFlamethrower(Engine::World &world, Engine::GameObject &root) const;
-    Engine::GameObject *Part(Engine::World &world, Engine::GameObject &parent, const char *name,
-                             Engine::Mesh *mesh, Engine::Material *material, bool moving) const;
+    Engine::GameObject *Part(Engine::World &world, Engine::GameObject &parent, const char *name, Engine::Mesh *mesh,
+                             Engine::Material *material, bool moving) const;
     Engine::Mesh *Own(std::unique_ptr<Engine::Mesh> mesh);
     Engine::Material *OwnMaterial(const char *name, float smoothness, float emission);
 

@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
-#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -60,11 +60,10 @@ void MeshBuilder::FlatPolygon(const glm::vec3 *points, int count, glm::vec4 colo
 
 void MeshBuilder::Box(glm::vec3 center, glm::vec3 size, glm::vec4 color) {
     const glm::vec3 h = size * 0.5f;
-    const glm::vec3 corners[8] = {
-        center + glm::vec3(-h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, -h.z),
-        center + glm::vec3(h.x, -h.y, h.z),   center + glm::vec3(-h.x, -h.y, h.z),
-        center + glm::vec3(-h.x, h.y, -h.z),  center + glm::vec3(h.x, h.y, -h.z),
-        center + glm::vec3(h.x, h.y, h.z),    center + glm::vec3(-h.x, h.y, h.z)};
+    const glm::vec3 corners[8] = {center + glm::vec3(-h.x, -h.y, -h.z), center + glm::vec3(h.x, -h.y, -h.z),
+                                  center + glm::vec3(h.x, -h.y, h.z),   center + glm::vec3(-h.x, -h.y, h.z),
+                                  center + glm::vec3(-h.x, h.y, -h.z),  center + glm::vec3(h.x, h.y, -h.z),
+                                  center + glm::vec3(h.x, h.y, h.z),    center + glm::vec3(-h.x, h.y, h.z)};
     Hexahedron(corners, color);
 }
 

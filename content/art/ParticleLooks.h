@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "fx/ParticleSystemPool.h"
 
 #include <glm/vec4.hpp>

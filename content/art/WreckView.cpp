@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/fx/ParticleRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
 

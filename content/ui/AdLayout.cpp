@@ -124,9 +124,9 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
         Fill(Rect(world, card->GetTransform(), "Crown", {0.5f, 0.5f}, {0.0f, 120.0f}, {130.0f, 130.0f}), sprites.crown,
              glm::vec4(1.0f), false);
     crown->SetPreserveAspect(true);
-    Engine::Text *fullHeadline = Label(Rect(world, card->GetTransform(), "Headline", {0.5f, 0.5f}, {0.0f, -5.0f},
-                                          {760.0f, 96.0f}),
-                                       "Drive in the arena!", 68.0f, true, glm::vec4(1.0f));
+    Engine::Text *fullHeadline =
+        Label(Rect(world, card->GetTransform(), "Headline", {0.5f, 0.5f}, {0.0f, -5.0f}, {760.0f, 96.0f}),
+              "Drive in the arena!", 68.0f, true, glm::vec4(1.0f));
     fullHeadline->SetShrinkToFit(true); // a long car name takes smaller type, never a cut second line
     Label(Rect(world, card->GetTransform(), "Pitch", {0.5f, 0.5f}, {0.0f, -95.0f}, {740.0f, 44.0f}),
           "Faster, tougher, yours: find it in the car shop.", 30.0f, false, kMuted)
@@ -136,8 +136,8 @@ AdLayout::Views AdLayout::Build(Engine::World &world, const IconAtlas *atlas, co
 
     Engine::RectTransform *close = Rect(world, safe, "CloseButton", {1.0f, 1.0f}, {-24.0f, -24.0f}, {84.0f, 84.0f});
     Fill(close, sprites.round, kGold, false, true);
-    Engine::Image *closeFace = Fill(Stretched(world, close->GetTransform(), "Face", 5.0f), sprites.round, kCloseFace,
-                                    false);
+    Engine::Image *closeFace =
+        Fill(Stretched(world, close->GetTransform(), "Face", 5.0f), sprites.round, kCloseFace, false);
     Label(Stretched(world, close->GetTransform(), "Label", 0.0f), "X", 40.0f, true, glm::vec4(1.0f));
     auto *closeControl = close->GetGameObject()->AddComponent<Engine::Button>();
     closeControl->SetTargetGraphic(closeFace);

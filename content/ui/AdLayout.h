@@ -27,7 +27,7 @@ class IconAtlas;
 // its sprites, so it must outlive the views.
 class AdLayout {
 public:
-    static constexpr int kBannerSortingOrder = 40;       // above the HUD and controls
+    static constexpr int kBannerSortingOrder = 40; // above the HUD and controls
     // above the banner, the menus and the windows (the standings' 2x reward
     // shows it over them), below the busy ring and the screen cover
     static constexpr int kInterstitialSortingOrder = 150;

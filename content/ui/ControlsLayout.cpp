@@ -53,8 +53,8 @@ public:
             }
             const IconRect r = atlas->Rect(icon);
             const Engine::UiRect pixels{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)};
-            _sprites[static_cast<std::size_t>(i)] = std::make_unique<Engine::Sprite>(
-                std::move(name), &atlas->GetTexture(), pixels, atlas->Border(icon));
+            _sprites[static_cast<std::size_t>(i)] =
+                std::make_unique<Engine::Sprite>(std::move(name), &atlas->GetTexture(), pixels, atlas->Border(icon));
         }
     }
     const Engine::Sprite *Get(Icon icon) const { return _sprites[static_cast<std::size_t>(icon)].get(); }
@@ -63,8 +63,8 @@ private:
     std::array<std::unique_ptr<Engine::Sprite>, IconAtlas::kIconCount> _sprites;
 };
 
-Engine::RectTransform *MakeRect(Engine::World &world, Engine::Transform &parent, const char *name,
-                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+Engine::RectTransform *MakeRect(Engine::World &world, Engine::Transform &parent, const char *name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size) {
     Engine::GameObject *object = world.CreateGameObject(name, &parent);
     auto *rect = object->AddComponent<Engine::RectTransform>();
     rect->SetAnchors(anchor, anchor);
@@ -74,8 +74,7 @@ Engine::RectTransform *MakeRect(Engine::World &world, Engine::Transform &parent,
 }
 
 Engine::Image *MakeImage(Engine::World &world, Engine::Transform &parent, const char *name,
-                         const Engine::Sprite *sprite, glm::vec4 color, glm::vec2 size,
-                         bool raycastTarget = false) {
+                         const Engine::Sprite *sprite, glm::vec4 color, glm::vec2 size, bool raycastTarget = false) {
     Engine::RectTransform *rect = MakeRect(world, parent, name, glm::vec2(0.5f), glm::vec2(0.0f), size);
     auto *image = rect->GetGameObject()->AddComponent<Engine::Image>();
     image->SetSprite(sprite);
@@ -103,10 +102,9 @@ Engine::Text *MakeLabel(Engine::World &world, Engine::Transform &parent, const c
 // the cooldown label over it.
 template <typename Button>
 Button *MakeSkillButton(Engine::World &world, Engine::Transform &parent, const ControlsSprites &sprites,
-                        Engine::RectTransform *canvasRect, const char *name, glm::vec2 position,
-                        float diameter, Icon icon, glm::vec4 ringColor) {
-    Engine::RectTransform *rect =
-        MakeRect(world, parent, name, glm::vec2(1.0f, 0.0f), position, glm::vec2(diameter));
+                        Engine::RectTransform *canvasRect, const char *name, glm::vec2 position, float diameter,
+                        Icon icon, glm::vec4 ringColor) {
+    Engine::RectTransform *rect = MakeRect(world, parent, name, glm::vec2(1.0f, 0.0f), position, glm::vec2(diameter));
     Engine::GameObject *object = rect->GetGameObject();
     auto *face = object->AddComponent<Engine::Image>();
     face->SetSprite(sprites.Get(Icon::RoundButton));
@@ -119,8 +117,8 @@ Button *MakeSkillButton(Engine::World &world, Engine::Transform &parent, const C
     ring->SetFillMethod(Engine::Image::FillMethod::Radial360);
     ring->SetFillOrigin(Engine::Image::Origin::Top);
     ring->SetFillAmount(0.0f);
-    Engine::Image *iconImage = MakeImage(world, object->GetTransform(), "icon", sprites.Get(icon), kWhite,
-                                         glm::vec2(diameter * 0.55f));
+    Engine::Image *iconImage =
+        MakeImage(world, object->GetTransform(), "icon", sprites.Get(icon), kWhite, glm::vec2(diameter * 0.55f));
     Engine::Text *cooldown = MakeLabel(world, object->GetTransform(), "cooldown", "", diameter * 0.26f,
                                        glm::vec2(diameter, diameter * 0.4f));
     cooldown->GetGameObject()->SetActive(false);
@@ -142,7 +140,6 @@ Button *MakeSkillButton(Engine::World &world, Engine::Transform &parent, const C
     return button;
 }
 
-
 // The whole tree, hidden; its components wake when the caller's
 // construction scope ends.
 ControlsLayout BuildTree(Engine::World &world, const IconAtlas *atlas, int sortingOrder, Engine::Transform *parent) {
@@ -159,14 +156,13 @@ ControlsLayout BuildTree(Engine::World &world, const IconAtlas *atlas, int sorti
     Engine::Transform &canvas = root->GetTransform();
 
     // the touch area: the left half of the screen, whatever the safe area
-    Engine::RectTransform *area =
-        MakeRect(world, canvas, "Joystick", glm::vec2(0.0f), glm::vec2(0.0f), {640.0f, 0.0f});
+    Engine::RectTransform *area = MakeRect(world, canvas, "Joystick", glm::vec2(0.0f), glm::vec2(0.0f), {640.0f, 0.0f});
     area->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f, 1.0f));
     area->SetPivot(glm::vec2(0.0f, 0.5f));
     auto *touchArea = area->GetGameObject()->AddComponent<Engine::Image>();
     touchArea->SetColor(glm::vec4(0.0f)); // invisible, but takes the touches
-    Engine::RectTransform *base = MakeRect(world, area->GetGameObject()->GetTransform(), "Base",
-                                           glm::vec2(0.0f), {250.0f, 210.0f}, glm::vec2(220.0f));
+    Engine::RectTransform *base = MakeRect(world, area->GetGameObject()->GetTransform(), "Base", glm::vec2(0.0f),
+                                           {250.0f, 210.0f}, glm::vec2(220.0f));
     auto *baseImage = base->GetGameObject()->AddComponent<Engine::Image>();
     baseImage->SetSprite(sprites->Get(Icon::JoystickRing));
     baseImage->SetColor(glm::vec4(1.0f, 1.0f, 1.0f, 0.95f)); // while touched
@@ -190,9 +186,8 @@ ControlsLayout BuildTree(Engine::World &world, const IconAtlas *atlas, int sorti
 
     layout.defaultSkillButton = MakeSkillButton<SkillButton>(world, right, *sprites, canvasRect, "RamButton",
                                                              {-140.0f, 140.0f}, 170.0f, Icon::Ram, kRamRing);
-    layout.skillButton =
-        MakeSkillButton<UI::DropableSkillButton>(world, right, *sprites, canvasRect, "SkillButton",
-                                                 {-345.0f, 105.0f}, 150.0f, Icon::Cannon, kSkillRing);
+    layout.skillButton = MakeSkillButton<UI::DropableSkillButton>(world, right, *sprites, canvasRect, "SkillButton",
+                                                                  {-345.0f, 105.0f}, 150.0f, Icon::Cannon, kSkillRing);
 
     Engine::RectTransform *drop =
         MakeRect(world, right, "DropIcon", glm::vec2(1.0f, 0.0f), {-345.0f, 300.0f}, glm::vec2(110.0f));
@@ -249,11 +244,12 @@ ControlsLayout BuildControlsLayout(Engine::World &world, const IconAtlas *atlas,
 
 std::unique_ptr<Engine::Prefab> MakeControlsPrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                    int sortingOrder) {
-    return std::make_unique<Engine::Prefab>(name, [id, atlas, sortingOrder](Engine::World &world, Engine::Transform *parent) {
-        ControlsLayout layout = BuildTree(world, atlas, sortingOrder, parent);
-        layout.controls->SetId(id);
-        return layout.controls->GetGameObject();
-    });
+    return std::make_unique<Engine::Prefab>(name,
+                                            [id, atlas, sortingOrder](Engine::World &world, Engine::Transform *parent) {
+                                                ControlsLayout layout = BuildTree(world, atlas, sortingOrder, parent);
+                                                layout.controls->SetId(id);
+                                                return layout.controls->GetGameObject();
+                                            });
 }
 
 } // namespace Zindar::Content::Ui

@@ -33,13 +33,12 @@ constexpr float kGraphWidth = kBarPitch * static_cast<float>(FpsCounter::kReadin
 // A caption and its value side by side, the value right-aligned and bold.
 Engine::Text *Stat(Engine::World &world, Engine::Transform *parent, const char *caption, float y) {
     Engine::Text *name =
-        Label(Rect(world, parent, "Caption", {0.0f, 1.0f}, {kGraphWidth + 2.0f * kPad, y}, {52.0f, 24.0f}),
-              17.0f, false, Engine::TextAnchor::MiddleLeft);
+        Label(Rect(world, parent, "Caption", {0.0f, 1.0f}, {kGraphWidth + 2.0f * kPad, y}, {52.0f, 24.0f}), 17.0f,
+              false, Engine::TextAnchor::MiddleLeft);
     name->SetText(caption);
     name->SetColor(MenuWidgets::kMutedText);
-    return Label(
-        Rect(world, parent, caption, {0.0f, 1.0f}, {kGraphWidth + 2.0f * kPad + 48.0f, y}, {52.0f, 24.0f}),
-        19.0f, true, Engine::TextAnchor::MiddleRight);
+    return Label(Rect(world, parent, caption, {0.0f, 1.0f}, {kGraphWidth + 2.0f * kPad + 48.0f, y}, {52.0f, 24.0f}),
+                 19.0f, true, Engine::TextAnchor::MiddleRight);
 }
 
 } // namespace
@@ -50,21 +49,18 @@ FpsCounterLayout::~FpsCounterLayout() = default;
 FpsCounter *FpsCounterLayout::Build(Engine::World &world, Engine::Transform *parent) {
     Engine::Transform *safe = nullptr;
     Engine::GameObject *root = MenuWidgets::MakeCanvas(world, parent, "FpsCounter", kSortingOrder, safe);
-    if (!parent)
-        world.DontDestroyOnLoad(root);
+    if (!parent) world.DontDestroyOnLoad(root);
 
     // the reading, on a small panel that is also the detailed view's switch
-    Engine::RectTransform *badge =
-        Rect(world, safe, "Reading", {0.0f, 1.0f}, {240.0f, -84.0f}, {132.0f, 40.0f});
+    Engine::RectTransform *badge = Rect(world, safe, "Reading", {0.0f, 1.0f}, {240.0f, -84.0f}, {132.0f, 40.0f});
     MenuWidgets::Fill(badge, _sprites.panel, kPanel, true);
     auto *toggle = badge->GetGameObject()->AddComponent<Engine::Button>();
     Engine::Transform *badgeT = &badge->GetGameObject()->GetTransform();
-    Engine::Text *reading = Label(Rect(world, badgeT, "Value", {0.0f, 0.5f}, {kPad, 0.0f}, {64.0f, 34.0f}),
-                                  26.0f, true, Engine::TextAnchor::MiddleRight);
+    Engine::Text *reading = Label(Rect(world, badgeT, "Value", {0.0f, 0.5f}, {kPad, 0.0f}, {64.0f, 34.0f}), 26.0f, true,
+                                  Engine::TextAnchor::MiddleRight);
     reading->SetRaycastTarget(false);
-    Engine::Text *unit =
-        Label(Rect(world, badgeT, "Unit", {0.0f, 0.5f}, {kPad + 70.0f, 0.0f}, {50.0f, 34.0f}), 18.0f, false,
-              Engine::TextAnchor::MiddleLeft);
+    Engine::Text *unit = Label(Rect(world, badgeT, "Unit", {0.0f, 0.5f}, {kPad + 70.0f, 0.0f}, {50.0f, 34.0f}), 18.0f,
+                               false, Engine::TextAnchor::MiddleLeft);
     unit->SetText("FPS");
     unit->SetColor(MenuWidgets::kMutedText);
     unit->SetRaycastTarget(false);
@@ -83,9 +79,8 @@ FpsCounter *FpsCounterLayout::Build(Engine::World &world, Engine::Transform *par
     std::vector<Engine::Image *> bars;
     for (std::size_t i = 0; i < FpsCounter::kReadings; ++i) {
         // bars stand on the graph's floor and grow upwards
-        Engine::RectTransform *bar =
-            Rect(world, graphT, "Bar", {0.0f, 0.0f}, {kBarPitch * static_cast<float>(i), 0.0f},
-                 {FpsCounter::kBarWidth, 0.0f});
+        Engine::RectTransform *bar = Rect(world, graphT, "Bar", {0.0f, 0.0f}, {kBarPitch * static_cast<float>(i), 0.0f},
+                                          {FpsCounter::kBarWidth, 0.0f});
         Engine::Image *image = MenuWidgets::Fill(bar, _sprites.white, kHigh, false);
         image->SetRaycastTarget(false);
         bars.push_back(image);

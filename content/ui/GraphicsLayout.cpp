@@ -18,8 +18,8 @@ Managers::GraphicsManager *GraphicsLayout::Build(Engine::World &world) {
     Engine::GameObject *post = world.CreateGameObject("PostProcessing", &root->GetTransform());
     post->AddComponent<Engine::PostProcessStack>();
 
-    Engine::GameObject *view = MenuWidgets::MakeCanvasRoot(world, &root->GetTransform(), "ScaledView",
-                                                           kScaledViewSortingOrder);
+    Engine::GameObject *view =
+        MenuWidgets::MakeCanvasRoot(world, &root->GetTransform(), "ScaledView", kScaledViewSortingOrder);
     Engine::RectTransform *pictureRect = MenuWidgets::Stretched(world, &view->GetTransform(), "Picture");
     auto *picture = pictureRect->GetGameObject()->AddComponent<Engine::RawImage>();
     picture->SetRaycastTarget(false);

@@ -40,8 +40,7 @@ HintLayout::~HintLayout() = default;
 FirstMatchHints *HintLayout::Build(Engine::World &world, Engine::Transform *parent) {
     Engine::Transform *safe = nullptr;
     Engine::GameObject *root = MenuWidgets::MakeCanvas(world, parent, "FirstMatchHints", kSortingOrder, safe);
-    if (!parent)
-        world.DontDestroyOnLoad(root);
+    if (!parent) world.DontDestroyOnLoad(root);
 
     Engine::RectTransform *panel = Rect(world, safe, "Hint", {0.5f, 1.0f}, {0.0f, kTop}, {kWidth, kHeight});
     MenuWidgets::Fill(panel, _sprites.panel, kPanel, true)->SetRaycastTarget(false);
@@ -49,12 +48,11 @@ FirstMatchHints *HintLayout::Build(Engine::World &world, Engine::Transform *pare
     fade->SetBlocksRaycasts(false); // a hint never takes a press meant for the match
     Engine::Transform *t = &panel->GetGameObject()->GetTransform();
     // a thin bar on the left marks it as a hint, not a message of the match
-    MenuWidgets::Fill(Rect(world, t, "Mark", {0.0f, 0.5f}, {14.0f, 0.0f}, {8.0f, kHeight - 22.0f}),
-                      _sprites.white, kAccent, false)
+    MenuWidgets::Fill(Rect(world, t, "Mark", {0.0f, 0.5f}, {14.0f, 0.0f}, {8.0f, kHeight - 22.0f}), _sprites.white,
+                      kAccent, false)
         ->SetRaycastTarget(false);
-    Engine::Text *text =
-        Label(Rect(world, t, "Text", {0.5f, 0.5f}, {8.0f, 0.0f}, {kWidth - 60.0f, kHeight - 8.0f}), 30.0f,
-              true, Engine::TextAnchor::MiddleCenter);
+    Engine::Text *text = Label(Rect(world, t, "Text", {0.5f, 0.5f}, {8.0f, 0.0f}, {kWidth - 60.0f, kHeight - 8.0f}),
+                               30.0f, true, Engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
 
     auto *hints = root->AddComponent<FirstMatchHints>();

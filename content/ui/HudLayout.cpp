@@ -69,32 +69,35 @@ void HudLayout::MakeTemplates(const IconAtlas *atlas, int hudId, int respawnId, 
     _skull = Icon(atlas, static_cast<int>(Ui::Icon::Skull), "hud_kills");
     _panel = Icon(atlas, static_cast<int>(Ui::Icon::Panel), "hud_panel");
 
-    _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &world, Engine::Transform *parent) {
+    _entryTemplate = std::make_unique<Engine::Prefab>("KillfeedEntry", [](Engine::World &world,
+                                                                          Engine::Transform *parent) {
         Engine::RectTransform *line = Rect(world, parent, "KillfeedEntry", {1.0f, 1.0f}, {0.0f, 0.0f}, {420.0f, 36.0f});
-        Engine::Text *killer = Label(Rect(world, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f},
-                                          {0.0f, 0.0f}, {180.0f, 36.0f}),
-                                     22.0f, true, Engine::TextAnchor::MiddleRight);
+        Engine::Text *killer = Label(
+            Rect(world, &line->GetGameObject()->GetTransform(), "Killer", {0.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 36.0f}),
+            22.0f, true, Engine::TextAnchor::MiddleRight);
         killer->SetEllipsis(true); // a long name ends in "…" rather than under the icon
-        auto *iconRect = Rect(world, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f},
-                              {48.0f, 32.0f});
+        auto *iconRect =
+            Rect(world, &line->GetGameObject()->GetTransform(), "Source", {0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 32.0f});
         auto *icon = iconRect->GetGameObject()->AddComponent<Engine::Image>();
         icon->SetRaycastTarget(false);
-        Engine::Text *victim = Label(Rect(world, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f},
-                                          {0.0f, 0.0f}, {180.0f, 36.0f}),
-                                     22.0f, true, Engine::TextAnchor::MiddleLeft);
+        Engine::Text *victim = Label(
+            Rect(world, &line->GetGameObject()->GetTransform(), "Victim", {1.0f, 0.5f}, {0.0f, 0.0f}, {180.0f, 36.0f}),
+            22.0f, true, Engine::TextAnchor::MiddleLeft);
         victim->SetEllipsis(true);
         line->GetGameObject()->AddComponent<UI::KillfeedEntry>()->SetParts(killer, icon, victim);
         return line->GetGameObject();
     });
 
-    _hud = std::make_unique<Engine::Prefab>(
-        "HUD", [this, hudId](Engine::World &world, Engine::Transform *parent) { return BuildHud(world, parent, hudId); });
-    _respawn = std::make_unique<Engine::Prefab>("Respawn", [this, respawnId](Engine::World &world, Engine::Transform *parent) {
-        return BuildRespawn(world, parent, respawnId);
+    _hud = std::make_unique<Engine::Prefab>("HUD", [this, hudId](Engine::World &world, Engine::Transform *parent) {
+        return BuildHud(world, parent, hudId);
     });
-    _text = std::make_unique<Engine::Prefab>("FullscreenText", [this, textId](Engine::World &world, Engine::Transform *parent) {
-        return BuildText(world, parent, textId);
-    });
+    _respawn =
+        std::make_unique<Engine::Prefab>("Respawn", [this, respawnId](Engine::World &world, Engine::Transform *parent) {
+            return BuildRespawn(world, parent, respawnId);
+        });
+    _text = std::make_unique<Engine::Prefab>(
+        "FullscreenText",
+        [this, textId](Engine::World &world, Engine::Transform *parent) { return BuildText(world, parent, textId); });
 }
 
 HudParts HudLayout::Build(Engine::World &world, const IconAtlas *atlas) {
@@ -116,13 +119,12 @@ Engine::GameObject *HudLayout::BuildHud(Engine::World &world, Engine::Transform 
     hudRoot->GetComponent<Engine::Canvas>()->SetMinScaleFactor(kMinScale);
     auto *killIcon = Rect(world, hudT, "KillIcon", {0.0f, 1.0f}, {24.0f, -20.0f}, {48.0f, 48.0f});
     killIcon->GetGameObject()->AddComponent<Engine::Image>()->SetSprite(_skull);
-    Engine::Text *killCount =
-        Label(Rect(world, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}), 40.0f, true,
-              Engine::TextAnchor::MiddleLeft);
+    Engine::Text *killCount = Label(Rect(world, hudT, "KillCount", {0.0f, 1.0f}, {80.0f, -20.0f}, {120.0f, 48.0f}),
+                                    40.0f, true, Engine::TextAnchor::MiddleLeft);
     killCount->SetText("0");
     killCount->SetShrinkToFit(true); // a box a little short for the type at some scales must not drop the line
-    Engine::Text *clock = Label(Rect(world, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f,
-                                true, Engine::TextAnchor::MiddleCenter);
+    Engine::Text *clock = Label(Rect(world, hudT, "Timer", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 56.0f}), 44.0f, true,
+                                Engine::TextAnchor::MiddleCenter);
     clock->SetShrinkToFit(true);
     hudRoot->AddComponent<UI::Timer>()->SetTimerText(clock);
     auto *feedRect = Rect(world, hudT, "Killfeed", {1.0f, 1.0f}, {-24.0f, -20.0f}, {420.0f, 300.0f});
@@ -149,14 +151,14 @@ Engine::GameObject *HudLayout::BuildRespawn(Engine::World &world, Engine::Transf
     Engine::Transform *respawnT = &respawnRoot->GetTransform();
     auto *back = Rect(world, respawnT, "Panel", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 240.0f});
     Fill(back, *_panel, {0.0f, 0.0f, 0.0f, 0.6f}, true);
-    Engine::Text *killer = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f},
-                                      {0.0f, -20.0f}, {520.0f, 60.0f}),
-                                 30.0f, false, Engine::TextAnchor::MiddleCenter);
+    Engine::Text *killer = Label(
+        Rect(world, &back->GetGameObject()->GetTransform(), "Killer", {0.5f, 1.0f}, {0.0f, -20.0f}, {520.0f, 60.0f}),
+        30.0f, false, Engine::TextAnchor::MiddleCenter);
     killer->SetRichText(true);
     // a line of 96 px type is taller than 96 px: a shorter box would drop it
-    Engine::Text *countdown = Label(Rect(world, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f},
-                                         {0.0f, 10.0f}, {200.0f, 140.0f}),
-                                    96.0f, true, Engine::TextAnchor::MiddleCenter);
+    Engine::Text *countdown = Label(
+        Rect(world, &back->GetGameObject()->GetTransform(), "Timer", {0.5f, 0.0f}, {0.0f, 10.0f}, {200.0f, 140.0f}),
+        96.0f, true, Engine::TextAnchor::MiddleCenter);
     respawnRoot->AddComponent<Audio::AudioPlayer>();
     auto *respawn = respawnRoot->AddComponent<UI::Respawn>();
     respawn->SetId(id);

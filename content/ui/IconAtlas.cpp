@@ -29,9 +29,7 @@ constexpr int kGap = 8;               // clear pixels between cells and at the a
 // ---------------------------------------------------------------- shapes
 // Signed distances in design units, negative inside.
 
-float Circle(vec2 p, vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
+float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
 
 float Box(vec2 p, vec2 c, vec2 half, float radius = 0.0f) {
     const vec2 q = glm::abs(p - c) - half + radius;
@@ -44,9 +42,7 @@ float Capsule(vec2 p, vec2 a, vec2 b, float r) {
     return glm::length(pa - ba * h) - r;
 }
 
-float Ring(vec2 p, vec2 c, float r, float halfWidth) {
-    return std::abs(glm::length(p - c) - r) - halfWidth;
-}
+float Ring(vec2 p, vec2 c, float r, float halfWidth) { return std::abs(glm::length(p - c) - r) - halfWidth; }
 
 // Any simple polygon, either winding.
 float Polygon(vec2 p, const std::vector<vec2> &v) {
@@ -57,21 +53,14 @@ float Polygon(vec2 p, const std::vector<vec2> &v) {
         const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
         const bool c0 = p.y >= v[i].y, c1 = p.y<v[j].y, c2 = e.x * w.y> e.y * w.x;
-        if ((c0 && c1 && c2) || (!c0 && !c1 && !c2))
-            s = -s;
+        if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) s = -s;
     }
     return s * std::sqrt(d);
 }
 
-float Union(float a, float b) {
-    return std::min(a, b);
-}
-float Subtract(float a, float b) {
-    return std::max(a, -b);
-}
-float Intersect(float a, float b) {
-    return std::max(a, b);
-}
+float Union(float a, float b) { return std::min(a, b); }
+float Subtract(float a, float b) { return std::max(a, -b); }
+float Intersect(float a, float b) { return std::max(a, b); }
 
 vec2 Rotate(vec2 p, float degrees) {
     const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
@@ -110,15 +99,13 @@ public:
                 const float d = shape(p) * _scale; // cell pixels
                 // a pixel's coverage from its centre's distance to the edge
                 const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (cover <= 0.0f)
-                    continue;
+                if (cover <= 0.0f) continue;
                 vec4 color = fill;
                 if (outline > 0.0f) {
                     const float inner = std::clamp(0.5f - (d + outline), 0.0f, 1.0f);
                     color = glm::mix(outlineColor, fill, inner);
                 }
-                Over(_pixels[static_cast<std::size_t>(y * _width + x)],
-                     vec4(glm::vec3(color), color.a * cover));
+                Over(_pixels[static_cast<std::size_t>(y * _width + x)], vec4(glm::vec3(color), color.a * cover));
             }
         }
     }
@@ -131,10 +118,9 @@ public:
         for (int y = 0; y < _height; ++y)
             for (int x = 0; x < _width; ++x) {
                 const vec4 c = glm::clamp(_pixels[static_cast<std::size_t>(y * _width + x)], 0.0f, 1.0f);
-                const std::size_t at =
-                    (static_cast<std::size_t>(bottom + y) * static_cast<std::size_t>(atlasWidth) +
-                     static_cast<std::size_t>(left + x)) *
-                    4u;
+                const std::size_t at = (static_cast<std::size_t>(bottom + y) * static_cast<std::size_t>(atlasWidth) +
+                                        static_cast<std::size_t>(left + x)) *
+                                       4u;
                 for (int k = 0; k < 4; ++k)
                     atlas[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
             }
@@ -143,8 +129,7 @@ public:
 private:
     static void Over(vec4 &dst, vec4 src) {
         const float a = src.a + dst.a * (1.0f - src.a);
-        if (a <= 0.0f)
-            return;
+        if (a <= 0.0f) return;
         const glm::vec3 rgb = (glm::vec3(src) * src.a + glm::vec3(dst) * dst.a * (1.0f - src.a)) / a;
         dst = vec4(rgb, a);
     }
@@ -201,11 +186,7 @@ void DrawSawBlade(Cell &c) {
         rim.push_back({std::cos(a) * 44.0f, std::sin(a) * 44.0f});
         rim.push_back({std::cos(a + step * 0.7f) * 60.0f, std::sin(a + step * 0.7f) * 60.0f});
     }
-    c.Paint(
-        [&](vec2 p) {
-            return Subtract(Polygon(p, rim), Circle(p, {0, 0}, 10));
-        },
-        {0.82f, 0.85f, 0.9f, 1.0f});
+    c.Paint([&](vec2 p) { return Subtract(Polygon(p, rim), Circle(p, {0, 0}, 10)); }, {0.82f, 0.85f, 0.9f, 1.0f});
     c.Paint(
         [](vec2 p) {
             return Subtract(Circle(p, {0, 0}, 26), Circle(p, {0, 0}, 10));
@@ -275,11 +256,7 @@ void DrawCoin(Cell &c) {
 }
 
 void DrawDrop(Cell &c) {
-    c.Paint(
-        [](vec2 p) {
-            return Subtract(Box(p, {0, -38}, {54, 20}, 5), Box(p, {0, -24}, {40, 20}, 3));
-        },
-        kSteel);
+    c.Paint([](vec2 p) { return Subtract(Box(p, {0, -38}, {54, 20}, 5), Box(p, {0, -24}, {40, 20}, 3)); }, kSteel);
     const std::vector<vec2> head{{-32, 8}, {32, 8}, {0, -30}};
     c.Paint(
         [&](vec2 p) {
@@ -298,8 +275,7 @@ void DrawSkull(Cell &c) {
     c.Paint([](vec2 p) { return Union(Circle(p, {-18, 6}, 12), Circle(p, {18, 6}, 12)); }, dark, 0.0f);
     const std::vector<vec2> nose{{-7, -16}, {7, -16}, {0, -4}};
     c.Paint([&](vec2 p) { return Polygon(p, nose); }, dark, 0.0f);
-    for (float x : {-12.0f, 0.0f, 12.0f})
-        c.Paint([&](vec2 p) { return Box(p, {x, -42}, {1.8f, 9}); }, dark, 0.0f);
+    for (float x : {-12.0f, 0.0f, 12.0f}) c.Paint([&](vec2 p) { return Box(p, {x, -42}, {1.8f, 9}); }, dark, 0.0f);
 }
 
 void DrawJoystickRing(Cell &c) {
@@ -348,9 +324,7 @@ void DrawButton(Cell &c) {
 
 // ---------------------------------------------------------------- layout
 
-void DrawWhite(Cell &c) {
-    c.Fill(vec4(1.0f));
-}
+void DrawWhite(Cell &c) { c.Fill(vec4(1.0f)); }
 
 struct CellSpec {
     Icon icon;
@@ -388,8 +362,7 @@ constexpr CellSpec kCells[] = {
 
 constexpr bool InIconOrder() {
     for (std::size_t i = 0; i < std::size(kCells); ++i)
-        if (static_cast<std::size_t>(kCells[i].icon) != i)
-            return false;
+        if (static_cast<std::size_t>(kCells[i].icon) != i) return false;
     return std::size(kCells) == static_cast<std::size_t>(Icon::Count);
 }
 static_assert(InIconOrder(), "one cell per icon, in the order of Icon");
@@ -407,14 +380,12 @@ IconAtlas::IconAtlas() : _texture(kSize, kSize, "icon atlas") {
             shelf = 0;
         }
         assert(y + spec.size + kGap <= kSize && "the icons outgrew the atlas");
-        Cell cell(spec.size, spec.size,
-                  spec.border > 0.0f ? static_cast<float>(spec.size) : static_cast<float>(kIcon));
+        Cell cell(spec.size, spec.size, spec.border > 0.0f ? static_cast<float>(spec.size) : static_cast<float>(kIcon));
         spec.draw(cell);
         cell.CopyInto(pixels, kSize, x, y);
         IconRect rect{x, y, spec.size, spec.size};
         if (spec.icon == Icon::White)
-            rect = {x + kWhiteMargin, y + kWhiteMargin, spec.size - 2 * kWhiteMargin,
-                    spec.size - 2 * kWhiteMargin};
+            rect = {x + kWhiteMargin, y + kWhiteMargin, spec.size - 2 * kWhiteMargin, spec.size - 2 * kWhiteMargin};
         const auto slot = static_cast<std::size_t>(spec.icon);
         _rects[slot] = rect;
         _borders[slot] = glm::vec4(spec.border);

@@ -16,8 +16,7 @@ IconSprites::IconSprites(const IconAtlas *atlas) {
         }
         const IconRect r = atlas->Rect(icon);
         const Engine::UiRect pixels{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)};
-        slot = std::make_unique<Engine::Sprite>(std::move(name), &atlas->GetTexture(), pixels,
-                                                atlas->Border(icon));
+        slot = std::make_unique<Engine::Sprite>(std::move(name), &atlas->GetTexture(), pixels, atlas->Border(icon));
     }
 }
 

@@ -54,9 +54,7 @@ const glm::vec4 kUnlocked{0.16f, 0.45f, 0.85f, 1.0f};
 constexpr float kMargin = 24.0f;
 constexpr float kTween = 0.35f; // seconds a panel takes to slide
 
-PositionTweener *Slides(Engine::RectTransform *rect) {
-    return rect->GetGameObject()->AddComponent<PositionTweener>();
-}
+PositionTweener *Slides(Engine::RectTransform *rect) { return rect->GetGameObject()->AddComponent<PositionTweener>(); }
 
 // A stat's name over its bar; the bar is full at the layout's maximum.
 UI::StatDisplay *StatRow(Engine::World &world, Engine::Transform *panel, const Sprites &sprites, const char *name,
@@ -103,9 +101,7 @@ Engine::GameObject *LockIcon(Engine::World &world, Engine::Transform *parent, co
 
 } // namespace
 
-MainMenuLayout::MainMenuLayout() {
-    _pedestalMaterial.SetSmoothness(1.0f);
-}
+MainMenuLayout::MainMenuLayout() { _pedestalMaterial.SetSmoothness(1.0f); }
 
 MainMenuLayout::~MainMenuLayout() = default;
 
@@ -169,19 +165,18 @@ void MainMenuLayout::Build(Engine::World &world, const IconAtlas *atlas, const E
     Engine::Text *carName =
         Label(Rect(world, cars, "CarName", {0.5f, 1.0f}, {0.0f, -76.0f}, {480.0f, 64.0f}), 50.0f, true);
     carName->SetRichText(false);
-    UI::DefaultButton *previous =
-        MakeButton(world, cars, "PreviousButton", sprites, {0.0f, 0.5f}, {8.0f, 20.0f}, {88.0f, 110.0f}, "<", 56.0f,
-                   clickSound);
-    UI::DefaultButton *next =
-        MakeButton(world, cars, "NextButton", sprites, {1.0f, 0.5f}, {-8.0f, 20.0f}, {88.0f, 110.0f}, ">", 56.0f,
-                   clickSound);
+    UI::DefaultButton *previous = MakeButton(world, cars, "PreviousButton", sprites, {0.0f, 0.5f}, {8.0f, 20.0f},
+                                             {88.0f, 110.0f}, "<", 56.0f, clickSound);
+    UI::DefaultButton *next = MakeButton(world, cars, "NextButton", sprites, {1.0f, 0.5f}, {-8.0f, 20.0f},
+                                         {88.0f, 110.0f}, ">", 56.0f, clickSound);
     Engine::GameObject *lock = LockIcon(world, cars, sprites);
 
     Engine::RectTransform *buyRect = Rect(world, cars, "ShopButton", {0.5f, 0.0f}, {0.0f, kMargin}, {300.0f, 92.0f});
     Fill(buyRect, sprites.button, kCanBuy, true);
     auto *buyControl = buyRect->GetGameObject()->AddComponent<Engine::Button>();
-    Engine::Image *coin = Fill(Rect(world, buyRect->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {22.0f, 0.0f}, {56.0f, 56.0f}),
-                               sprites.coin, glm::vec4(1.0f), false);
+    Engine::Image *coin =
+        Fill(Rect(world, buyRect->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {22.0f, 0.0f}, {56.0f, 56.0f}),
+             sprites.coin, glm::vec4(1.0f), false);
     coin->SetPreserveAspect(true);
     coin->SetRaycastTarget(false);
     Engine::Text *price = Label(Stretched(world, buyRect->GetTransform(), "PriceText", 6.0f), 40.0f, true);
@@ -193,9 +188,9 @@ void MainMenuLayout::Build(Engine::World &world, const IconAtlas *atlas, const E
     Engine::RectTransform *userInfo =
         Rect(world, menu, "UserInfoPanel", {0.0f, 1.0f}, {kMargin, -kMargin}, {340.0f, 84.0f});
     Fill(userInfo, sprites.panel, kPanelColor, true);
-    Engine::Text *nickname = Label(Rect(world, userInfo->GetTransform(), "Nickname", {0.0f, 0.5f}, {20.0f, 0.0f},
-                                        {226.0f, 64.0f}),
-                                   32.0f, true, TextAnchor::MiddleLeft);
+    Engine::Text *nickname =
+        Label(Rect(world, userInfo->GetTransform(), "Nickname", {0.0f, 0.5f}, {20.0f, 0.0f}, {226.0f, 64.0f}), 32.0f,
+              true, TextAnchor::MiddleLeft);
     nickname->SetRichText(false);
     nickname->SetEllipsis(true); // a long name ends in "…" before the edit button
     UI::DefaultButton *edit = MakeButton(world, userInfo->GetTransform(), "EditNicknameButton", sprites, {1.0f, 0.5f},
@@ -210,14 +205,14 @@ void MainMenuLayout::Build(Engine::World &world, const IconAtlas *atlas, const E
     Engine::RectTransform *coinsPanel =
         Rect(world, menu, "CoinsPanel", {1.0f, 1.0f}, {coinsRight, -kMargin}, {320.0f, 84.0f});
     Fill(coinsPanel, sprites.panel, kPanelColor, true);
-    Engine::Image *coinsIcon = Fill(Rect(world, coinsPanel->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {16.0f, 0.0f},
-                                         {56.0f, 56.0f}),
-                                    sprites.coin, glm::vec4(1.0f), false);
+    Engine::Image *coinsIcon =
+        Fill(Rect(world, coinsPanel->GetTransform(), "CoinIcon", {0.0f, 0.5f}, {16.0f, 0.0f}, {56.0f, 56.0f}),
+             sprites.coin, glm::vec4(1.0f), false);
     coinsIcon->SetPreserveAspect(true);
     coinsIcon->SetRaycastTarget(false);
-    Engine::Text *coins = Label(Rect(world, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f},
-                                     {230.0f, 64.0f}),
-                                40.0f, true, TextAnchor::MiddleRight);
+    Engine::Text *coins =
+        Label(Rect(world, coinsPanel->GetTransform(), "Coins", {1.0f, 0.5f}, {-18.0f, 0.0f}, {230.0f, 64.0f}), 40.0f,
+              true, TextAnchor::MiddleRight);
     // a balance is never cut onto a second line
     coins->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
 
@@ -263,7 +258,8 @@ void MainMenuLayout::Build(Engine::World &world, const IconAtlas *atlas, const E
     views.coinsPanelPositionTweener = Slides(coinsPanel);
     views.shopButtonPositionTweener = Slides(openShop->GetComponent<Engine::RectTransform>());
     // without a settings window its button stays away, in both views
-    views.settingsButtonPositionTweener = hasSettings ? Slides(settings->GetComponent<Engine::RectTransform>()) : nullptr;
+    views.settingsButtonPositionTweener =
+        hasSettings ? Slides(settings->GetComponent<Engine::RectTransform>()) : nullptr;
     views.userInfoPanelPositionTweener = Slides(userInfo);
     const auto ease = Quorv::GamedevKit::Utils::Easings::Type::OutQuad;
     views.showTweenKey = {{-420.0f, 0.0f}, {kTween, ease}};

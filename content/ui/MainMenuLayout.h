@@ -26,10 +26,10 @@ class IconAtlas;
 // must outlive the world's scenes.
 class MainMenuLayout {
 public:
-    static constexpr float kRotateSpeed = 360.0f;  // degrees per screen width dragged
-    static constexpr float kPedestalYaw = 210.0f;   // degrees: the car shows its front and left side
-    static constexpr int kStatMaximum = 5;         // a stat bar is full at this value
-    static constexpr int kSortingOrder = 10;       // under the windows
+    static constexpr float kRotateSpeed = 360.0f; // degrees per screen width dragged
+    static constexpr float kPedestalYaw = 210.0f; // degrees: the car shows its front and left side
+    static constexpr int kStatMaximum = 5;        // a stat bar is full at this value
+    static constexpr int kSortingOrder = 10;      // under the windows
 
     MainMenuLayout();
     ~MainMenuLayout();

@@ -98,18 +98,17 @@ Engine::GameObject *MakeCanvas(Engine::World &world, Engine::Transform *parent, 
     return root;
 }
 
-UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
-                              const Sprites &sprites, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                              const char *label, float labelSize, const Engine::AudioClip *clickSound,
-                              glm::vec4 face) {
-    return MakeButton(world, parent, name, sprites.button, anchor, position, size, label, labelSize, 6.0f,
-                      clickSound, face);
+UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name, const Sprites &sprites,
+                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const char *label, float labelSize,
+                              const Engine::AudioClip *clickSound, glm::vec4 face) {
+    return MakeButton(world, parent, name, sprites.button, anchor, position, size, label, labelSize, 6.0f, clickSound,
+                      face);
 }
 
 UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
                               const Engine::Sprite &sprite, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                              const char *label, float labelSize, float labelInset,
-                              const Engine::AudioClip *clickSound, glm::vec4 face) {
+                              const char *label, float labelSize, float labelInset, const Engine::AudioClip *clickSound,
+                              glm::vec4 face) {
     Engine::RectTransform *rect = Rect(world, parent, name, anchor, position, size);
     Engine::Image *border = Fill(rect, sprite, kBorderColor, true);
     Engine::Image *faceImage = Fill(Stretched(world, rect->GetTransform(), "Face", kBorderWidth), sprite, face, true);

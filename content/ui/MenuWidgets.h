@@ -53,8 +53,7 @@ struct Sprites {
 // A rectangle anchored (and pivoted) at one point of its parent.
 Engine::RectTransform *Rect(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 anchor,
                             glm::vec2 position, glm::vec2 size);
-Engine::RectTransform *Stretched(Engine::World &world, Engine::Transform *parent, const char *name,
-                                 float inset = 0.0f);
+Engine::RectTransform *Stretched(Engine::World &world, Engine::Transform *parent, const char *name, float inset = 0.0f);
 Engine::Text *Label(Engine::RectTransform *rect, float size, bool bold,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
 Engine::Image *Fill(Engine::RectTransform *rect, const Engine::Sprite &sprite, glm::vec4 color, bool sliced);

@@ -21,9 +21,9 @@ namespace Ui {
 // never holds a texture that went with an unloaded scene.
 class MinimapLayout {
 public:
-    static constexpr int kTextureSize = 256;   // pixels per side
-    static constexpr float kAltitude = 80.0f;  // metres over the floor
-    static constexpr float kMargin = 2.0f;     // metres of floor edge kept in view
+    static constexpr int kTextureSize = 256;  // pixels per side
+    static constexpr float kAltitude = 80.0f; // metres over the floor
+    static constexpr float kMargin = 2.0f;    // metres of floor edge kept in view
 
     MinimapLayout() = default;
     MinimapLayout(const MinimapLayout &) = delete;

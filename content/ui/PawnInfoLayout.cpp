@@ -77,8 +77,8 @@ Quorv::UIKit::SlicedFilledImage *Rounded(Engine::GameObject *object, const Engin
 // whose rounded ends keep their shape down to a sliver. It only shows a
 // value: no pointer reaches it and it needs no frame step, which forty
 // labels would otherwise pay every frame.
-Quorv::UIKit::SlicedFilledImageSlider *Bar(Engine::World &world, Engine::Transform *parent, const char *name,
-                                           float top, float height, glm::vec4 fill, const Engine::Sprite &sprite) {
+Quorv::UIKit::SlicedFilledImageSlider *Bar(Engine::World &world, Engine::Transform *parent, const char *name, float top,
+                                           float height, glm::vec4 fill, const Engine::Sprite &sprite) {
     Engine::RectTransform *track = Rect(world, parent, name, {0.5f, 1.0f}, {0.0f, top}, {kBarWidth, height});
     Rounded(track->GetGameObject(), sprite, height, kTrack);
     Engine::GameObject *fillObject = world.CreateGameObject("Fill", &track->GetGameObject()->GetTransform());
@@ -97,8 +97,8 @@ PawnInfoLayout::PawnInfoLayout(const IconAtlas *atlas) {
     _crownTexture = atlas != nullptr;
     if (atlas) {
         const IconRect r = atlas->Rect(Icon::Crown);
-        _crown = std::make_unique<Engine::Sprite>(
-            "label_crown", &atlas->GetTexture(), Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)});
+        _crown = std::make_unique<Engine::Sprite>("label_crown", &atlas->GetTexture(),
+                                                  Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)});
     } else {
         _crown = std::make_unique<Engine::Sprite>("label_crown", glm::vec2(IconAtlas::kIconPixels));
     }

@@ -46,7 +46,7 @@ public:
 private:
     std::unique_ptr<Engine::Sprite> _crown;
     std::unique_ptr<Engine::Sprite> _bar; // rounded, nine-sliced
-    bool _crownTexture = false; // the icon brings its own colours; a plain block is tinted gold
+    bool _crownTexture = false;           // the icon brings its own colours; a plain block is tinted gold
 };
 
 } // namespace Zindar::Content::Ui

@@ -97,8 +97,8 @@ Engine::GameObject *SignInLayout::BuildTree(Engine::World &world, Engine::Transf
     backdropImage->SetSprite(&_sprites->white);
     backdropImage->SetColor(kBackground);
     // a 16:9 plate the screen stretches over the window
-    Engine::RectTransform *background = Centered(world, &root->GetTransform(), "Background", {0.0f, 0.0f},
-                                                 {1280.0f, 720.0f});
+    Engine::RectTransform *background =
+        Centered(world, &root->GetTransform(), "Background", {0.0f, 0.0f}, {1280.0f, 720.0f});
     auto *plate = background->GetGameObject()->AddComponent<Engine::Image>();
     plate->SetSprite(&_sprites->white);
     plate->SetColor(kBackground);
@@ -114,11 +114,10 @@ Engine::GameObject *SignInLayout::BuildTree(Engine::World &world, Engine::Transf
     safe->AddComponent<Engine::SafeArea>();
     Engine::Transform *content = &safe->GetTransform();
 
-    Engine::Image *crown = Picture(Centered(world, content, "Crown", {0.0f, 150.0f}, {170.0f, 170.0f}), _sprites->crown,
-                                   glm::vec4(1.0f));
+    Engine::Image *crown =
+        Picture(Centered(world, content, "Crown", {0.0f, 150.0f}, {170.0f, 170.0f}), _sprites->crown, glm::vec4(1.0f));
     crown->SetPreserveAspect(true);
-    Label(Centered(world, content, "Title", {0.0f, 16.0f}, {900.0f, 170.0f}), "ZINDAR", 120.0f, true,
-          glm::vec4(1.0f));
+    Label(Centered(world, content, "Title", {0.0f, 16.0f}, {900.0f, 170.0f}), "ZINDAR", 120.0f, true, glm::vec4(1.0f));
     Label(Centered(world, content, "Subtitle", {0.0f, -76.0f}, {900.0f, 40.0f}), "CAR COMBAT ARENA", 28.0f, true,
           kGold);
 

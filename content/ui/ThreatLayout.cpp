@@ -54,10 +54,8 @@ float TriangleDistance(glm::vec2 p) {
         const float t = std::clamp(glm::dot(p - from, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
         nearest = std::min(nearest, glm::length(p - (from + edge * t)));
         const float side = edge.x * (p.y - from.y) - edge.y * (p.x - from.x);
-        if (side > 0.0f)
-            ++positive;
-        if (side < 0.0f)
-            ++negative;
+        if (side > 0.0f) ++positive;
+        if (side < 0.0f) ++negative;
     }
     const bool inside = positive == 0 || negative == 0; // on the same side of every edge
     return inside ? -nearest : nearest;
@@ -86,8 +84,7 @@ std::unique_ptr<Engine::Texture> MakeGlow() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kGlowPixels * kGlowPixels * 4));
     for (int y = 0; y < kGlowPixels; ++y)
         for (int x = 0; x < kGlowPixels; ++x) {
-            const glm::vec2 p =
-                (glm::vec2(x + 0.5f, y + 0.5f) / static_cast<float>(kGlowPixels)) * 2.0f - 1.0f;
+            const glm::vec2 p = (glm::vec2(x + 0.5f, y + 0.5f) / static_cast<float>(kGlowPixels)) * 2.0f - 1.0f;
             // clear in the middle, strongest in the corners
             const float alpha = Smooth(0.6f, 1.45f, glm::length(p));
             const std::size_t i = static_cast<std::size_t>((y * kGlowPixels + x) * 4);
@@ -98,8 +95,7 @@ std::unique_ptr<Engine::Texture> MakeGlow() {
     return texture;
 }
 
-Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, const char *name,
-                               glm::vec2 size) {
+Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 size) {
     Engine::RectTransform *rect = Rect(world, parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     rect->SetPivot({0.5f, 0.5f});
     return rect;

@@ -28,8 +28,7 @@ public:
     // Under `canvasRoot`, stretched over the window (not its safe area:
     // the edges are where they point from). The glow is a canvas of its own
     // at `glowOrder`, so it can lie under the HUD's numbers.
-    Quorv::Zindar::UI::ThreatHud *Build(Engine::World &world, Engine::Transform &canvasRoot,
-                                        int glowOrder) const;
+    Quorv::Zindar::UI::ThreatHud *Build(Engine::World &world, Engine::Transform &canvasRoot, int glowOrder) const;
 
 private:
     std::unique_ptr<Engine::Texture> _wedgeTexture;

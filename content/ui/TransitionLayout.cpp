@@ -1,8 +1,8 @@
 #include "content/ui/TransitionLayout.h"
 
 #include "content/ui/IconAtlas.h"
-#include "engine/core/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,10 +36,10 @@ const Engine::Prefab *TransitionLayout::Template(const IconAtlas *atlas, int poo
     if (atlas) {
         const IconRect r = atlas->Rect(Icon::Crown);
         _logoSprite = std::make_unique<Engine::Sprite>(
-            "transition_logo", &atlas->GetTexture(),
-            Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)});
+            "transition_logo", &atlas->GetTexture(), Engine::UiRect{glm::vec2(r.x, r.y), glm::vec2(r.width, r.height)});
     } else {
-        _logoSprite = std::make_unique<Engine::Sprite>("transition_logo", glm::vec2(128.0f), glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
+        _logoSprite =
+            std::make_unique<Engine::Sprite>("transition_logo", glm::vec2(128.0f), glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
     }
 
     _template = std::make_unique<Engine::Prefab>(

@@ -30,8 +30,8 @@ UI::UserButtonController *UserButtonLayout::Build(Engine::World &world, Engine::
 
     Engine::RectTransform *rect = Rect(world, parent, "UserButton", anchor, position, {kSize, kSize});
     Engine::Image *rim = Fill(rect, sprites.round, kSignedOutColor, false);
-    Engine::Image *face = Fill(Stretched(world, rect->GetTransform(), "Face", kRimWidth), sprites.round, kFaceColor,
-                               false);
+    Engine::Image *face =
+        Fill(Stretched(world, rect->GetTransform(), "Face", kRimWidth), sprites.round, kFaceColor, false);
     face->SetRaycastTarget(false);
 
     // the generic user: a head over a dome of shoulders
@@ -40,9 +40,8 @@ UI::UserButtonController *UserButtonLayout::Build(Engine::World &world, Engine::
     Fill(Rect(world, figure, "Head", {0.5f, 0.5f}, {0.0f, 10.0f}, {26.0f, 26.0f}), sprites.round, kFigureColor, false)
         ->SetRaycastTarget(false);
     // the upper half of a disc whose middle lies low on the face: its corners stay inside the rim
-    Engine::Image *shoulders =
-        Fill(Rect(world, figure, "Shoulders", {0.5f, 0.5f}, {0.0f, -28.0f}, {44.0f, 44.0f}), sprites.round,
-             kFigureColor, false);
+    Engine::Image *shoulders = Fill(Rect(world, figure, "Shoulders", {0.5f, 0.5f}, {0.0f, -28.0f}, {44.0f, 44.0f}),
+                                    sprites.round, kFigureColor, false);
     shoulders->SetType(Engine::Image::Type::Filled);
     shoulders->SetFillMethod(Engine::Image::FillMethod::Vertical);
     shoulders->SetFillOrigin(Engine::Image::Origin::Top);

@@ -58,8 +58,8 @@ struct WindowSprites {
 using SharedSprites = std::shared_ptr<const WindowSprites>;
 
 // The windows' pieces sit at the middle of their parent.
-Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, const char *name,
-                               glm::vec2 position, glm::vec2 size) {
+Engine::RectTransform *Centred(Engine::World &world, Engine::Transform *parent, const char *name, glm::vec2 position,
+                               glm::vec2 size) {
     return Rect(world, parent, name, {0.5f, 0.5f}, position, size);
 }
 
@@ -117,14 +117,14 @@ WindowTree MakeWindowTree(Engine::World &world, Engine::Transform *parent, const
 
 // A border around a coloured face and its label; `label` is the first text shown.
 UI::DefaultButton *MakeButton(Engine::World &world, Engine::Transform *parent, const char *name,
-                              const WindowSprites &sprites, glm::vec2 position, glm::vec2 size,
-                              const char *label, const Engine::AudioClip *clickSound) {
+                              const WindowSprites &sprites, glm::vec2 position, glm::vec2 size, const char *label,
+                              const Engine::AudioClip *clickSound) {
     return MenuWidgets::MakeButton(world, parent, name, sprites.button, {0.5f, 0.5f}, position, size, label, 34.0f,
                                    8.0f, clickSound);
 }
 
-Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *parent,
-                                      const WindowSprites &sprites, glm::vec2 position) {
+Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *parent, const WindowSprites &sprites,
+                                      glm::vec2 position) {
     Engine::RectTransform *rect = Centred(world, parent, "NicknameField", position, {520.0f, 88.0f});
     Fill(rect, sprites.button, kFieldColor, true);
     auto *field = rect->GetGameObject()->AddComponent<Engine::InputField>();
@@ -135,8 +135,7 @@ Engine::InputField *MakeNicknameField(Engine::World &world, Engine::Transform *p
     text->SetColor(kFieldTextColor);
     text->SetHorizontalOverflow(Engine::HorizontalOverflow::Overflow);
     text->SetShrinkToFit(true); // sixteen wide characters still show whole in the field
-    Engine::Text *placeholder =
-        Label(Stretched(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
+    Engine::Text *placeholder = Label(Stretched(world, rect->GetTransform(), "Placeholder", 18.0f), 36.0f, false);
     placeholder->SetEffect(Engine::Text::Effect::None);
     placeholder->SetColor(kPlaceholderColor);
     placeholder->SetText("Nickname");
@@ -161,8 +160,8 @@ Engine::Slider *MakeSlider(Engine::World &world, Engine::Transform *parent, cons
     Engine::RectTransform *fill = Stretched(world, fillArea->GetTransform(), "Fill");
     Fill(fill, sprites.button, kSliderFill, true)->SetRaycastTarget(false);
     Engine::RectTransform *handleArea = Stretched(world, track->GetTransform(), "HandleArea");
-    Engine::RectTransform *handle = Rect(world, handleArea->GetTransform(), "Handle", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                         {44.0f, 26.0f});
+    Engine::RectTransform *handle =
+        Rect(world, handleArea->GetTransform(), "Handle", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 26.0f});
     Engine::Image *knob = Fill(handle, sprites.ring, kHandleColor, false);
     knob->SetRaycastTarget(false);
     auto *slider = rect->GetGameObject()->AddComponent<Engine::Slider>();
@@ -179,8 +178,8 @@ Engine::Toggle *MakeToggle(Engine::World &world, Engine::Transform *parent, cons
     Fill(rect, sprites.button, kBorderColor, true);
     Fill(Stretched(world, rect->GetTransform(), "Box", 5.0f), sprites.button, kTrackColor, true)
         ->SetRaycastTarget(false);
-    Engine::Image *check = Fill(Stretched(world, rect->GetTransform(), "Checkmark", 14.0f), sprites.button,
-                                kSliderFill, true);
+    Engine::Image *check =
+        Fill(Stretched(world, rect->GetTransform(), "Checkmark", 14.0f), sprites.button, kSliderFill, true);
     check->SetRaycastTarget(false);
     auto *toggle = rect->GetGameObject()->AddComponent<Engine::Toggle>();
     toggle->SetCheckmark(check);
@@ -189,8 +188,8 @@ Engine::Toggle *MakeToggle(Engine::World &world, Engine::Transform *parent, cons
 }
 
 Engine::Text *RowLabel(Engine::World &world, Engine::Transform *parent, const char *name, const char *text, float y) {
-    Engine::Text *label = Label(Centred(world, parent, name, {-250.0f, y}, {300.0f, 60.0f}), 32.0f, true,
-                                Engine::TextAnchor::MiddleLeft);
+    Engine::Text *label =
+        Label(Centred(world, parent, name, {-250.0f, y}, {300.0f, 60.0f}), 32.0f, true, Engine::TextAnchor::MiddleLeft);
     label->SetText(text);
     return label;
 }
@@ -215,10 +214,10 @@ UI::AudioControl *MakeChannelRow(Engine::World &world, Engine::Transform *panel,
 template <typename Build>
 std::unique_ptr<Engine::Prefab> MakePrefab(const std::string &name, const IconAtlas *atlas, Build build) {
     SharedSprites sprites = std::make_shared<const WindowSprites>(atlas);
-    return std::make_unique<Engine::Prefab>(
-        name, [name, sprites, build](Engine::World &world, Engine::Transform *parent) {
-            return build(world, parent, name, *sprites);
-        });
+    return std::make_unique<Engine::Prefab>(name,
+                                            [name, sprites, build](Engine::World &world, Engine::Transform *parent) {
+                                                return build(world, parent, name, *sprites);
+                                            });
 }
 
 } // namespace
@@ -239,41 +238,38 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeGenericPrefab(const std::stri
             const float buttonsY = -panelSize.y * 0.5f + 80.0f;
             UI::DefaultButton *left = MakeButton(world, tree.panel, "LeftButton", sprites, {-160.0f, buttonsY},
                                                  kButtonSize, "Ok", clickSound);
-            UI::DefaultButton *right = MakeButton(world, tree.panel, "RightButton", sprites, {160.0f, buttonsY},
-                                                  kButtonSize, "", clickSound);
+            UI::DefaultButton *right =
+                MakeButton(world, tree.panel, "RightButton", sprites, {160.0f, buttonsY}, kButtonSize, "", clickSound);
             auto *window = AddWindow<Windows::Generic>(tree, id);
             window->SetParts(left, right, title, message);
             return tree.root;
         });
 }
 
-std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string &name, int id,
-                                                               const IconAtlas *atlas,
+std::unique_ptr<Engine::Prefab> WindowLayouts::MakePausePrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                                const Engine::AudioClip *clickSound) {
-    return MakePrefab(name, atlas,
-                      [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
-                                       const WindowSprites &sprites) {
-                          WindowTree tree = MakeWindowTree(world, parent, n, sprites, {560.0f, 540.0f}, "Paused");
-                          const glm::vec2 size{380.0f, 96.0f};
-                          UI::DefaultButton *resume = MakeButton(world, tree.panel, "ResumeButton", sprites,
-                                                                 {0.0f, 100.0f}, size, "Resume", clickSound);
-                          UI::DefaultButton *settings =
-                              MakeButton(world, tree.panel, "SettingsButton", sprites, {0.0f, -15.0f}, size,
-                                         "Settings", clickSound);
-                          UI::DefaultButton *quit = MakeButton(world, tree.panel, "QuitButton", sprites,
-                                                               {0.0f, -130.0f}, size, "Quit", clickSound);
-                          auto *window = AddWindow<Windows::Pause>(tree, id);
-                          window->SetSettingsButton(settings->GetGameObject());
-                          window->SetNeighbourButtons(resume->GetComponent<Engine::RectTransform>(),
-                                                      quit->GetComponent<Engine::RectTransform>());
-                          resume->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                              window, &Windows::Pause::OnResumeButtonClicked);
-                          settings->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                              window, &Windows::Pause::OnSettingsButtonClicked);
-                          quit->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                              window, &Windows::Pause::OnQuitButtonClicked);
-                          return tree.root;
-                      });
+    return MakePrefab(
+        name, atlas,
+        [id, clickSound](Engine::World &world, Engine::Transform *parent, const std::string &n,
+                         const WindowSprites &sprites) {
+            WindowTree tree = MakeWindowTree(world, parent, n, sprites, {560.0f, 540.0f}, "Paused");
+            const glm::vec2 size{380.0f, 96.0f};
+            UI::DefaultButton *resume =
+                MakeButton(world, tree.panel, "ResumeButton", sprites, {0.0f, 100.0f}, size, "Resume", clickSound);
+            UI::DefaultButton *settings =
+                MakeButton(world, tree.panel, "SettingsButton", sprites, {0.0f, -15.0f}, size, "Settings", clickSound);
+            UI::DefaultButton *quit =
+                MakeButton(world, tree.panel, "QuitButton", sprites, {0.0f, -130.0f}, size, "Quit", clickSound);
+            auto *window = AddWindow<Windows::Pause>(tree, id);
+            window->SetSettingsButton(settings->GetGameObject());
+            window->SetNeighbourButtons(resume->GetComponent<Engine::RectTransform>(),
+                                        quit->GetComponent<Engine::RectTransform>());
+            resume->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::Pause::OnResumeButtonClicked);
+            settings->GetComponent<Engine::Button>()->OnClick().Subscribe(window,
+                                                                          &Windows::Pause::OnSettingsButtonClicked);
+            quit->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::Pause::OnQuitButtonClicked);
+            return tree.root;
+        });
 }
 
 std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::string &name, int id,
@@ -296,7 +292,8 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::str
 
             Engine::RectTransform *graphics = Centred(world, tree.panel, "Graphics", {0.0f, 0.0f}, {0.0f, 0.0f});
             RowLabel(world, graphics->GetTransform(), "QualityLabel", "Quality", -20.0f);
-            Engine::Slider *quality = MakeSlider(world, graphics->GetTransform(), "Quality", sprites, {70.0f, -20.0f}, 280.0f);
+            Engine::Slider *quality =
+                MakeSlider(world, graphics->GetTransform(), "Quality", sprites, {70.0f, -20.0f}, 280.0f);
             quality->SetWholeNumbers(true);
             quality->SetMinValue(0.0f);
             quality->SetMaxValue(static_cast<float>(Engine::QualitySettings::kLevelCount - 1));
@@ -307,22 +304,24 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeSettingsPrefab(const std::str
             levelName->SetColor(kBorderColor);
             levelName->SetText(Engine::QualitySettings::Preset(Engine::QualitySettings::kDefaultLevel).name);
             RowLabel(world, graphics->GetTransform(), "PostProcessLabel", "Post-processing", -100.0f);
-            Engine::Toggle *post = MakeToggle(world, graphics->GetTransform(), "PostProcessing", sprites, {-40.0f, -100.0f});
+            Engine::Toggle *post =
+                MakeToggle(world, graphics->GetTransform(), "PostProcessing", sprites, {-40.0f, -100.0f});
             auto *graphic = graphics->GetGameObject()->AddComponent<UI::GraphicControl>();
             graphic->SetParts(quality, post, levelName);
             quality->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnQualityValueChanged);
             post->OnValueChanged().Subscribe(graphic, &UI::GraphicControl::OnPostProcessValueChanged);
 
             const float buttonsY = -panelSize.y * 0.5f + 70.0f;
-            UI::DefaultButton *privacy = MakeButton(world, tree.panel, "PrivacyPolicyButton", sprites, {-170.0f, buttonsY},
-                                                    {320.0f, 88.0f}, "Privacy Policy", clickSound);
+            UI::DefaultButton *privacy = MakeButton(world, tree.panel, "PrivacyPolicyButton", sprites,
+                                                    {-170.0f, buttonsY}, {320.0f, 88.0f}, "Privacy Policy", clickSound);
             UI::DefaultButton *close = MakeButton(world, tree.panel, "CloseButton", sprites, {170.0f, buttonsY},
                                                   {320.0f, 88.0f}, "Close", clickSound);
             auto *window = AddWindow<Windows::Settings>(tree, id);
             window->SetControls(music, effects, graphic);
             privacy->GetComponent<Engine::Button>()->OnClick().Subscribe(
                 window, &Windows::Settings::OnPrivacyPolicyButtonClicked);
-            close->GetComponent<Engine::Button>()->OnClick().Subscribe(window, &Windows::Settings::OnCloseButtonClicked);
+            close->GetComponent<Engine::Button>()->OnClick().Subscribe(window,
+                                                                       &Windows::Settings::OnCloseButtonClicked);
             return tree.root;
         });
 }
@@ -356,14 +355,14 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeEditNicknamePrefab(const std:
             Engine::InputField *field = MakeNicknameField(world, tree.panel, sprites, {0.0f, 20.0f});
             UI::DefaultButton *cancel = MakeButton(world, tree.panel, "CancelButton", sprites, {-160.0f, -130.0f},
                                                    kButtonSize, "Cancel", clickSound);
-            UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites,
-                                                    {160.0f, -130.0f}, kButtonSize, "Confirm", clickSound);
+            UI::DefaultButton *confirm = MakeButton(world, tree.panel, "ConfirmButton", sprites, {160.0f, -130.0f},
+                                                    kButtonSize, "Confirm", clickSound);
             auto *window = AddWindow<Windows::EditNickname>(tree, id);
             window->SetParts(field, confirm);
             WireNicknameParts(window, field, confirm);
             // leaving without a change
-            cancel->GetComponent<Engine::Button>()->OnClick().Subscribe(
-                static_cast<Windows::Window *>(window), &Windows::Window::Hide);
+            cancel->GetComponent<Engine::Button>()->OnClick().Subscribe(static_cast<Windows::Window *>(window),
+                                                                        &Windows::Window::Hide);
             return tree.root;
         });
 }
@@ -375,8 +374,7 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeBusyIndicatorPrefab(const std
         [](Engine::World &world, Engine::Transform *parent, const std::string &n, const WindowSprites &sprites) {
             Engine::GameObject *root = MakeCanvasRoot(world, parent, n, kBusySortingOrder);
             // the block takes every press while the game is busy
-            Fill(Stretched(world, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f},
-                 false);
+            Fill(Stretched(world, &root->GetTransform(), "Block"), sprites.white, {0.0f, 0.0f, 0.0f, 0.45f}, false);
             Engine::RectTransform *ringRect =
                 Centred(world, &root->GetTransform(), "Ring", {0.0f, 0.0f}, {128.0f, 128.0f});
             Engine::Image *ring = Fill(ringRect, sprites.ring, kBorderColor, false);
@@ -385,9 +383,8 @@ std::unique_ptr<Engine::Prefab> WindowLayouts::MakeBusyIndicatorPrefab(const std
             ring->SetType(Engine::Image::Type::Filled);
             ring->SetFillMethod(Engine::Image::FillMethod::Radial360);
             ring->SetFillAmount(0.75f);
-            ringRect->GetGameObject()
-                ->AddComponent<Quorv::GamedevKit::Utils::InfiniteRotator>()
-                ->SetRotationRate({0.0f, 0.0f, -240.0f});
+            ringRect->GetGameObject()->AddComponent<Quorv::GamedevKit::Utils::InfiniteRotator>()->SetRotationRate(
+                {0.0f, 0.0f, -240.0f});
             return root;
         });
 }

@@ -25,19 +25,16 @@ struct WindowLayouts {
     static constexpr int kNicknameCharacterLimit = 16;
 
     // Title, wrapped message, a left and a right button.
-    static std::unique_ptr<Engine::Prefab> MakeGenericPrefab(const std::string &name, int id,
-                                                             const IconAtlas *atlas,
+    static std::unique_ptr<Engine::Prefab> MakeGenericPrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                              const Engine::AudioClip *clickSound);
     // "Paused": resume, settings (shown only when the game has a settings
     // window) and quit.
-    static std::unique_ptr<Engine::Prefab> MakePausePrefab(const std::string &name, int id,
-                                                           const IconAtlas *atlas,
+    static std::unique_ptr<Engine::Prefab> MakePausePrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                            const Engine::AudioClip *clickSound);
     // "Settings": music and effects, each a switch and a volume slider, the
     // graphics quality slider with its level's name, the post-processing
     // switch, the privacy policy and close.
-    static std::unique_ptr<Engine::Prefab> MakeSettingsPrefab(const std::string &name, int id,
-                                                              const IconAtlas *atlas,
+    static std::unique_ptr<Engine::Prefab> MakeSettingsPrefab(const std::string &name, int id, const IconAtlas *atlas,
                                                               const Engine::AudioClip *clickSound);
     // First start: a nickname field and confirm.
     static std::unique_ptr<Engine::Prefab> MakeInputNicknamePrefab(const std::string &name, int id,
@@ -49,8 +46,7 @@ struct WindowLayouts {
                                                                   const Engine::AudioClip *clickSound);
     // Not pooled: a spinning ring over a dimmed screen that swallows input,
     // on screen from the moment it is copied.
-    static std::unique_ptr<Engine::Prefab> MakeBusyIndicatorPrefab(const std::string &name,
-                                                                   const IconAtlas *atlas);
+    static std::unique_ptr<Engine::Prefab> MakeBusyIndicatorPrefab(const std::string &name, const IconAtlas *atlas);
 };
 
 } // namespace Zindar::Content::Ui

@@ -23,12 +23,18 @@ std::uint32_t g_lastEpoch = 0;
 
 const char *AlErrorName(ALenum error) {
     switch (error) {
-    case AL_INVALID_NAME: return "invalid name";
-    case AL_INVALID_ENUM: return "invalid enum";
-    case AL_INVALID_VALUE: return "invalid value";
-    case AL_INVALID_OPERATION: return "invalid operation";
-    case AL_OUT_OF_MEMORY: return "out of memory";
-    default: return "unknown error";
+    case AL_INVALID_NAME:
+        return "invalid name";
+    case AL_INVALID_ENUM:
+        return "invalid enum";
+    case AL_INVALID_VALUE:
+        return "invalid value";
+    case AL_INVALID_OPERATION:
+        return "invalid operation";
+    case AL_OUT_OF_MEMORY:
+        return "out of memory";
+    default:
+        return "unknown error";
     }
 }
 
@@ -129,8 +135,15 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopbackAs(Kind kind, int sampleRa
         return nullptr;
     }
     // plain stereo panning, so what tests measure does not hang on a user's HRTF setting
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, backend->renderType,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 backend->renderType,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     backend->context = alcCreateContext(backend->device, attributes);
     if (!backend->context || !alcMakeContextCurrent(backend->context)) {
         failure = "no context on the loopback device";

@@ -64,7 +64,7 @@ public:
     static std::array<float, 3> ToDeviceSpace(glm::vec3 v) { return {v.x, v.y, -v.z}; }
 
     // ---- engine internals (AudioSource, AudioListener, AudioClip)
-    Voice AcquireVoiceInternal(); // kNoVoice when all are busy
+    Voice AcquireVoiceInternal();           // kNoVoice when all are busy
     void ReleaseVoiceInternal(Voice voice); // stops it and detaches its buffer
     void FinishVoiceInternal(Voice voice);  // taken back once it has played out
     unsigned VoiceSourceInternal(Voice voice) const { return _voiceSources[static_cast<std::size_t>(voice)]; }

@@ -91,8 +91,8 @@ private:
     float _time = 0.0f;
     std::size_t _playCount = 0;
     std::array<OneShot, kMaxOneShots> _oneShots{};
-    int _voice = -1;              // the main clip's device voice
-    bool _startVoice = false;     // the main voice (re)starts at the next LateUpdate
+    int _voice = -1;               // the main clip's device voice
+    bool _startVoice = false;      // the main voice (re)starts at the next LateUpdate
     std::uint32_t _voiceEpoch = 0; // the device opening the voices belong to
 };
 

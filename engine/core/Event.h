@@ -21,9 +21,7 @@ public:
         _handlers.push_back(handler);
     }
 
-    template <typename T> void Unsubscribe(T *target, void (T::*method)(Args...)) {
-        Remove(Make(target, method));
-    }
+    template <typename T> void Unsubscribe(T *target, void (T::*method)(Args...)) { Remove(Make(target, method)); }
 
     void Subscribe(void (*function)(Args...)) {
         Handler handler = MakeFree(function);

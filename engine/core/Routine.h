@@ -24,7 +24,7 @@ public:
 
     static Yield Done() { return {Kind::Done, 0.0f}; }
     static Yield NextFrame() { return {Kind::NextFrame, 0.0f}; }
-    static Yield Seconds(float seconds) { return {Kind::Seconds, seconds}; }       // scaled time
+    static Yield Seconds(float seconds) { return {Kind::Seconds, seconds}; }         // scaled time
     static Yield RealSeconds(float seconds) { return {Kind::RealSeconds, seconds}; } // unscaled time
     static Yield For(const WaitForSeconds &wait) {
         return {wait.Realtime() ? Kind::RealSeconds : Kind::Seconds, wait.Seconds()};

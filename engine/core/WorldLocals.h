@@ -81,7 +81,7 @@ private:
         return value;
     }
 
-    std::vector<void *> _objects; // by slot; what Get answers
+    std::vector<void *> _objects;              // by slot; what Get answers
     std::vector<std::unique_ptr<Slot>> _slots; // owners, by slot
 };
 

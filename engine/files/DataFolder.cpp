@@ -20,10 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Home() {
-    if (const char *home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir)
-        return entry->pw_dir;
+    if (const char *home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return {};
 }
 
@@ -42,8 +40,7 @@ std::string DataFolder::Default() {
     if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return (fs::path(xdg) / "zindar").string();
     const std::string home = Home();
-    if (home.empty())
-        return {};
+    if (home.empty()) return {};
     return (fs::path(home) / ".local" / "share" / "zindar").string();
 }
 
@@ -80,8 +77,7 @@ std::string DataFolder::Current() {
 }
 
 std::string DataFolder::Join(const std::string &folder, const std::string &file) {
-    if (folder.empty())
-        return file;
+    if (folder.empty()) return file;
     return (fs::path(folder) / file).string();
 }
 

@@ -21,8 +21,7 @@ namespace {
 long HolderOf(int fd) {
     char text[32] = {};
     const ssize_t got = pread(fd, text, sizeof text - 1, 0);
-    if (got <= 0)
-        return 0;
+    if (got <= 0) return 0;
     const std::string_view digits(text, static_cast<std::size_t>(got));
     long pid = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
@@ -49,8 +48,7 @@ FolderLock::Result FolderLock::Take(const std::string &folder, std::string &reas
         return Result::Unavailable;
     }
     int locked;
-    do
-        locked = flock(fd, LOCK_EX | LOCK_NB);
+    do locked = flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         const int error = errno;
@@ -73,8 +71,7 @@ FolderLock::Result FolderLock::Take(const std::string &folder, std::string &reas
 }
 
 void FolderLock::Release() {
-    if (_fd < 0)
-        return;
+    if (_fd < 0) return;
     // the file stays: removing it would let a newcomer lock a fresh file while
     // someone still waits on the old one
     close(_fd);

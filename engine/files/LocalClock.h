@@ -28,7 +28,7 @@ namespace Engine {
 class LocalClock {
 public:
     struct DateTime {
-        int year = 1; // 1 … 9999
+        int year = 1;  // 1 … 9999
         int month = 1; // 1 … 12
         int day = 1;
         int hour = 0; // 0 … 23

@@ -32,8 +32,7 @@ std::optional<WholeFile::Step> &InjectedFailure() {
 
 // True when the test hook makes `step` fail; errno is then set as the system would.
 bool Injected(WholeFile::Step step) {
-    if (InjectedFailure() != step)
-        return false;
+    if (InjectedFailure() != step) return false;
     errno = EIO;
     return true;
 }
@@ -49,8 +48,7 @@ public:
     Descriptor &operator=(const Descriptor &) = delete;
     int Get() const { return _fd; }
     bool Close() {
-        if (_fd < 0)
-            return true;
+        if (_fd < 0) return true;
         const int result = close(_fd);
         _fd = -1;
         return result == 0;
@@ -64,8 +62,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -90,8 +87,7 @@ bool WholeFile::Read(const std::string &path, std::string &bytes, std::string &r
     // name first could be answered by something else than what gets opened.
     Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) {
-        if (errno == ENOENT)
-            why = Refusal::Missing;
+        if (errno == ENOENT) why = Refusal::Missing;
         reason = fmt::format("cannot open it: {}", SystemError());
         return false;
     }
@@ -123,13 +119,11 @@ bool WholeFile::Read(const std::string &path, std::string &bytes, std::string &r
     while (true) {
         const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             reason = fmt::format("cannot read it: {}", SystemError());
             return false;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         if (static_cast<std::size_t>(got) > limit - read.size()) {
             why = Refusal::TooLarge;
             reason = fmt::format("it holds more than the {} bytes it may", limit);
@@ -164,8 +158,7 @@ bool WholeFile::Write(const std::string &path, std::string_view bytes, std::stri
         unlink(temporary.c_str());
         return false;
     };
-    if (Injected(Step::WriteBytes) || !WriteAll(file.Get(), bytes))
-        return fail("cannot write the temporary file");
+    if (Injected(Step::WriteBytes) || !WriteAll(file.Get(), bytes)) return fail("cannot write the temporary file");
     if (Injected(Step::Flush) || fsync(file.Get()) != 0 || !file.Close())
         return fail("cannot flush the temporary file to the disk");
     if (Injected(Step::Rename) || rename(temporary.c_str(), path.c_str()) != 0)
@@ -180,11 +173,9 @@ bool WholeFile::Write(const std::string &path, std::string_view bytes, std::stri
 
 bool WholeFile::IsTemporaryName(std::string_view name, std::string_view target) {
     const std::string pattern = TemporaryPattern(target);
-    if (target.empty() || name.size() != pattern.size())
-        return false;
+    if (target.empty() || name.size() != pattern.size()) return false;
     const std::size_t tail = pattern.size() - kUniqueTail.size();
-    if (name.substr(0, tail) != std::string_view(pattern).substr(0, tail))
-        return false;
+    if (name.substr(0, tail) != std::string_view(pattern).substr(0, tail)) return false;
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(tail), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
@@ -198,12 +189,10 @@ std::vector<std::string> WholeFile::RemoveLeftovers(const std::string &folder,
         const std::string name = it->path().filename().string();
         const bool ours = std::any_of(targets.begin(), targets.end(),
                                       [&](const std::string &target) { return IsTemporaryName(name, target); });
-        if (!ours)
-            continue;
+        if (!ours) continue;
         // a link or a folder of that name is not something a write made
         std::error_code unknown;
-        if (!fs::is_regular_file(it->symlink_status(unknown)))
-            continue;
+        if (!fs::is_regular_file(it->symlink_status(unknown))) continue;
         if (unlink(it->path().c_str()) != 0) {
             Log::Warn("'{}' is left by a save that was cut short, but cannot be removed: {}", it->path().string(),
                       SystemError());

@@ -7,19 +7,12 @@
 namespace Engine {
 
 void ParticleRenderer::Awake() {
-    if (!_system)
-        _system = GetComponent<ParticleSystem>();
+    if (!_system) _system = GetComponent<ParticleSystem>();
 }
 
-void ParticleRenderer::OnEnable() {
-    RenderRegistry::AddInternal(this);
-}
-void ParticleRenderer::OnDisable() {
-    RenderRegistry::RemoveInternal(this);
-}
+void ParticleRenderer::OnEnable() { RenderRegistry::AddInternal(this); }
+void ParticleRenderer::OnDisable() { RenderRegistry::RemoveInternal(this); }
 
-int ParticleRenderer::Layer() const {
-    return GetGameObject()->Layer();
-}
+int ParticleRenderer::Layer() const { return GetGameObject()->Layer(); }
 
 } // namespace Engine

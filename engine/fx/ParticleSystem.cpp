@@ -88,8 +88,8 @@ void ParticleSystem::Vary(Particle &p) {
     p.velocity *= _random.Range(v.speedMin, v.speedMax);
     if (v.scatterMax > 0.0f) {
         glm::vec3 direction = _random.InsideUnitSphere() * v.scatterAxes;
-        const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y +
-                                       direction.z * direction.z);
+        const float length =
+            std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
         direction = length > 1e-4f ? direction / length : glm::vec3(0.0f, 1.0f, 0.0f);
         p.velocity += direction * _random.Range(v.scatterMin, v.scatterMax);
     }

@@ -125,8 +125,8 @@ private:
     std::size_t _count = 0;
     std::size_t _totalEmitted = 0;
     bool _isEmitting = true;
-    bool _varies = false;   // whether the variation changes anything, so plain systems skip the draws
-    bool _inEmit = false;   // a sub-emitter loop back to this system stops here
+    bool _varies = false; // whether the variation changes anything, so plain systems skip the draws
+    bool _inEmit = false; // a sub-emitter loop back to this system stops here
     float _startLifetime = 1.0f;
     float _duration = 5.0f;
     glm::vec3 _startVelocity{0.0f, 1.0f, 0.0f};

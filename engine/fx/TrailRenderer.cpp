@@ -8,16 +8,10 @@
 
 namespace Engine {
 
-void TrailRenderer::OnEnable() {
-    RenderRegistry::AddInternal(this);
-}
-void TrailRenderer::OnDisable() {
-    RenderRegistry::RemoveInternal(this);
-}
+void TrailRenderer::OnEnable() { RenderRegistry::AddInternal(this); }
+void TrailRenderer::OnDisable() { RenderRegistry::RemoveInternal(this); }
 
-int TrailRenderer::Layer() const {
-    return GetGameObject()->Layer();
-}
+int TrailRenderer::Layer() const { return GetGameObject()->Layer(); }
 
 void TrailRenderer::LateUpdate() {
     const float dt = Time::DeltaTime();

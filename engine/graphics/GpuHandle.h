@@ -26,8 +26,7 @@ public:
     GpuHandle(const GpuHandle &) = delete;
     GpuHandle &operator=(const GpuHandle &) = delete;
     ~GpuHandle() {
-        if (_owner)
-            _owner->ReleaseInternal(*this);
+        if (_owner) _owner->ReleaseInternal(*this);
     }
 
     bool IsUploaded() const { return _owner != nullptr; }

@@ -30,9 +30,7 @@ public:
 
     static const std::vector<MeshRenderer *> &MeshRenderers() { return Instance()._meshRenderers; }
     static const std::vector<Camera *> &Cameras() { return Instance()._cameras; }
-    static const std::vector<ParticleRenderer *> &ParticleRenderers() {
-        return Instance()._particleRenderers;
-    }
+    static const std::vector<ParticleRenderer *> &ParticleRenderers() { return Instance()._particleRenderers; }
     static const std::vector<TrailRenderer *> &TrailRenderers() { return Instance()._trailRenderers; }
     // every stack from its first activation on, active or not
     static const std::vector<PostProcessStack *> &PostProcessStacks() { return Instance()._postProcessStacks; }

@@ -13,8 +13,8 @@ Texture::Texture(int width, int height, std::string name)
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
     if (rgba.size() != _pixels.size()) {
-        Log::Error("Texture '{}': {} bytes given, {}x{} RGBA needs {}; kept the old pixels", _name,
-                   rgba.size(), _width, _height, _pixels.size());
+        Log::Error("Texture '{}': {} bytes given, {}x{} RGBA needs {}; kept the old pixels", _name, rgba.size(), _width,
+                   _height, _pixels.size());
         return;
     }
     _pixels = std::move(rgba);

@@ -23,27 +23,21 @@ void ControlsRouter::ApplyKeys(const MatchControls &keys, float frameSeconds) {
         _state.keyDrift = keys.drift.held;
         UpdateDrift();
     }
-    if (keys.defaultSkill.pressed)
-        _reader->UseDefaultSkill();
-    if (keys.drop.pressed)
-        _reader->DropCurrentSkill();
+    if (keys.defaultSkill.pressed) _reader->UseDefaultSkill();
+    if (keys.drop.pressed) _reader->DropCurrentSkill();
     ApplyPickupKey(keys.pickupSkill.held, frameSeconds);
 }
 
 void ControlsRouter::ApplyPickupKey(bool held, float frameSeconds) {
     if (held) {
-        if (_state.pickupKeyHeld)
-            _state.pickupKeyHeldFor += frameSeconds;
+        if (_state.pickupKeyHeld) _state.pickupKeyHeldFor += frameSeconds;
         _state.pickupKeyHeld = true;
-        if (_state.pickupKeyHeldFor >= kKeyHoldThreshold)
-            _reader->UseCurrentSkill();
+        if (_state.pickupKeyHeldFor >= kKeyHoldThreshold) _reader->UseCurrentSkill();
         return;
     }
-    if (!_state.pickupKeyHeld)
-        return;
+    if (!_state.pickupKeyHeld) return;
     // let go before the hold began: a tap
-    if (_state.pickupKeyHeldFor < kKeyHoldThreshold)
-        _reader->UseCurrentSkill();
+    if (_state.pickupKeyHeldFor < kKeyHoldThreshold) _reader->UseCurrentSkill();
     _state.pickupKeyHeld = false;
     _state.pickupKeyHeldFor = 0.0f;
 }
@@ -54,8 +48,7 @@ void ControlsRouter::StepTouchStick(glm::vec2 input, bool held) {
     // the keys steered this frame and no finger took over: their steering stands
     const bool keysSteered = _state.keysSteered;
     _state.keysSteered = false;
-    if (!_reader || (!held && keysSteered))
-        return;
+    if (!_reader || (!held && keysSteered)) return;
     _reader->Steer(input);
 }
 
@@ -65,8 +58,7 @@ void ControlsRouter::SetTouchDrift(bool down) {
 }
 
 void ControlsRouter::TapTouchButton(TouchButton button) {
-    if (!_reader)
-        return;
+    if (!_reader) return;
     switch (button) {
     case TouchButton::DefaultSkill:
         _reader->UseDefaultSkill();
@@ -81,15 +73,13 @@ void ControlsRouter::TapTouchButton(TouchButton button) {
 }
 
 void ControlsRouter::UpdateDrift() {
-    if (_reader)
-        _reader->SetDrifting(_state.Drifting());
+    if (_reader) _reader->SetDrifting(_state.Drifting());
 }
 
 void ControlsRouter::OnTargetSet(bool anotherPawn) {
     _state.touchDrift = false;
     _state.keyDrift = false;
-    if (anotherPawn)
-        ReleaseKeys();
+    if (anotherPawn) ReleaseKeys();
 }
 
 void ControlsRouter::ReleaseAll() {

@@ -32,12 +32,12 @@ enum class TouchButton { DefaultSkill, PickupSkill, Drop };
 
 // One frame's controls, keyboard and pad and touch gathered.
 struct ControlsState {
-    MatchControls keys;           // the keyboard and pad, as read this frame
-    glm::vec2 touchStick{0.0f};   // the touch stick at its last step
-    bool touchStickHeld = false;  // a finger on it at its last step
-    bool touchDrift = false;      // the touch drift button held
-    bool keyDrift = false;        // the drift key or trigger held, as last applied
-    bool keysSteered = false;     // the keys set the steering since the stick last stepped
+    MatchControls keys;          // the keyboard and pad, as read this frame
+    glm::vec2 touchStick{0.0f};  // the touch stick at its last step
+    bool touchStickHeld = false; // a finger on it at its last step
+    bool touchDrift = false;     // the touch drift button held
+    bool keyDrift = false;       // the drift key or trigger held, as last applied
+    bool keysSteered = false;    // the keys set the steering since the stick last stepped
     bool pickupKeyHeld = false;
     float pickupKeyHeldFor = 0.0f; // seconds since the press; the hold begins at kKeyHoldThreshold
 

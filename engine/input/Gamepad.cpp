@@ -12,8 +12,7 @@ namespace {
 glm::vec2 ApplyStickDeadZone(glm::vec2 raw) {
     const float length = glm::length(raw);
     if (length <= Gamepad::kStickDeadZone) return glm::vec2(0.0f);
-    const float scaled =
-        std::min((length - Gamepad::kStickDeadZone) / (1.0f - Gamepad::kStickDeadZone), 1.0f);
+    const float scaled = std::min((length - Gamepad::kStickDeadZone) / (1.0f - Gamepad::kStickDeadZone), 1.0f);
     return raw * (scaled / length);
 }
 
@@ -32,13 +31,9 @@ glm::vec2 Gamepad::RightStick() const {
     return ApplyStickDeadZone({RawAxis(GamepadAxis::RightX), RawAxis(GamepadAxis::RightY)});
 }
 
-float Gamepad::LeftTrigger() const {
-    return ApplyTriggerDeadZone(RawAxis(GamepadAxis::LeftTrigger));
-}
+float Gamepad::LeftTrigger() const { return ApplyTriggerDeadZone(RawAxis(GamepadAxis::LeftTrigger)); }
 
-float Gamepad::RightTrigger() const {
-    return ApplyTriggerDeadZone(RawAxis(GamepadAxis::RightTrigger));
-}
+float Gamepad::RightTrigger() const { return ApplyTriggerDeadZone(RawAxis(GamepadAxis::RightTrigger)); }
 
 void Gamepad::SetButton(GamepadButton button, bool down) {
     const int i = Index(button);
@@ -55,8 +50,7 @@ void Gamepad::SetAxis(GamepadAxis axis, float value) {
     const bool trigger = left || axis == GamepadAxis::RightTrigger;
     value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
     _axes[static_cast<int>(axis)] = value;
-    if (trigger)
-        SetButton(left ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger, value >= kTriggerButton);
+    if (trigger) SetButton(left ? GamepadButton::LeftTrigger : GamepadButton::RightTrigger, value >= kTriggerButton);
 }
 
 void Gamepad::ClearEdges() {

@@ -23,16 +23,10 @@ void Input::SetMultiTouchEnabled(bool enabled) { Own().multiTouchEnabled = enabl
 
 bool Input::MultiTouchEnabled() { return Own().multiTouchEnabled; }
 
-const InputState &Input::State() {
-    return Own().state;
-}
+const InputState &Input::State() { return Own().state; }
 
-void Input::UpdateInternal(InputBackend &backend) {
-    backend.Update(Own().state);
-}
+void Input::UpdateInternal(InputBackend &backend) { backend.Update(Own().state); }
 
-void Input::SetWindowSizeInternal(int width, int height) {
-    Own().state.SetWindowSizeInternal({width, height});
-}
+void Input::SetWindowSizeInternal(int width, int height) { Own().state.SetWindowSizeInternal({width, height}); }
 
 } // namespace Engine

@@ -93,9 +93,7 @@ void InputState::SetMouseButtonInternal(MouseButton button, bool down) {
     }
 }
 
-void InputState::AddMouseWheelInternal(glm::vec2 amount) {
-    _mouseWheel += amount;
-}
+void InputState::AddMouseWheelInternal(glm::vec2 amount) { _mouseWheel += amount; }
 
 void InputState::TouchDownInternal(std::int64_t fingerId, glm::vec2 position) {
     if (Pointer *pointer = FindPointerByFinger(fingerId); pointer && pointer->down) {
@@ -118,9 +116,7 @@ void InputState::TouchUpInternal(std::int64_t fingerId, glm::vec2 position) {
     LiftPointer(*pointer);
 }
 
-void InputState::AppendTextInternal(std::string_view utf8) {
-    _text.append(utf8);
-}
+void InputState::AppendTextInternal(std::string_view utf8) { _text.append(utf8); }
 
 bool InputState::AddPadInternal(int instanceId) {
     if (Gamepad *known = FindPadMutable(instanceId); known) {
@@ -129,8 +125,8 @@ bool InputState::AddPadInternal(int instanceId) {
         return true;
     }
     if (_pads.size() >= kMaxPads) {
-        Log::Warn("Input: ignoring game controller {}; {} are connected already, unplug one to use it",
-                  instanceId, kMaxPads);
+        Log::Warn("Input: ignoring game controller {}; {} are connected already, unplug one to use it", instanceId,
+                  kMaxPads);
         return false;
     }
     Gamepad pad;
@@ -226,8 +222,8 @@ void InputState::LiftPointer(Pointer &pointer) {
 int InputState::LowestFreeTouchId() const {
     // ids of pointers lifted this frame stay taken until they leave the list
     for (int id = 1;; ++id) {
-        const bool taken = std::any_of(_pointers.begin(), _pointers.end(),
-                                       [id](const Pointer &pointer) { return pointer.id == id; });
+        const bool taken =
+            std::any_of(_pointers.begin(), _pointers.end(), [id](const Pointer &pointer) { return pointer.id == id; });
         if (!taken) return id;
     }
 }

@@ -21,9 +21,7 @@ struct SourceEdges {
 // Held before this frame's events. Every change flips the hold once, so the
 // flips undone from the present give the past (a tap inside the frame: up,
 // pressed, released -> was up).
-bool WasDown(const SourceEdges &edges) {
-    return edges.down != (edges.pressed != edges.released);
-}
+bool WasDown(const SourceEdges &edges) { return edges.down != (edges.pressed != edges.released); }
 
 class ButtonMerger {
 public:

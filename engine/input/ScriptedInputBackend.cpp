@@ -99,9 +99,7 @@ void ScriptedInputBackend::PadAxis(int instanceId, GamepadAxis axis, float value
     Push(event);
 }
 
-void ScriptedInputBackend::Quit() {
-    Push(Make(InputEvent::Type::Quit));
-}
+void ScriptedInputBackend::Quit() { Push(Make(InputEvent::Type::Quit)); }
 
 void ScriptedInputBackend::Resize(glm::ivec2 size) {
     InputEvent event = Make(InputEvent::Type::Resize);

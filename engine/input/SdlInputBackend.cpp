@@ -190,15 +190,12 @@ void HandleWindowEvent(InputState &state, const SDL_WindowEvent &window) {
 
 // SDL reports touches in window fractions.
 glm::vec2 TouchPosition(const InputState &state, const SDL_TouchFingerEvent &finger) {
-    return {finger.x * static_cast<float>(state.WindowSize().x),
-            finger.y * static_cast<float>(state.WindowSize().y)};
+    return {finger.x * static_cast<float>(state.WindowSize().x), finger.y * static_cast<float>(state.WindowSize().y)};
 }
 
 } // namespace
 
-SdlInputBackend::~SdlInputBackend() {
-    Close();
-}
+SdlInputBackend::~SdlInputBackend() { Close(); }
 
 bool SdlInputBackend::Open() {
     if (IsOpen()) return true;
@@ -224,9 +221,7 @@ void SdlInputBackend::Close() {
     _subsystems = 0;
 }
 
-bool SdlInputBackend::HasControllers() const {
-    return (_subsystems & SDL_INIT_GAMECONTROLLER) != 0;
-}
+bool SdlInputBackend::HasControllers() const { return (_subsystems & SDL_INIT_GAMECONTROLLER) != 0; }
 
 void SdlInputBackend::SetTextInputActive(bool active) {
     if (active)
@@ -260,16 +255,13 @@ void SdlInputBackend::HandleEvent(InputState &state, const SDL_Event &event) {
     // touch: each is taken once, from its own device
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        state.SetMousePositionInternal(
-            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        state.SetMousePositionInternal({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        state.SetMousePositionInternal(
-            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-        state.SetMouseButtonInternal(MouseButtonFromSdl(event.button.button),
-                                     event.type == SDL_MOUSEBUTTONDOWN);
+        state.SetMousePositionInternal({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        state.SetMouseButtonInternal(MouseButtonFromSdl(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;

@@ -72,12 +72,10 @@ public:
     void process(const dtMeshTile *, dtPoly **, dtPolyRef *refs, int count) override {
         for (int i = 0; i < count; ++i) {
             float closest[3];
-            if (dtStatusFailed(_query.closestPointOnPoly(refs[i], _point, closest, nullptr)))
-                continue;
+            if (dtStatusFailed(_query.closestPointOnPoly(refs[i], _point, closest, nullptr))) continue;
             const float dx = closest[0] - _point[0], dy = closest[1] - _point[1], dz = closest[2] - _point[2];
             const float distanceSqr = dx * dx + dy * dy + dz * dz;
-            if (distanceSqr >= _bestDistanceSqr)
-                continue;
+            if (distanceSqr >= _bestDistanceSqr) continue;
             _bestDistanceSqr = distanceSqr;
             _best = {closest[0], closest[1], closest[2]};
             _found = true;
@@ -96,9 +94,7 @@ private:
     glm::vec3 _best{0.0f};
 };
 
-bool IsFinite(glm::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
+bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Corner i has bit 0 set for +x, bit 1 for +y, bit 2 for +z of the box's own axes.
 std::array<glm::vec3, 8> BoxCorners(const NavObstacle &obstacle) {
@@ -126,9 +122,8 @@ constexpr std::array<std::array<int, 4>, 6> BoxFaces{{
 }};
 
 bool IsValidObstacle(const NavObstacle &obstacle) {
-    return IsFinite(obstacle.center) && IsFinite(obstacle.halfExtents) &&
-           std::isfinite(obstacle.yawDegrees) && obstacle.halfExtents.x > 0.0f &&
-           obstacle.halfExtents.y > 0.0f && obstacle.halfExtents.z > 0.0f;
+    return IsFinite(obstacle.center) && IsFinite(obstacle.halfExtents) && std::isfinite(obstacle.yawDegrees) &&
+           obstacle.halfExtents.x > 0.0f && obstacle.halfExtents.y > 0.0f && obstacle.halfExtents.z > 0.0f;
 }
 
 // ---- Building: settings and geometry ---------------------------------------------
@@ -151,8 +146,7 @@ bool ValidateSettings(const NavMeshBuildSettings &s) {
         problem = "vertsPerPoly must be 3 to 6";
     else if (!(s.queryExtents.x > 0.0f && s.queryExtents.y > 0.0f && s.queryExtents.z > 0.0f))
         problem = "queryExtents must be above 0 on every axis";
-    if (problem == nullptr)
-        return true;
+    if (problem == nullptr) return true;
     Log::Error("Navigation mesh: invalid build settings: {}", problem);
     return false;
 }
@@ -171,14 +165,12 @@ bool ValidateGeometry(const NavMeshGeometry &geometry) {
     for (std::size_t i = 0; i < geometry.indices.size(); ++i) {
         const int index = geometry.indices[i];
         if (index < 0 || index >= vertexCount) {
-            Log::Error("Navigation mesh: index {} at position {} is outside the {} vertices", index, i,
-                       vertexCount);
+            Log::Error("Navigation mesh: index {} at position {} is outside the {} vertices", index, i, vertexCount);
             return false;
         }
     }
     for (const glm::vec3 &vertex : geometry.vertices) {
-        if (IsFinite(vertex))
-            continue;
+        if (IsFinite(vertex)) continue;
         Log::Error("Navigation mesh: the geometry has a vertex that is not a finite number");
         return false;
     }
@@ -198,8 +190,8 @@ struct GridConfig {
 
 GridConfig MakeGridConfig(const NavMeshGeometry &geometry, const NavMeshBuildSettings &s) {
     GridConfig config{};
-    rcCalcBounds(reinterpret_cast<const float *>(geometry.vertices.data()),
-                 static_cast<int>(geometry.vertices.size()), config.boundsMin, config.boundsMax);
+    rcCalcBounds(reinterpret_cast<const float *>(geometry.vertices.data()), static_cast<int>(geometry.vertices.size()),
+                 config.boundsMin, config.boundsMax);
     // Room above the highest surface, so obstacles over it still block its clearance.
     config.boundsMax[1] += s.agentHeight + s.agentMaxClimb;
     rcCalcGridSize(config.boundsMin, config.boundsMax, s.cellSize, &config.width, &config.height);
@@ -212,8 +204,7 @@ GridConfig MakeGridConfig(const NavMeshGeometry &geometry, const NavMeshBuildSet
 // ---- Building: voxels ---------------------------------------------------------------
 
 // Either winding counts: only the steepness decides whether a triangle is walkable.
-void MarkWalkableTriangles(const NavMeshGeometry &geometry, float maxSlopeDegrees,
-                           std::vector<unsigned char> &areas) {
+void MarkWalkableTriangles(const NavMeshGeometry &geometry, float maxSlopeDegrees, std::vector<unsigned char> &areas) {
     const float minUp = std::cos(glm::radians(maxSlopeDegrees));
     const std::size_t triangleCount = geometry.indices.size() / 3;
     areas.assign(triangleCount, RC_NULL_AREA);
@@ -223,8 +214,7 @@ void MarkWalkableTriangles(const NavMeshGeometry &geometry, float maxSlopeDegree
         const glm::vec3 &c = geometry.vertices[geometry.indices[t * 3 + 2]];
         const glm::vec3 normal = glm::cross(b - a, c - a);
         const float length = glm::length(normal);
-        if (length > 0.0f && std::abs(normal.y) >= minUp * length)
-            areas[t] = RC_WALKABLE_AREA;
+        if (length > 0.0f && std::abs(normal.y) >= minUp * length) areas[t] = RC_WALKABLE_AREA;
     }
 }
 
@@ -237,8 +227,7 @@ bool RasterizeObstacles(BuildContext &context, const NavMeshGeometry &geometry, 
     std::vector<float> triangles;
     triangles.reserve(geometry.obstacles.size() * 12 * 9);
     for (const NavObstacle &obstacle : geometry.obstacles) {
-        if (!IsValidObstacle(obstacle))
-            continue;
+        if (!IsValidObstacle(obstacle)) continue;
         const std::array<glm::vec3, 8> corners = BoxCorners(obstacle);
         for (const std::array<int, 4> &face : BoxFaces) {
             for (const int index : {face[0], face[1], face[2], face[0], face[2], face[3]}) {
@@ -246,8 +235,7 @@ bool RasterizeObstacles(BuildContext &context, const NavMeshGeometry &geometry, 
             }
         }
     }
-    if (triangles.empty())
-        return true;
+    if (triangles.empty()) return true;
     const int triangleCount = static_cast<int>(triangles.size() / 9);
     const std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
     return rcRasterizeTriangles(&context, triangles.data(), areas.data(), triangleCount, heightfield,
@@ -270,8 +258,7 @@ std::array<float, 4 * 3> Footprint(const NavObstacle &box) {
 void CarveObstacles(BuildContext &context, const NavMeshGeometry &geometry, const NavMeshBuildSettings &s,
                     rcCompactHeightfield &compact) {
     for (const NavObstacle &obstacle : geometry.obstacles) {
-        if (!IsValidObstacle(obstacle))
-            continue;
+        if (!IsValidObstacle(obstacle)) continue;
         const std::array<float, 4 * 3> footprint = Footprint(obstacle);
         // A surface just under the bottom is covered by the box too, and a span's
         // height is rounded up to the next cell, hence the margins.
@@ -284,15 +271,12 @@ void CarveObstacles(BuildContext &context, const NavMeshGeometry &geometry, cons
 // Costed stretches keep their own polygons, so a path query can price them.
 void MarkAreas(BuildContext &context, const NavMeshGeometry &geometry, rcCompactHeightfield &compact) {
     for (const NavArea &area : geometry.areas) {
-        if (area.area < 1 || area.area > NavArea::kMaxArea)
-            continue;
+        if (area.area < 1 || area.area > NavArea::kMaxArea) continue;
         const NavObstacle box{area.center, area.halfExtents, area.yawDegrees};
-        if (!IsValidObstacle(box))
-            continue;
+        if (!IsValidObstacle(box)) continue;
         const std::array<float, 4 * 3> footprint = Footprint(box);
         rcMarkConvexPolyArea(&context, footprint.data(), 4, area.center.y - area.halfExtents.y,
-                             area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area),
-                             compact);
+                             area.center.y + area.halfExtents.y, static_cast<unsigned char>(area.area), compact);
     }
 }
 
@@ -319,17 +303,16 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
     }
 
     HeightfieldPtr heightfield(rcAllocHeightfield());
-    if (!heightfield || !rcCreateHeightfield(&context, *heightfield, config.width, config.height,
-                                             config.boundsMin, config.boundsMax, s.cellSize, s.cellHeight)) {
+    if (!heightfield || !rcCreateHeightfield(&context, *heightfield, config.width, config.height, config.boundsMin,
+                                             config.boundsMax, s.cellSize, s.cellHeight)) {
         Log::Error("Navigation mesh: could not create the {} x {} height field", config.width, config.height);
         return false;
     }
     std::vector<unsigned char> areas;
     MarkWalkableTriangles(geometry, s.agentMaxSlope, areas);
     if (!rcRasterizeTriangles(&context, reinterpret_cast<const float *>(geometry.vertices.data()),
-                              static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
-                              areas.data(), static_cast<int>(areas.size()), *heightfield,
-                              config.walkableClimb) ||
+                              static_cast<int>(geometry.vertices.size()), geometry.indices.data(), areas.data(),
+                              static_cast<int>(areas.size()), *heightfield, config.walkableClimb) ||
         !RasterizeObstacles(context, geometry, config, *heightfield)) {
         Log::Error("Navigation mesh: rasterising the geometry failed");
         return false;
@@ -339,8 +322,8 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *heightfield);
 
     CompactHeightfieldPtr compact(rcAllocCompactHeightfield());
-    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb,
-                                               *heightfield, *compact)) {
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *heightfield, *compact)) {
         Log::Error("Navigation mesh: building the compact height field failed");
         return false;
     }
@@ -349,8 +332,7 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
     // Carving before erosion keeps agents a radius away from obstacles as well as walls.
     CarveObstacles(context, geometry, s, *compact);
     MarkAreas(context, geometry, *compact);
-    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context, *compact) ||
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, static_cast<int>(s.regionMinSize * s.regionMinSize),
                         static_cast<int>(s.regionMergeSize * s.regionMergeSize))) {
         Log::Error("Navigation mesh: partitioning the walkable area into regions failed");
@@ -369,9 +351,8 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
         return false;
     }
     if (out.mesh->npolys == 0) {
-        Log::Error(
-            "Navigation mesh: nothing walkable is left; check that the floor triangles are flatter than "
-            "agentMaxSlope and larger than the agent");
+        Log::Error("Navigation mesh: nothing walkable is left; check that the floor triangles are flatter than "
+                   "agentMaxSlope and larger than the agent");
         return false;
     }
     const float sampleDistance = s.detailSampleDistance < 0.9f ? 0.0f : s.cellSize * s.detailSampleDistance;
@@ -386,8 +367,7 @@ bool BuildPolygonMeshes(BuildContext &context, const NavMeshGeometry &geometry, 
 
 // ---- Building: Detour tile ----------------------------------------------------------------
 
-bool CreateTileData(const PolygonMeshes &meshes, const NavMeshBuildSettings &s, unsigned char *&data,
-                    int &dataSize) {
+bool CreateTileData(const PolygonMeshes &meshes, const NavMeshBuildSettings &s, unsigned char *&data, int &dataSize) {
     rcPolyMesh &mesh = *meshes.mesh;
     // The default query filter rejects polygons without flags.
     for (int i = 0; i < mesh.npolys; ++i) {
@@ -415,12 +395,10 @@ bool CreateTileData(const PolygonMeshes &meshes, const NavMeshBuildSettings &s, 
     params.cs = s.cellSize;
     params.ch = s.cellHeight;
     params.buildBvTree = true;
-    if (dtCreateNavMeshData(&params, &data, &dataSize))
-        return true;
-    Log::Error(
-        "Navigation mesh: Detour rejected the tile ({} vertices, {} polygons; one tile holds fewer than "
-        "65535 vertices, raise cellSize)",
-        mesh.nverts, mesh.npolys);
+    if (dtCreateNavMeshData(&params, &data, &dataSize)) return true;
+    Log::Error("Navigation mesh: Detour rejected the tile ({} vertices, {} polygons; one tile holds fewer than "
+               "65535 vertices, raise cellSize)",
+               mesh.nverts, mesh.npolys);
     return false;
 }
 
@@ -428,18 +406,13 @@ bool CreateTileData(const PolygonMeshes &meshes, const NavMeshBuildSettings &s, 
 
 // ---- NavMesh -------------------------------------------------------------------------------
 
-void NavMesh::MeshDeleter::operator()(dtNavMesh *mesh) const {
-    dtFreeNavMesh(mesh);
-}
-void NavMesh::QueryDeleter::operator()(dtNavMeshQuery *query) const {
-    dtFreeNavMeshQuery(query);
-}
+void NavMesh::MeshDeleter::operator()(dtNavMesh *mesh) const { dtFreeNavMesh(mesh); }
+void NavMesh::QueryDeleter::operator()(dtNavMeshQuery *query) const { dtFreeNavMeshQuery(query); }
 
 NavMesh::NavMesh() : _filter(std::make_unique<dtQueryFilter>()) {}
 
 NavMesh::~NavMesh() {
-    if (Navigation::Active() == this)
-        Navigation::SetActive(nullptr);
+    if (Navigation::Active() == this) Navigation::SetActive(nullptr);
 }
 
 void NavMesh::Clear() {
@@ -451,22 +424,18 @@ void NavMesh::Clear() {
 bool NavMesh::Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings &settings) {
     Clear();
     *_filter = dtQueryFilter(); // a new arena's areas start as plain ground
-    if (!ValidateSettings(settings) || !ValidateGeometry(geometry))
-        return false;
+    if (!ValidateSettings(settings) || !ValidateGeometry(geometry)) return false;
     for (std::size_t i = 0; i < geometry.obstacles.size(); ++i) {
         if (!IsValidObstacle(geometry.obstacles[i]))
-            Log::Warn(
-                "Navigation mesh: obstacle {} is skipped; give it finite values and half extents above 0", i);
+            Log::Warn("Navigation mesh: obstacle {} is skipped; give it finite values and half extents above 0", i);
     }
 
     BuildContext context;
     PolygonMeshes meshes;
-    if (!BuildPolygonMeshes(context, geometry, settings, meshes))
-        return false;
+    if (!BuildPolygonMeshes(context, geometry, settings, meshes)) return false;
     unsigned char *data = nullptr;
     int dataSize = 0;
-    if (!CreateTileData(meshes, settings, data, dataSize))
-        return false;
+    if (!CreateTileData(meshes, settings, data, dataSize)) return false;
 
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     if (!mesh) {
@@ -501,45 +470,39 @@ bool NavMesh::Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings 
 
 bool NavMesh::OverlapsBounds(glm::vec3 center, glm::vec3 halfExtents) const {
     const glm::vec3 low = center - halfExtents, high = center + halfExtents;
-    return low.x <= _boundsMax.x && high.x >= _boundsMin.x && low.y <= _boundsMax.y &&
-           high.y >= _boundsMin.y && low.z <= _boundsMax.z && high.z >= _boundsMin.z;
+    return low.x <= _boundsMax.x && high.x >= _boundsMin.x && low.y <= _boundsMax.y && high.y >= _boundsMin.y &&
+           low.z <= _boundsMax.z && high.z >= _boundsMin.z;
 }
 
 bool NavMesh::SamplePosition(glm::vec3 point, float maxDistance, glm::vec3 &result) const {
-    if (!IsBuilt() || !IsFinite(point) || !(maxDistance >= 0.0f))
-        return false;
+    if (!IsBuilt() || !IsFinite(point) || !(maxDistance >= 0.0f)) return false;
     // The search box is cut to the mesh bounds, so any distance (even infinite)
     // gives Detour finite coordinates.
     const glm::vec3 low = glm::max(point - maxDistance, _boundsMin);
     const glm::vec3 high = glm::min(point + maxDistance, _boundsMax);
-    if (low.x > high.x || low.y > high.y || low.z > high.z)
-        return false;
+    if (low.x > high.x || low.y > high.y || low.z > high.z) return false;
     const glm::vec3 center = (low + high) * 0.5f;
     const glm::vec3 halfExtents = (high - low) * 0.5f;
 
     NearestPointQuery nearest(*_query, &point.x);
     _query->queryPolygons(&center.x, &halfExtents.x, &AllAreas(), &nearest);
     // The box reaches further than maxDistance in its corners.
-    if (!nearest.Found() || nearest.BestDistanceSqr() > maxDistance * maxDistance)
-        return false;
+    if (!nearest.Found() || nearest.BestDistanceSqr() > maxDistance * maxDistance) return false;
     result = nearest.Best();
     return true;
 }
 
 bool NavMesh::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec3> &corners) const {
     corners.clear();
-    if (!IsBuilt() || !IsFinite(start) || !IsFinite(end))
-        return false;
-    if (!OverlapsBounds(start, _queryExtents) || !OverlapsBounds(end, _queryExtents))
-        return false;
+    if (!IsBuilt() || !IsFinite(start) || !IsFinite(end)) return false;
+    if (!OverlapsBounds(start, _queryExtents) || !OverlapsBounds(end, _queryExtents)) return false;
 
     const dtQueryFilter &filter = *_filter;
     dtPolyRef startRef = 0, endRef = 0;
     glm::vec3 startOnMesh(0.0f), endOnMesh(0.0f);
     _query->findNearestPoly(&start.x, &_queryExtents.x, &filter, &startRef, &startOnMesh.x);
     _query->findNearestPoly(&end.x, &_queryExtents.x, &filter, &endRef, &endOnMesh.x);
-    if (startRef == 0 || endRef == 0)
-        return false;
+    if (startRef == 0 || endRef == 0) return false;
 
     int polyCount = 0;
     const dtStatus pathStatus = _query->findPath(startRef, endRef, &startOnMesh.x, &endOnMesh.x, &filter,
@@ -550,11 +513,10 @@ bool NavMesh::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec
         return false;
 
     int cornerCount = 0;
-    const dtStatus cornerStatus = _query->findStraightPath(
-        &startOnMesh.x, &endOnMesh.x, _pathPolys.data(), polyCount, _straightPath.data(),
-        _straightPathFlags.data(), _straightPathPolys.data(), &cornerCount, MaxCorners);
-    if (dtStatusFailed(cornerStatus) || cornerCount == 0)
-        return false;
+    const dtStatus cornerStatus =
+        _query->findStraightPath(&startOnMesh.x, &endOnMesh.x, _pathPolys.data(), polyCount, _straightPath.data(),
+                                 _straightPathFlags.data(), _straightPathPolys.data(), &cornerCount, MaxCorners);
+    if (dtStatusFailed(cornerStatus) || cornerCount == 0) return false;
 
     for (int i = 0; i < cornerCount; ++i) {
         corners.emplace_back(_straightPath[i * 3], _straightPath[i * 3 + 1], _straightPath[i * 3 + 2]);
@@ -563,27 +525,22 @@ bool NavMesh::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec
 }
 
 void NavMesh::SetAreaCost(int area, float cost) {
-    if (area < 1 || area > NavArea::kMaxArea || !std::isfinite(cost) || cost < 1.0f)
-        return;
+    if (area < 1 || area > NavArea::kMaxArea || !std::isfinite(cost) || cost < 1.0f) return;
     _filter->setAreaCost(area, cost);
 }
 
-float NavMesh::AreaCost(int area) const {
-    return area >= 0 && area < DT_MAX_AREAS ? _filter->getAreaCost(area) : 1.0f;
-}
+float NavMesh::AreaCost(int area) const { return area >= 0 && area < DT_MAX_AREAS ? _filter->getAreaCost(area) : 1.0f; }
 
 void NavMesh::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &indices) const {
     vertices.clear();
     indices.clear();
-    if (!IsBuilt())
-        return;
+    if (!IsBuilt()) return;
     // Walking the tiles visits every polygon exactly once, unlike a box query,
     // which can report a polygon twice.
     const dtNavMesh &mesh = *_mesh;
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile *tile = mesh.getTile(t);
-        if (tile == nullptr || tile->header == nullptr)
-            continue;
+        if (tile == nullptr || tile->header == nullptr) continue;
         const dtMeshHeader &header = *tile->header;
         const int tileBase = static_cast<int>(vertices.size());
         for (int v = 0; v < header.vertCount; ++v) {
@@ -597,8 +554,7 @@ void NavMesh::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &in
         }
         for (int p = 0; p < header.polyCount; ++p) {
             const dtPoly &poly = tile->polys[p];
-            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
-                continue;
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
             const dtPolyDetail &detail = tile->detailMeshes[p];
             for (int k = 0; k < detail.triCount; ++k) {
                 const unsigned char *triangle = &tile->detailTris[(detail.triBase + k) * 4];
@@ -606,10 +562,9 @@ void NavMesh::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> &in
                 // vertices, above it one of the detail vertices.
                 for (int j = 0; j < 3; ++j) {
                     const int local = triangle[j];
-                    const int index =
-                        local < poly.vertCount
-                            ? tileBase + poly.verts[local]
-                            : detailBase + static_cast<int>(detail.vertBase) + (local - poly.vertCount);
+                    const int index = local < poly.vertCount
+                                          ? tileBase + poly.verts[local]
+                                          : detailBase + static_cast<int>(detail.vertBase) + (local - poly.vertCount);
                     indices.push_back(index);
                 }
             }

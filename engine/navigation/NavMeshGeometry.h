@@ -20,19 +20,15 @@ struct NavMeshGeometry {
 
     void AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         const int base = static_cast<int>(vertices.size());
-        for (const glm::vec3 &v : {a, b, c})
-            vertices.push_back(v);
-        for (const int i : {0, 1, 2})
-            indices.push_back(base + i);
+        for (const glm::vec3 &v : {a, b, c}) vertices.push_back(v);
+        for (const int i : {0, 1, 2}) indices.push_back(base + i);
     }
 
     // Corners in order around the quad's border.
     void AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
         const int base = static_cast<int>(vertices.size());
-        for (const glm::vec3 &v : {a, b, c, d})
-            vertices.push_back(v);
-        for (const int i : {0, 1, 2, 0, 2, 3})
-            indices.push_back(base + i);
+        for (const glm::vec3 &v : {a, b, c, d}) vertices.push_back(v);
+        for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
 
     void AddObstacle(glm::vec3 center, glm::vec3 halfExtents, float yawDegrees = 0.0f) {

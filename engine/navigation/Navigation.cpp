@@ -5,13 +5,9 @@
 
 namespace Engine {
 
-void Navigation::SetActive(NavMesh *mesh) {
-    World::Local<State>().active = mesh;
-}
+void Navigation::SetActive(NavMesh *mesh) { World::Local<State>().active = mesh; }
 
-NavMesh *Navigation::Active() {
-    return World::Local<State>().active;
-}
+NavMesh *Navigation::Active() { return World::Local<State>().active; }
 
 bool Navigation::SamplePosition(glm::vec3 point, float maxDistance, glm::vec3 &result) {
     NavMesh *activeMesh = Active();
@@ -20,8 +16,7 @@ bool Navigation::SamplePosition(glm::vec3 point, float maxDistance, glm::vec3 &r
 
 bool Navigation::CalculatePath(glm::vec3 start, glm::vec3 end, std::vector<glm::vec3> &corners) {
     NavMesh *activeMesh = Active();
-    if (activeMesh != nullptr)
-        return activeMesh->CalculatePath(start, end, corners);
+    if (activeMesh != nullptr) return activeMesh->CalculatePath(start, end, corners);
     corners.clear();
     return false;
 }
@@ -38,8 +33,7 @@ void Navigation::Triangulate(std::vector<glm::vec3> &vertices, std::vector<int> 
 
 void Navigation::SetAreaCost(int area, float cost) {
     NavMesh *activeMesh = Active();
-    if (activeMesh != nullptr)
-        activeMesh->SetAreaCost(area, cost);
+    if (activeMesh != nullptr) activeMesh->SetAreaCost(area, cost);
 }
 
 } // namespace Engine

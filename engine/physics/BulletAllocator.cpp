@@ -33,14 +33,11 @@ bool g_installed = false;
 int ClassOf(std::size_t total) {
     std::size_t size = 32;
     for (int c = 0; c < kClasses; ++c, size <<= 1)
-        if (total <= size)
-            return c;
+        if (total <= size) return c;
     return kLarge;
 }
 
-std::size_t BlockBytes(int c) {
-    return std::size_t{32} << c;
-}
+std::size_t BlockBytes(int c) { return std::size_t{32} << c; }
 
 // Carves one heap chunk into free blocks of class c. Growing by what is out
 // doubles the class each time, so a crowd of new proxies and pairs costs a
@@ -48,8 +45,7 @@ std::size_t BlockBytes(int c) {
 void Carve(int c, std::size_t count) {
     const std::size_t bytes = BlockBytes(c);
     auto *chunk = static_cast<unsigned char *>(std::malloc(count * bytes));
-    if (!chunk)
-        throw std::bad_alloc();
+    if (!chunk) throw std::bad_alloc();
     ++g_heapAllocations;
     for (std::size_t i = count; i-- > 0;) { // lowest address handed out first
         auto *block = reinterpret_cast<FreeBlock *>(chunk + i * bytes);
@@ -59,9 +55,7 @@ void Carve(int c, std::size_t count) {
     g_freeCount[c] += count;
 }
 
-void Refill(int c) {
-    Carve(c, std::max(g_inUse[c], c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk));
-}
+void Refill(int c) { Carve(c, std::max(g_inUse[c], c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk)); }
 
 // Installed before main: every Bullet block must come from one allocator.
 struct InstallAtStart {
@@ -76,12 +70,10 @@ void *BulletAllocator::Allocate(std::size_t size) {
     unsigned char *block;
     if (c == kLarge) {
         block = static_cast<unsigned char *>(std::malloc(total));
-        if (!block)
-            throw std::bad_alloc();
+        if (!block) throw std::bad_alloc();
         ++g_heapAllocations;
     } else {
-        if (!g_free[c])
-            Refill(c);
+        if (!g_free[c]) Refill(c);
         block = reinterpret_cast<unsigned char *>(g_free[c]);
         g_free[c] = g_free[c]->next;
         --g_freeCount[c];
@@ -92,8 +84,7 @@ void *BulletAllocator::Allocate(std::size_t size) {
 }
 
 void BulletAllocator::Free(void *pointer) {
-    if (!pointer)
-        return;
+    if (!pointer) return;
     unsigned char *block = static_cast<unsigned char *>(pointer) - kHeader;
     const int c = *reinterpret_cast<int *>(block);
     if (c == kLarge) {
@@ -108,27 +99,22 @@ void BulletAllocator::Free(void *pointer) {
 }
 
 void BulletAllocator::Install() {
-    if (g_installed)
-        return;
+    if (g_installed) return;
     g_installed = true;
     btAlignedAllocSetCustom(Allocate, Free);
 }
 
 void BulletAllocator::TopUp() {
     for (int c = 0; c < kClasses; ++c) {
-        if (g_peak[c] == 0)
-            continue;
+        if (g_peak[c] == 0) continue;
         // room for the last peak and half as much again, as the pools keep
         const std::size_t target =
             g_peak[c] + g_peak[c] / 2 + (c < kSmallClasses ? kMinimumSmallChunk : kMinimumLargeChunk);
         const std::size_t available = g_inUse[c] + g_freeCount[c];
-        if (available < target)
-            Carve(c, target - available);
+        if (available < target) Carve(c, target - available);
     }
 }
 
-std::uint64_t BulletAllocator::HeapAllocations() {
-    return g_heapAllocations;
-}
+std::uint64_t BulletAllocator::HeapAllocations() { return g_heapAllocations; }
 
 } // namespace Engine

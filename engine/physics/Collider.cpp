@@ -75,8 +75,8 @@ void Collider::AttachToPhysicsInternal(PhysicsWorld &physics) {
         // per-step bounds update; SyncTransformInternal updates them
         _object->forceActivationState(ISLAND_SLEEPING);
         InsertVolume(GetGameObject()->Layer());
-        physics.AddColliderInternal(*this, _isTrigger ? PhysicsWorld::VolumeKind::Trigger
-                                                      : PhysicsWorld::VolumeKind::Static);
+        physics.AddColliderInternal(*this,
+                                    _isTrigger ? PhysicsWorld::VolumeKind::Trigger : PhysicsWorld::VolumeKind::Static);
     }
     GetGameObject()->AddObserverInternal(this);
 }

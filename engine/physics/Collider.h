@@ -54,7 +54,7 @@ public:
     // Convex volumes may be part of a moving body; triangle meshes may not.
     virtual bool IsConvexInternal() const { return true; }
     virtual float VolumeInternal() const = 0; // scaled, cubic units; splits a body's mass
-    void SyncTransformInternal();              // static and trigger volumes follow their transform
+    void SyncTransformInternal();             // static and trigger volumes follow their transform
     void AttachToPhysicsInternal(PhysicsWorld &physics);
     void DetachFromPhysicsInternal();
     void SetAttachedRigidbodyInternal(Rigidbody *rigidbody); // a body claims or releases the collider
@@ -83,7 +83,7 @@ private:
     btCollisionShape *_shape = nullptr; // owned by the subclass
     std::unique_ptr<btCollisionObject> _object;
     std::unique_ptr<btDbvtProxy> _triggerProxy; // a trigger's place in the trigger trees, made once
-    glm::vec3 _scale{1.0f}; // absolute lossy scale taken when enabled
+    glm::vec3 _scale{1.0f};                     // absolute lossy scale taken when enabled
     std::uint64_t _syncedVersion = 0;
     std::uint32_t _id;
     bool _isTrigger = false;

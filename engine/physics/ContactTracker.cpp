@@ -45,8 +45,8 @@ void ContactTracker::AddTriggerOverlap(Collider &a, Collider &b) {
     _foundTriggerPairs.push_back(MakePair(a, b, swapped));
 }
 
-void ContactTracker::AddSolidPoint(Collider &a, Collider &b, glm::vec3 point, glm::vec3 normalOnA,
-                                   float separation, float impulse) {
+void ContactTracker::AddSolidPoint(Collider &a, Collider &b, glm::vec3 point, glm::vec3 normalOnA, float separation,
+                                   float impulse) {
     bool swapped;
     const Pair pair = MakePair(a, b, swapped);
     _solidPoints.push_back({pair, static_cast<std::uint32_t>(_solidPoints.size()), point,
@@ -56,8 +56,7 @@ void ContactTracker::AddSolidPoint(Collider &a, Collider &b, glm::vec3 point, gl
 void ContactTracker::Forget(const Collider &collider) {
     auto involves = [&collider](const Pair &p) { return p.a == &collider || p.b == &collider; };
     _triggerPairs.erase(std::remove_if(_triggerPairs.begin(), _triggerPairs.end(), involves), _triggerPairs.end());
-    _touchingPairs.erase(std::remove_if(_touchingPairs.begin(), _touchingPairs.end(), involves),
-                         _touchingPairs.end());
+    _touchingPairs.erase(std::remove_if(_touchingPairs.begin(), _touchingPairs.end(), involves), _touchingPairs.end());
     // events of the step being dispatched: no more calls for this collider
     for (Event &event : _events)
         if (event.a == &collider || event.b == &collider) event.alive = false;
@@ -178,8 +177,7 @@ void ContactTracker::Deliver(std::size_t eventIndex) {
     DeliverSide(eventIndex, *event.b, *event.a, collision ? &collision->forB : nullptr);
 }
 
-void ContactTracker::DeliverSide(std::size_t eventIndex, Collider &self, Collider &other,
-                                 const Collision *collision) {
+void ContactTracker::DeliverSide(std::size_t eventIndex, Collider &self, Collider &other, const Collision *collision) {
     if (!_events[eventIndex].alive) return;
     GameObject *own = self.GetGameObject();
     // read before the calls: a callback may take the body away

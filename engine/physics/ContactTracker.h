@@ -29,8 +29,7 @@ class ContactTracker {
 public:
     void Reserve(std::size_t pairs);
     void AddTriggerOverlap(Collider &a, Collider &b);
-    void AddSolidPoint(Collider &a, Collider &b, glm::vec3 point, glm::vec3 normalOnA, float separation,
-                       float impulse);
+    void AddSolidPoint(Collider &a, Collider &b, glm::vec3 point, glm::vec3 normalOnA, float separation, float impulse);
     void Dispatch();
     void Forget(const Collider &collider);
     void Clear();

@@ -49,7 +49,8 @@ bool FlattenSphereContact(btManifoldPoint &point, const btCollisionObjectWrapper
 bool SmoothInnerEdges(btManifoldPoint &point, const btCollisionObjectWrapper *wrap0, int partId0, int index0,
                       const btCollisionObjectWrapper *wrap1, int partId1, int index1) {
     if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-        if (!FlattenSphereContact(point, wrap0, wrap1)) btAdjustInternalEdgeContacts(point, wrap1, wrap0, partId1, index1);
+        if (!FlattenSphereContact(point, wrap0, wrap1))
+            btAdjustInternalEdgeContacts(point, wrap1, wrap0, partId1, index1);
         return false;
     }
     if (wrap0->getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;

@@ -76,8 +76,8 @@ bool SimpleShapesOverlap(const btCollisionShape &a, const btTransform &ta, const
     const bool sphereA = a.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     const bool sphereB = b.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     if (sphereA && sphereB) {
-        const btScalar reach = static_cast<const btSphereShape &>(a).getRadius() +
-                               static_cast<const btSphereShape &>(b).getRadius();
+        const btScalar reach =
+            static_cast<const btSphereShape &>(a).getRadius() + static_cast<const btSphereShape &>(b).getRadius();
         return (tb.getOrigin() - ta.getOrigin()).length2() <= reach * reach;
     }
     if (sphereA || sphereB) {
@@ -245,9 +245,9 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
         if (hit->IsTrigger() && !hitTriggers) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                          result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         collider = hit;
         if (anyHit) m_closestHitFraction = 0.0f;
         return m_closestHitFraction;
@@ -332,8 +332,7 @@ struct PhysicsWorld::Bullet {
         const btVector3 &to = walk.to.getOrigin();
         broadphase.rayTest(from, to, walk);
         const RayQuery &query = *walk.query;
-        if (!query.hitTriggers || !(query.layerMask & triggers.Layers()) || query.m_closestHitFraction == 0.0f)
-            return;
+        if (!query.hitTriggers || !(query.layerMask & triggers.Layers()) || query.m_closestHitFraction == 0.0f) return;
         triggers.RayTest(from, to, walk, walk.m_lambda_max * query.m_closestHitFraction, query.layerMask, walk);
     }
 };
@@ -348,8 +347,7 @@ bool InstallAllocator() {
 }
 } // namespace
 
-PhysicsWorld::PhysicsWorld(World &world)
-    : _world(world), _bullet((InstallAllocator(), std::make_unique<Bullet>())) {
+PhysicsWorld::PhysicsWorld(World &world) : _world(world), _bullet((InstallAllocator(), std::make_unique<Bullet>())) {
     assert(!Of(world) && "the world has a PhysicsWorld already");
     _layerMasks.fill(0xFFFFFFFFu);
     btDiscreteDynamicsWorld &bullet = _bullet->world;
@@ -510,7 +508,8 @@ void PhysicsWorld::AddColliderInternal(Collider &collider, VolumeKind kind) {
     const std::uint32_t layer = 1u << collider.GetGameObject()->Layer();
     if (kind != VolumeKind::Static && (_staticOnlyLayers & layer)) {
         Log::Warn("Physics: '{}' moves or is a trigger, on a layer declared static-only; rays on it walk the "
-                  "broadphase again", collider.GetGameObject()->Name());
+                  "broadphase again",
+                  collider.GetGameObject()->Name());
         _staticOnlyLayers &= ~layer;
     }
     if (kind == VolumeKind::Trigger) {
@@ -591,8 +590,8 @@ void PhysicsWorld::CollectSolidContacts() {
             if (!collider0 || !collider1 || !collider0->IsActiveAndEnabled() || !collider1->IsActiveAndEnabled())
                 continue;
             const glm::vec3 middle = 0.5f * (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB()));
-            _contacts.AddSolidPoint(*collider0, *collider1, middle, ToGlm(point.m_normalWorldOnB),
-                                    point.getDistance(), point.getAppliedImpulse());
+            _contacts.AddSolidPoint(*collider0, *collider1, middle, ToGlm(point.m_normalWorldOnB), point.getDistance(),
+                                    point.getAppliedImpulse());
         }
     }
 }

@@ -61,8 +61,8 @@ public:
     // layer is in layerMask; triggers only when hitTriggers. A ray does not
     // hit a convex volume it starts inside. Queries see the placements of the
     // last step: a volume moved from code since is found there after the next.
-    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
-                 RaycastHit &hit, bool hitTriggers = false) const;
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit &hit,
+                 bool hitTriggers = false) const;
     // Whether anything on the layers lies on the ray: stops at the first
     // accepted hit instead of looking for the nearest.
     bool RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
@@ -110,8 +110,8 @@ private:
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, 32> _layerMasks;
     std::vector<Rigidbody *> _bodies;
-    std::vector<Collider *> _colliders;        // every collider in the simulation
-    std::vector<Collider *> _staticColliders;  // solid, without a body
+    std::vector<Collider *> _colliders;       // every collider in the simulation
+    std::vector<Collider *> _staticColliders; // solid, without a body
     std::uint32_t _staticOnlyLayers = 0;
     std::vector<Collider *> _triggers;
     std::size_t _peakBodies = 0;    // most bodies in the simulation at once

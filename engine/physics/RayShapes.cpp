@@ -71,17 +71,15 @@ bool Enter(const btCollisionShape &shape, const btVector3 &a, const btVector3 &b
         return EnterSphere(static_cast<const btSphereShape &>(shape).getRadius(), a, b - a, fraction, normal);
     case BOX_SHAPE_PROXYTYPE:
         // the margin is part of the box's size, as Bullet's own test sees it
-        return EnterBox(static_cast<const btBoxShape &>(shape).getHalfExtentsWithMargin(), a, b - a, fraction,
-                        normal);
+        return EnterBox(static_cast<const btBoxShape &>(shape).getHalfExtentsWithMargin(), a, b - a, fraction, normal);
     default:
         return false;
     }
 }
 
 // One sphere or box placed in the world; reports a hit nearer than the best so far.
-void TestSimple(const btCollisionShape &shape, const btTransform &placement, const btVector3 &from,
-                const btVector3 &to, const btCollisionObject &object, int child,
-                btCollisionWorld::RayResultCallback &callback) {
+void TestSimple(const btCollisionShape &shape, const btTransform &placement, const btVector3 &from, const btVector3 &to,
+                const btCollisionObject &object, int child, btCollisionWorld::RayResultCallback &callback) {
     btScalar fraction;
     btVector3 normal;
     if (!Enter(shape, placement.invXform(from), placement.invXform(to), fraction, normal)) return;

@@ -27,7 +27,7 @@ Rigidbody::Rigidbody() {
     btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, _shape.get(),
                                                   btVector3(1.0f, 1.0f, 1.0f) * (kBarePointInertia * _mass));
     info.m_friction = kFriction;
-    info.m_linearDamping = 0.0f;  // drag is applied as v / (1 + drag dt) in ApplyDrag
+    info.m_linearDamping = 0.0f; // drag is applied as v / (1 + drag dt) in ApplyDrag
     info.m_angularDamping = 0.0f;
     _body = std::make_unique<btRigidBody>(info);
     _body->setUserIndex(Body);

@@ -9,21 +9,14 @@
 
 namespace Engine {
 
-void Camera::OnEnable() {
-    RenderRegistry::AddInternal(this);
-}
-void Camera::OnDisable() {
-    RenderRegistry::RemoveInternal(this);
-}
+void Camera::OnEnable() { RenderRegistry::AddInternal(this); }
+void Camera::OnDisable() { RenderRegistry::RemoveInternal(this); }
 
-float Camera::Aspect() const {
-    return _targetTexture ? _targetTexture->Aspect() : _screenAspect;
-}
+float Camera::Aspect() const { return _targetTexture ? _targetTexture->Aspect() : _screenAspect; }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     if (!(nearPlane > 0.0f && farPlane > nearPlane)) {
-        Log::Error("Camera: clip planes {} … {} need 0 < near < far; kept {} … {}", nearPlane, farPlane,
-                   _near, _far);
+        Log::Error("Camera: clip planes {} … {} need 0 < near < far; kept {} … {}", nearPlane, farPlane, _near, _far);
         return;
     }
     _near = nearPlane;

@@ -112,8 +112,7 @@ int GlyphIndex(char c) {
 }
 
 bool IsSet(int glyph, int x, int y) {
-    if (glyph < 0 || glyph >= kGlyphCount || x < 0 || x >= kGlyphWidth || y < 0 || y >= kGlyphHeight)
-        return false;
+    if (glyph < 0 || glyph >= kGlyphCount || x < 0 || x >= kGlyphWidth || y < 0 || y >= kGlyphHeight) return false;
     return kGlyphs[glyph][y][x] == '#';
 }
 

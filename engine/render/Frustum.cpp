@@ -11,8 +11,7 @@ Frustum::Frustum(const glm::mat4 &viewProjection) {
     // rows of the matrix combined: a point is inside when -w <= x,y,z <= w
     const glm::mat4 m = glm::transpose(viewProjection);
     _planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-    for (glm::vec4 &p : _planes)
-        p /= glm::length(glm::vec3(p));
+    for (glm::vec4 &p : _planes) p /= glm::length(glm::vec3(p));
 }
 
 bool Frustum::Intersects(const Bounds &box) const {
@@ -21,8 +20,7 @@ bool Frustum::Intersects(const Bounds &box) const {
     for (const glm::vec4 &p : _planes) {
         const glm::vec3 n(p);
         const float reach = extents.x * std::abs(n.x) + extents.y * std::abs(n.y) + extents.z * std::abs(n.z);
-        if (glm::dot(n, center) + p.w + reach < 0.0f)
-            return false;
+        if (glm::dot(n, center) + p.w + reach < 0.0f) return false;
     }
     return true;
 }
@@ -32,8 +30,7 @@ Bounds Frustum::TransformBounds(const Bounds &local, const glm::mat4 &model) {
     const glm::vec3 e = local.Extents();
     glm::vec3 extents(0.0f);
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            extents[row] += std::abs(model[col][row]) * e[col];
+        for (int col = 0; col < 3; ++col) extents[row] += std::abs(model[col][row]) * e[col];
     return {center - extents, center + extents};
 }
 

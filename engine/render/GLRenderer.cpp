@@ -3,25 +3,24 @@
 // particles) · post and debug · read-back.
 #include "engine/render/GLRenderer.h"
 
-#include "engine/render/GlQuadBuffer.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
+#include "engine/graphics/RenderRegistry.h"
+#include "engine/graphics/Texture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/GlQuadBuffer.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlVertexArray.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/fx/ParticleRenderer.h"
 #include "engine/render/PostProcessStack.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/graphics/Texture.h"
 #include "engine/ui/UiMesh.h"
 
 #include <SDL.h>
@@ -31,9 +30,9 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <string>
 #include <cmath>
 #include <epoxy/gl.h>
+#include <string>
 
 namespace Engine {
 
@@ -50,8 +49,7 @@ constexpr int kFloatsPerParticleVertex = 9; // position 3, colour 4, corner 2
 float InverseAces(float y) {
     y = std::clamp(y, 0.0f, 0.999f);
     const float a = 2.43f * y - 2.51f, b = 0.59f * y - 0.03f, c = 0.14f * y;
-    if (std::abs(a) < 1e-6f)
-        return b != 0.0f ? -c / b : 0.0f;
+    if (std::abs(a) < 1e-6f) return b != 0.0f ? -c / b : 0.0f;
     const float root = std::sqrt(std::max(b * b - 4.0f * a * c, 0.0f));
     return std::max((-b - root) / (2.0f * a), 0.0f);
 }
@@ -65,14 +63,12 @@ GLRenderer::~GLRenderer() {
     // already closed the device objects went with the context
     const bool haveContext = _ready && SDL_GL_GetCurrentContext();
     for (GpuHandle *handle : _handles) {
-        if (haveContext)
-            DeleteDeviceObjects(*handle);
+        if (haveContext) DeleteDeviceObjects(*handle);
         handle->SetOwnerInternal(nullptr);
         handle->ids = {};
     }
     _handles.clear();
-    if (!haveContext)
-        return;
+    if (!haveContext) return;
     DeleteFramebuffer(_hdr);
     DeleteFramebuffer(_bloom[0]);
     DeleteFramebuffer(_bloom[1]);
@@ -87,8 +83,7 @@ GLRenderer::~GLRenderer() {
 }
 
 bool GLRenderer::Initialise() {
-    if (_ready)
-        return true;
+    if (_ready) return true;
     if (!SDL_GL_GetCurrentContext()) {
         Log::Error("Renderer: no current OpenGL context; open the window first (nothing will be drawn)");
         return false;
@@ -112,34 +107,33 @@ bool GLRenderer::Initialise() {
     }
     for (int v = 0; v < 2; ++v) {
         const GlProgram &p = _litVariants[v];
-        _litUniforms[v] = {
-            p.Uniform("uModel"),
-            p.Uniform("uNormalMatrix"),
-            p.Uniform("uViewProjection"),
-            p.Uniform("uLightViewProjection"),
-            p.Uniform("uShadowNormalOffset"),
-            p.Uniform("uColor"),
-            p.Uniform("uSpecularPower"),
-            p.Uniform("uSpecularScale"),
-            p.Uniform("uEmission"),
-            p.Uniform("uHasTexture"),
-            p.Uniform("uTexture"),
-            p.Uniform("uToSun"),
-            p.Uniform("uSunColor"),
-            p.Uniform("uSkyColor"),
-            p.Uniform("uGroundColor"),
-            p.Uniform("uAmbient"),
-            p.Uniform("uFogDensity"),
-            p.Uniform("uFogColor"),
-            p.Uniform("uCameraPosition"),
-            p.Uniform("uReceiveShadows"),
-            p.Uniform("uShadowMap"),
-            p.Uniform("uShadowTexel"),
-            p.Uniform("uPointCount"),
-            p.Uniform("uPointPositionRange"),
-            p.Uniform("uPointColor"),
-            p.Uniform("uEncode"),
-            p.Uniform("uExposure")};
+        _litUniforms[v] = {p.Uniform("uModel"),
+                           p.Uniform("uNormalMatrix"),
+                           p.Uniform("uViewProjection"),
+                           p.Uniform("uLightViewProjection"),
+                           p.Uniform("uShadowNormalOffset"),
+                           p.Uniform("uColor"),
+                           p.Uniform("uSpecularPower"),
+                           p.Uniform("uSpecularScale"),
+                           p.Uniform("uEmission"),
+                           p.Uniform("uHasTexture"),
+                           p.Uniform("uTexture"),
+                           p.Uniform("uToSun"),
+                           p.Uniform("uSunColor"),
+                           p.Uniform("uSkyColor"),
+                           p.Uniform("uGroundColor"),
+                           p.Uniform("uAmbient"),
+                           p.Uniform("uFogDensity"),
+                           p.Uniform("uFogColor"),
+                           p.Uniform("uCameraPosition"),
+                           p.Uniform("uReceiveShadows"),
+                           p.Uniform("uShadowMap"),
+                           p.Uniform("uShadowTexel"),
+                           p.Uniform("uPointCount"),
+                           p.Uniform("uPointPositionRange"),
+                           p.Uniform("uPointColor"),
+                           p.Uniform("uEncode"),
+                           p.Uniform("uExposure")};
     }
     _particleViewProjection = _particles.Uniform("uViewProjection");
     _particleEncode = _particles.Uniform("uEncode");
@@ -215,8 +209,7 @@ void GLRenderer::AllocateShadowMap() {
 }
 
 void GLRenderer::ApplyQuality() {
-    if (QualitySettings::Version() == _qualityVersion)
-        return;
+    if (QualitySettings::Version() == _qualityVersion) return;
     _qualityVersion = QualitySettings::Version();
     const QualityPreset &preset = QualitySettings::Current();
     _settings.shadows = preset.shadows;
@@ -227,8 +220,7 @@ void GLRenderer::ApplyQuality() {
     _settings.maxPointLights = preset.pointLights;
     _settings.particleBudget = preset.particleBudget;
     const int size = std::clamp(_settings.shadowMapSize, 256, 8192);
-    if (size == _shadowMapSize)
-        return;
+    if (size == _shadowMapSize) return;
     // the same texture, so the framebuffer keeps its attachment
     _shadowMapSize = size;
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
@@ -237,22 +229,18 @@ void GLRenderer::ApplyQuality() {
 }
 
 bool GLRenderer::PostProcessingFor(const World &world) const {
-    if (!_settings.postProcessing)
-        return false;
+    if (!_settings.postProcessing) return false;
     bool any = false;
     for (const PostProcessStack *stack : RenderRegistry::PostProcessStacks()) {
-        if (&stack->GetWorld() != &world)
-            continue;
-        if (stack->IsActiveAndEnabled())
-            return true;
+        if (&stack->GetWorld() != &world) continue;
+        if (stack->IsActiveAndEnabled()) return true;
         any = true;
     }
     return !any;
 }
 
 void GLRenderer::SetViewportSize(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return;
+    if (width <= 0 || height <= 0) return;
     _viewportWidth = width;
     _viewportHeight = height;
 }
@@ -263,12 +251,10 @@ void GLRenderer::Track(GpuHandle &handle) {
 }
 
 void GLRenderer::ReleaseInternal(GpuHandle &handle) {
-    if (_ready && SDL_GL_GetCurrentContext())
-        DeleteDeviceObjects(handle);
+    if (_ready && SDL_GL_GetCurrentContext()) DeleteDeviceObjects(handle);
     handle.SetOwnerInternal(nullptr);
     auto it = std::find(_handles.begin(), _handles.end(), &handle);
-    if (it != _handles.end())
-        _handles.erase(it);
+    if (it != _handles.end()) _handles.erase(it);
 }
 
 void GLRenderer::DeleteDeviceObjects(GpuHandle &handle) {
@@ -295,16 +281,14 @@ void GLRenderer::DeleteDeviceObjects(GpuHandle &handle) {
 bool GLRenderer::BindMesh(const Mesh &mesh) {
     GpuHandle &gpu = mesh.GpuInternal();
     // another renderer made its buffers, in a context this one cannot use
-    if (gpu.IsUploaded() && gpu.OwnerInternal() != this)
-        return false;
+    if (gpu.IsUploaded() && gpu.OwnerInternal() != this) return false;
     if (!gpu.IsUploaded()) {
         CreateVertexArray(gpu.ids[0], gpu.ids[1], &gpu.ids[2]);
         gpu.ids[kKindSlot] = kMeshHandle;
         Track(gpu);
     }
     glBindVertexArray(gpu.ids[0]);
-    if (gpu.version == mesh.Version())
-        return true;
+    if (gpu.version == mesh.Version()) return true;
 
     // first draw, or the mesh changed: interleave and upload once
     const std::size_t n = mesh.VertexCount();
@@ -315,16 +299,14 @@ bool GLRenderer::BindMesh(const Mesh &mesh) {
         const glm::vec3 p = mesh.Positions()[i], nrm = mesh.Normals()[i];
         const glm::vec4 c = mesh.Colors()[i];
         const glm::vec2 uv = hasUvs ? mesh.Uvs()[i] : glm::vec2(0.0f);
-        const float values[kFloatsPerVertex] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z,
-                                                c.r, c.g, c.b, c.a,   uv.x,  uv.y};
+        const float values[kFloatsPerVertex] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
         std::copy(values, values + kFloatsPerVertex, v);
     }
     glBindBuffer(GL_ARRAY_BUFFER, gpu.ids[1]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uploadScratch.size() * sizeof(float)),
-                 _uploadScratch.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uploadScratch.size() * sizeof(float)), _uploadScratch.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ids[2]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     SetFloatAttributes({3, 3, 4, 2});
     static_assert(kFloatsPerVertex == 3 + 3 + 4 + 2);
@@ -335,8 +317,7 @@ bool GLRenderer::BindMesh(const Mesh &mesh) {
 
 std::uint32_t GLRenderer::TextureName(const Texture &texture) {
     GpuHandle &gpu = texture.GpuInternal();
-    if (gpu.IsUploaded() && gpu.OwnerInternal() != this)
-        return _whiteTexture;
+    if (gpu.IsUploaded() && gpu.OwnerInternal() != this) return _whiteTexture;
     if (!gpu.IsUploaded()) {
         glGenTextures(1, &gpu.ids[0]);
         gpu.ids[kKindSlot] = kTextureHandle;
@@ -345,8 +326,8 @@ std::uint32_t GLRenderer::TextureName(const Texture &texture) {
     glBindTexture(GL_TEXTURE_2D, gpu.ids[0]);
     if (gpu.version != texture.Version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
         const GLint filter = texture.Filtered() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -357,10 +338,8 @@ std::uint32_t GLRenderer::TextureName(const Texture &texture) {
 
 bool GLRenderer::EnsureRenderTexture(RenderTexture &texture) {
     GpuHandle &gpu = texture.GpuInternal();
-    if (gpu.IsUploaded() && gpu.OwnerInternal() != this)
-        return false;
-    if (gpu.IsUploaded() && gpu.version == texture.Version())
-        return true;
+    if (gpu.IsUploaded() && gpu.OwnerInternal() != this) return false;
+    if (gpu.IsUploaded() && gpu.version == texture.Version()) return true;
     if (!gpu.IsUploaded()) {
         gpu.ids[kKindSlot] = kRenderTextureHandle;
         Track(gpu);
@@ -377,14 +356,12 @@ bool GLRenderer::EnsureRenderTexture(RenderTexture &texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, fb.fbo);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete)
-        Log::Error("RenderTexture {}x{}: framebuffer incomplete", texture.Width(), texture.Height());
+    if (!complete) Log::Error("RenderTexture {}x{}: framebuffer incomplete", texture.Width(), texture.Height());
     return complete;
 }
 
 std::uint32_t GLRenderer::ColorTextureInternal(RenderTexture &texture) {
-    if (!_ready || !EnsureRenderTexture(texture))
-        return 0;
+    if (!_ready || !EnsureRenderTexture(texture)) return 0;
     return texture.GpuInternal().ids[1];
 }
 
@@ -393,8 +370,8 @@ void GLRenderer::MakeFramebuffer(Framebuffer &fb, int width, int height, bool hd
     fb.height = height;
     glGenTextures(1, &fb.color);
     glBindTexture(GL_TEXTURE_2D, fb.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0,
-                 hdr ? GL_RGB : GL_RGBA, hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_R11F_G11F_B10F : GL_RGBA8, width, height, 0, hdr ? GL_RGB : GL_RGBA,
+                 hdr ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -405,8 +382,8 @@ void GLRenderer::MakeFramebuffer(Framebuffer &fb, int width, int height, bool hd
     if (withDepth && hdr) {
         glGenTextures(1, &fb.depth);
         glBindTexture(GL_TEXTURE_2D, fb.depth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -423,10 +400,8 @@ void GLRenderer::MakeFramebuffer(Framebuffer &fb, int width, int height, bool hd
 }
 
 void GLRenderer::DeleteFramebuffer(Framebuffer &fb) {
-    if (fb.fbo)
-        glDeleteFramebuffers(1, &fb.fbo);
-    if (fb.color)
-        glDeleteTextures(1, &fb.color);
+    if (fb.fbo) glDeleteFramebuffers(1, &fb.fbo);
+    if (fb.color) glDeleteTextures(1, &fb.color);
     if (fb.depth && fb.depthIsTexture)
         glDeleteTextures(1, &fb.depth);
     else if (fb.depth)
@@ -435,8 +410,7 @@ void GLRenderer::DeleteFramebuffer(Framebuffer &fb) {
 }
 
 void GLRenderer::EnsureScreenTargets() {
-    if (_hdr.width == _viewportWidth && _hdr.height == _viewportHeight)
-        return;
+    if (_hdr.width == _viewportWidth && _hdr.height == _viewportHeight) return;
     // made again only when the window changes size
     DeleteFramebuffer(_hdr);
     DeleteFramebuffer(_bloom[0]);
@@ -460,8 +434,7 @@ void GLRenderer::CheckErrors([[maybe_unused]] const char *pass) {
 void GLRenderer::Render(const World &world, float interpolationAlpha) {
     _drawCalls = 0;
     _culled = 0;
-    if (!_ready)
-        return;
+    if (!_ready) return;
     ApplyQuality();
     _post = PostProcessingFor(world);
     GatherCameras(world);
@@ -477,8 +450,7 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
     }
     // screen cameras share one HDR image, finished once they all drew
     const bool post = _screenDrawn && _post;
-    if (post)
-        PostPass();
+    if (post) PostPass();
     if (_screenCameraDrew)
         DebugPass(post);
     else if (_screenImageDrew)
@@ -492,8 +464,7 @@ void GLRenderer::Render(const World &world, float interpolationAlpha) {
 void GLRenderer::GatherCameras(const World &world) {
     _cameras.clear();
     for (const Camera *camera : RenderRegistry::Cameras()) {
-        if (&camera->GetWorld() != &world || !camera->IsActiveAndEnabled())
-            continue;
+        if (&camera->GetWorld() != &world || !camera->IsActiveAndEnabled()) continue;
         // insertion keeps equal depths in enabling order, and allocates nothing
         auto at = std::upper_bound(_cameras.begin(), _cameras.end(), camera,
                                    [](const Camera *a, const Camera *b) { return a->Depth() < b->Depth(); });
@@ -504,12 +475,10 @@ void GLRenderer::GatherCameras(const World &world) {
 void GLRenderer::GatherItems(const World &world, float alpha) {
     _items.clear();
     for (const MeshRenderer *renderer : RenderRegistry::MeshRenderers()) {
-        if (&renderer->GetWorld() != &world || !renderer->IsActiveAndEnabled())
-            continue;
+        if (&renderer->GetWorld() != &world || !renderer->IsActiveAndEnabled()) continue;
         const Mesh *mesh = renderer->GetMesh();
         const Material *material = renderer->GetMaterial();
-        if (!mesh || !material || mesh->Indices().empty())
-            continue;
+        if (!mesh || !material || mesh->Indices().empty()) continue;
         DrawItem item;
         item.mesh = mesh;
         item.material = material;
@@ -528,16 +497,14 @@ void GLRenderer::GatherItems(const World &world, float alpha) {
             _particleRenderers.push_back(renderer);
     _trailRenderers.clear();
     for (const TrailRenderer *renderer : RenderRegistry::TrailRenderers())
-        if (&renderer->GetWorld() == &world && renderer->IsActiveAndEnabled())
-            _trailRenderers.push_back(renderer);
+        if (&renderer->GetWorld() == &world && renderer->IsActiveAndEnabled()) _trailRenderers.push_back(renderer);
 }
 
 // ---------------------------------------------------------------- one camera
 
 void GLRenderer::RenderCamera(const Camera &camera) {
     RenderTexture *target = camera.TargetTexture();
-    if (target && !EnsureRenderTexture(*target))
-        return;
+    if (target && !EnsureRenderTexture(*target)) return;
     const int width = target ? target->Width() : _viewportWidth;
     const int height = target ? target->Height() : _viewportHeight;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -545,8 +512,7 @@ void GLRenderer::RenderCamera(const Camera &camera) {
 
     const bool shadows = _settings.shadows && camera.RendersShadows();
     const glm::mat4 lightViewProjection = shadows ? FitShadow(camera) : glm::mat4(1.0f);
-    if (shadows)
-        ShadowPass(lightViewProjection, camera.CullingMask());
+    if (shadows) ShadowPass(lightViewProjection, camera.CullingMask());
 
     // screen cameras with post-processing draw linear colour into the HDR target
     const bool post = !target && _post;
@@ -589,8 +555,7 @@ void GLRenderer::RenderCamera(const Camera &camera) {
     if (camera.RendersEffects())
         _drawCalls += _trailBatch.Draw(_trailRenderers, camera, viewProjection, !post, Exposure(), _culled);
     TransparentPass(target);
-    if (camera.RendersEffects())
-        ParticlePass(camera, viewProjection, !post);
+    if (camera.RendersEffects()) ParticlePass(camera, viewProjection, !post);
 }
 
 void GLRenderer::SkyPass(const glm::mat4 &viewProjection, bool encode) {
@@ -623,16 +588,14 @@ glm::mat4 GLRenderer::FitShadow(const Camera &camera) const {
     const glm::vec3 center = t.Position() + t.Forward() * radius;
     glm::vec3 toSun = -_lighting.sunDirection;
     toSun = glm::length(toSun) > 1e-6f ? glm::normalize(toSun) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 up =
-        std::abs(toSun.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 up = std::abs(toSun.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.0f), -toSun, up);
     glm::vec3 c = glm::vec3(rotation * glm::vec4(center, 1.0f));
     const float texel = 2.0f * radius / static_cast<float>(_shadowMapSize);
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
     const float depth = radius * 4.0f; // casters far up-sun of the box still cast into it
-    return glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth,
-                           c.z + radius) *
+    return glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - depth, c.z + radius) *
            rotation;
 }
 
@@ -651,23 +614,19 @@ void GLRenderer::ShadowPass(const glm::mat4 &lightViewProjection, std::uint32_t 
     _depth.Use();
     glUniformMatrix4fv(_depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     for (const DrawItem &item : _items) {
-        if (!item.castShadows || item.transparent || !(item.layerBit & cullingMask) ||
-            !frustum.Intersects(item.bounds))
+        if (!item.castShadows || item.transparent || !(item.layerBit & cullingMask) || !frustum.Intersects(item.bounds))
             continue;
-        if (!BindMesh(*item.mesh))
-            continue;
+        if (!BindMesh(*item.mesh)) continue;
         glUniformMatrix4fv(_depthModel, 1, GL_FALSE, glm::value_ptr(item.model));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT,
-                       nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     CheckErrors("shadow");
 }
 
-void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjection,
-                            const glm::mat4 &lightViewProjection, bool shadows, bool encode,
-                            const RenderTexture *target) {
+void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjection, const glm::mat4 &lightViewProjection,
+                            bool shadows, bool encode, const RenderTexture *target) {
     const Frustum frustum(viewProjection);
     const std::uint32_t mask = camera.CullingMask();
     const glm::vec3 eye = camera.GetTransform()->Position();
@@ -688,8 +647,7 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
                                   (std::uint64_t{item.mesh->Id() & 0xFFFFFu} << 20) | (i & 0xFFFFFu);
         _visible.push_back({key, i});
     }
-    std::sort(_visible.begin(), _visible.end(),
-              [](const SortEntry &a, const SortEntry &b) { return a.key < b.key; });
+    std::sort(_visible.begin(), _visible.end(), [](const SortEntry &a, const SortEntry &b) { return a.key < b.key; });
     // farthest first so nearer glass blends over what is behind it; arrival breaks ties
     std::sort(_transparent.begin(), _transparent.end(), [](const DepthEntry &a, const DepthEntry &b) {
         return a.distance != b.distance ? a.distance > b.distance : a.item < b.item;
@@ -748,8 +706,7 @@ void GLRenderer::OpaquePass(const Camera &camera, const glm::mat4 &viewProjectio
 
     const Material *bound = nullptr;
     _shadowsThisCamera = shadows;
-    for (const SortEntry &entry : _visible)
-        DrawItemMesh(_items[entry.item], shadows, target, bound);
+    for (const SortEntry &entry : _visible) DrawItemMesh(_items[entry.item], shadows, target, bound);
     CheckErrors("opaque");
 }
 
@@ -767,8 +724,7 @@ int GLRenderer::SelectPointLights() {
     return lights;
 }
 
-void GLRenderer::DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target,
-                              const Material *&bound) {
+void GLRenderer::DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target, const Material *&bound) {
     if (item.material != bound) {
         SetMaterial(*item.material, target);
         bound = item.material;
@@ -776,16 +732,13 @@ void GLRenderer::DrawItemMesh(const DrawItem &item, bool shadows, const RenderTe
     glUniform1i(_u.receiveShadows, shadows && item.receiveShadows ? 1 : 0);
     glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    if (!BindMesh(*item.mesh))
-        return;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT,
-                   nullptr);
+    if (!BindMesh(*item.mesh)) return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->GpuInternal().ids[3]), GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
 }
 
 void GLRenderer::TransparentPass(const RenderTexture *target) {
-    if (_transparent.empty())
-        return;
+    if (_transparent.empty()) return;
     // lit like the opaque meshes (the program keeps this camera's uniforms),
     // blended over them, tested against their depth but never writing it
     _lit->Use();
@@ -801,8 +754,7 @@ void GLRenderer::TransparentPass(const RenderTexture *target) {
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glActiveTexture(GL_TEXTURE0);
     const Material *bound = nullptr;
-    for (const DepthEntry &entry : _transparent)
-        DrawItemMesh(_items[entry.item], _shadowsThisCamera, target, bound);
+    for (const DepthEntry &entry : _transparent) DrawItemMesh(_items[entry.item], _shadowsThisCamera, target, bound);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     CheckErrors("transparent");
@@ -811,8 +763,7 @@ void GLRenderer::TransparentPass(const RenderTexture *target) {
 void GLRenderer::SetMaterial(const Material &material, const RenderTexture *target) {
     // linearised and turned into highlight terms once per material, not per pixel
     const glm::vec4 display = material.Color();
-    const glm::vec4 color(glm::pow(glm::max(glm::vec3(display), glm::vec3(0.0f)), glm::vec3(2.2f)),
-                          display.a);
+    const glm::vec4 color(glm::pow(glm::max(glm::vec3(display), glm::vec3(0.0f)), glm::vec3(2.2f)), display.a);
     const glm::vec3 emission = material.Emission();
     const float smoothness = std::clamp(material.Smoothness() * material.SmoothnessScale(), 0.0f, 1.0f);
     const float power = std::exp2(1.0f + 10.0f * smoothness);
@@ -821,11 +772,9 @@ void GLRenderer::SetMaterial(const Material &material, const RenderTexture *targ
     glUniform1f(_u.specularScale, smoothness * (power + 8.0f) / 50.0f);
     glUniform3fv(_u.emission, 1, glm::value_ptr(emission));
     GLuint texture = 0;
-    if (const Texture *image = material.MainTexture())
-        texture = TextureName(*image);
+    if (const Texture *image = material.MainTexture()) texture = TextureName(*image);
     // a texture cannot be read while it is being drawn into
-    if (RenderTexture *rt = material.MainRenderTexture(); rt && rt != target)
-        texture = ColorTextureInternal(*rt);
+    if (RenderTexture *rt = material.MainRenderTexture(); rt && rt != target) texture = ColorTextureInternal(*rt);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : _whiteTexture);
     glUniform1i(_u.hasTexture, texture ? 1 : 0);
@@ -833,13 +782,11 @@ void GLRenderer::SetMaterial(const Material &material, const RenderTexture *targ
 
 void GLRenderer::EnsureParticleCapacity(std::size_t quads) {
     // grows to the largest system seen, then stays
-    GrowQuadBuffers(_particleVao, _particleVbo, kFloatsPerParticleVertex, quads, _particleCapacity,
-                    _particleScratch);
+    GrowQuadBuffers(_particleVao, _particleVbo, kFloatsPerParticleVertex, quads, _particleCapacity, _particleScratch);
 }
 
 void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode) {
-    if (_particleRenderers.empty())
-        return;
+    if (_particleRenderers.empty()) return;
     const std::uint32_t mask = camera.CullingMask();
     const Transform &eye = *camera.GetTransform();
     const glm::vec3 right = eye.Right(), up = eye.Up(), toEye = -eye.Forward();
@@ -847,14 +794,12 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
     // smoke and dust first, glows over them: a flash never sits behind its own smoke
     for (int pass = 0; pass < 2; ++pass) {
         for (const ParticleRenderer *renderer : _particleRenderers) {
-            if ((renderer->Blend() == ParticleRenderer::BlendMode::Additive) != (pass == 1))
-                continue;
+            if ((renderer->Blend() == ParticleRenderer::BlendMode::Additive) != (pass == 1)) continue;
             const ParticleSystem &system = *renderer->System();
             const std::size_t live = system.ParticleCount();
             // past the frame's budget the oldest, the faintest, are left out
             const std::size_t count = std::min(live, static_cast<std::size_t>(_particlesLeft));
-            if (count == 0)
-                continue;
+            if (count == 0) continue;
             if (!((1u << static_cast<unsigned>(renderer->Layer())) & mask)) {
                 ++_culled;
                 continue;
@@ -889,8 +834,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
                 const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
                 const glm::vec3 color = glm::mix(startColor, endColor, life);
                 float alpha = start.a + (end.a - start.a) * life;
-                if (fadeIn > 0.0f && life < fadeIn)
-                    alpha *= life / fadeIn;
+                if (fadeIn > 0.0f && life < fadeIn) alpha *= life / fadeIn;
                 const float size = half * p.size * (1.0f + (endSize - 1.0f) * life);
                 glm::vec3 r, u;
                 // a streak: long along the motion as seen on screen, as wide as the particle
@@ -924,8 +868,7 @@ void GLRenderer::ParticlePass(const Camera &camera, const glm::mat4 &viewProject
             _particlesLeft -= static_cast<int>(count);
         }
     }
-    if (!begun)
-        return;
+    if (!begun) return;
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     CheckErrors("particles");
@@ -943,8 +886,7 @@ void GLRenderer::PostPass() {
         glBindFramebuffer(GL_FRAMEBUFFER, _bloom[0].fbo);
         _bright.Use();
         glUniform1i(_brightSource, 0);
-        glUniform2f(_brightSourceTexel, 1.0f / static_cast<float>(_hdr.width),
-                    1.0f / static_cast<float>(_hdr.height));
+        glUniform2f(_brightSourceTexel, 1.0f / static_cast<float>(_hdr.width), 1.0f / static_cast<float>(_hdr.height));
         glUniform1f(_brightThreshold, _settings.bloomThreshold);
         glBindTexture(GL_TEXTURE_2D, _hdr.color);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -970,8 +912,7 @@ void GLRenderer::PostPass() {
     glUniform1i(_compositeBloomOn, _settings.bloom ? 1 : 0);
     glUniform1f(_compositeBloomIntensity, _settings.bloomIntensity);
     glUniform1f(_compositeExposure, Exposure());
-    glUniform1f(_compositeVignette,
-                _settings.vignette ? std::clamp(_settings.vignetteStrength, 0.0f, 1.0f) : 0.0f);
+    glUniform1f(_compositeVignette, _settings.vignette ? std::clamp(_settings.vignetteStrength, 0.0f, 1.0f) : 0.0f);
     glBindTexture(GL_TEXTURE_2D, _hdr.color);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _settings.bloom ? _bloom[0].color : _whiteTexture);
@@ -988,19 +929,16 @@ void GLRenderer::DebugPass(bool post, bool clearFirst) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
     // under the lines: the scene reached the screen as an interface picture
-    if (clearFirst)
-        InterfacePass(true);
+    if (clearFirst) InterfacePass(true);
     _drawCalls += _debug.DrawLines(_screenViewProjection, post ? _hdr.depth : 0);
     // under the debug text, so timings stay readable over panels
-    if (!clearFirst)
-        InterfacePass(false);
+    if (!clearFirst) InterfacePass(false);
     _drawCalls += _debug.DrawText(_viewportWidth, _viewportHeight);
     CheckErrors("debug");
 }
 
 void GLRenderer::InterfacePass(bool clearFirst) {
-    if (!_uiMesh || _uiMesh->batches.empty())
-        return;
+    if (!_uiMesh || _uiMesh->batches.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _viewportWidth, _viewportHeight);
     if (clearFirst) {
@@ -1023,16 +961,13 @@ void GLRenderer::InterfacePass(bool clearFirst) {
 
 // ---------------------------------------------------------------- read-back
 
-bool GLRenderer::ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height,
-                            const RenderTexture *source) {
+bool GLRenderer::ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height, const RenderTexture *source) {
     rgba.clear();
     width = height = 0;
-    if (!_ready)
-        return false;
+    if (!_ready) return false;
     if (source) {
         const GpuHandle &gpu = source->GpuInternal();
-        if (gpu.OwnerInternal() != this)
-            return false; // never drawn into by this renderer
+        if (gpu.OwnerInternal() != this) return false; // never drawn into by this renderer
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.ids[0]);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         width = source->Width();

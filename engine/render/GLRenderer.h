@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/graphics/GpuHandle.h"
 #include "engine/render/GlDebugDraw.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlTrailBatch.h"
 #include "engine/render/GlUiPass.h"
-#include "engine/graphics/GpuHandle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -110,12 +110,10 @@ private:
     void RenderCamera(const Camera &camera);
     glm::mat4 FitShadow(const Camera &camera) const;
     void ShadowPass(const glm::mat4 &lightViewProjection, std::uint32_t cullingMask);
-    void OpaquePass(const Camera &camera, const glm::mat4 &viewProjection,
-                    const glm::mat4 &lightViewProjection, bool shadows, bool encode,
-                    const RenderTexture *target);
+    void OpaquePass(const Camera &camera, const glm::mat4 &viewProjection, const glm::mat4 &lightViewProjection,
+                    bool shadows, bool encode, const RenderTexture *target);
     void TransparentPass(const RenderTexture *target);
-    void DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target,
-                      const Material *&bound);
+    void DrawItemMesh(const DrawItem &item, bool shadows, const RenderTexture *target, const Material *&bound);
     void SetMaterial(const Material &material, const RenderTexture *target);
     void SkyPass(const glm::mat4 &viewProjection, bool encode);
     void ParticlePass(const Camera &camera, const glm::mat4 &viewProjection, bool encode);
@@ -126,7 +124,7 @@ private:
     void ApplyQuality(); // the quality level's preset, when it changed
     void AllocateShadowMap();
     bool PostProcessingFor(const World &world) const;
-    int SelectPointLights(); // the frame's lit flashes into _litLights, strongest first; their count
+    int SelectPointLights();             // the frame's lit flashes into _litLights, strongest first; their count
     void InterfacePass(bool clearFirst); // clearFirst: no camera drew the screen this frame
     float Exposure() const { return _settings.exposure > 0.0f ? _settings.exposure : 1.0f; }
 
@@ -145,11 +143,11 @@ private:
     int _viewportHeight = 720;
     bool _screenDrawn = false; // a screen camera drew into the HDR image this frame
     bool _shadowsThisCamera = false;
-    bool _screenCameraDrew = false;        // into the HDR image or straight onto the screen
-    bool _screenImageDrew = false;         // into a target standing for the screen
-    bool _post = true;                     // this frame's screen goes through the post pass
-    int _particlesLeft = 0;                // of this frame's particle budget
-    std::uint64_t _qualityVersion = 0;     // of the quality settings last applied
+    bool _screenCameraDrew = false;    // into the HDR image or straight onto the screen
+    bool _screenImageDrew = false;     // into a target standing for the screen
+    bool _post = true;                 // this frame's screen goes through the post pass
+    int _particlesLeft = 0;            // of this frame's particle budget
+    std::uint64_t _qualityVersion = 0; // of the quality settings last applied
     std::array<int, kMaxPointLights> _litLights{};
     glm::mat4 _screenViewProjection{1.0f}; // of the last screen camera, for the debug lines
 
@@ -176,7 +174,7 @@ private:
     int _particleViewProjection = -1, _particleEncode = -1, _particleExposure = -1;
     std::uint32_t _particleVao = 0, _particleVbo = 0, _particleIbo = 0;
     std::size_t _particleCapacity = 0; // quads the buffers hold
-    LitUniforms _u{}; // the uniforms of *_lit
+    LitUniforms _u{};                  // the uniforms of *_lit
     int _depthModel = -1, _depthLightViewProjection = -1;
 
     std::uint32_t _emptyVao = 0;

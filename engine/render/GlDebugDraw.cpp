@@ -22,8 +22,7 @@ constexpr int kMaxScale = 16;
 } // namespace
 
 bool GlDebugDraw::Initialise(int maxLines, int maxGlyphs) {
-    if (_ready)
-        return true;
+    if (_ready) return true;
     if (!_lineProgram.Build("debug lines", GlShaders::kDebugLineVertex, GlShaders::kDebugLineFragment) ||
         !_textProgram.Build("debug text", GlShaders::kWindowPixelVertex, GlShaders::kDebugTextFragment))
         return false;
@@ -85,8 +84,7 @@ void GlDebugDraw::Release() {
 }
 
 void GlDebugDraw::AddLine(glm::vec3 a, glm::vec3 b, glm::vec4 color) {
-    if (_lineCount >= _maxLines)
-        return;
+    if (_lineCount >= _maxLines) return;
     const float vertices[2 * kFloatsPerLineVertex] = {a.x, a.y, a.z, color.r, color.g, color.b, color.a,
                                                       b.x, b.y, b.z, color.r, color.g, color.b, color.a};
     _lineVertices.insert(_lineVertices.end(), std::begin(vertices), std::end(vertices));
@@ -99,8 +97,7 @@ void GlDebugDraw::AppendQuad(float x, float y, float w, float h, float u0, float
     const float corners[4][4] = {
         {x, y, u0, 0.0f}, {x + w, y, u1, 0.0f}, {x + w, y + h, u1, 1.0f}, {x, y + h, u0, 1.0f}};
     for (const auto &c : corners) {
-        const float vertex[kFloatsPerTextVertex] = {c[0],    c[1],    c[2],    c[3],
-                                                    color.r, color.g, color.b, color.a};
+        const float vertex[kFloatsPerTextVertex] = {c[0], c[1], c[2], c[3], color.r, color.g, color.b, color.a};
         _textVertices.insert(_textVertices.end(), std::begin(vertex), std::end(vertex));
     }
 }
@@ -120,14 +117,12 @@ void GlDebugDraw::AddText(int x, int y, std::string_view text, glm::vec4 color, 
         }
         const int glyph = DebugFont::GlyphIndex(c);
         if (glyph != 0) {
-            if (_glyphCount >= _maxGlyphs)
-                return;
+            if (_glyphCount >= _maxGlyphs) return;
             const float u0 = static_cast<float>(glyph * DebugFont::kGlyphWidth) / atlasWidth;
             const float u1 = static_cast<float>((glyph + 1) * DebugFont::kGlyphWidth) / atlasWidth;
             const float fx = static_cast<float>(penX), fy = static_cast<float>(penY);
             // a drop shadow one font pixel down-right keeps it legible on bright ground
-            AppendQuad(fx + static_cast<float>(s), fy + static_cast<float>(s), glyphW, glyphH, u0, u1,
-                       shadow);
+            AppendQuad(fx + static_cast<float>(s), fy + static_cast<float>(s), glyphW, glyphH, u0, u1, shadow);
             AppendQuad(fx, fy, glyphW, glyphH, u0, u1, color);
             ++_glyphCount;
             _textChanged = true;
@@ -144,8 +139,7 @@ void GlDebugDraw::Clear() {
 }
 
 int GlDebugDraw::DrawLines(const glm::mat4 &viewProjection, std::uint32_t sceneDepth) {
-    if (!_ready || _lineCount == 0)
-        return 0;
+    if (!_ready || _lineCount == 0) return 0;
     glBindVertexArray(_lineVao);
     if (_linesChanged) {
         UpdateVertexBuffer(_lineVbo, _lineVertices.data(), _lineVertices.size());
@@ -175,8 +169,7 @@ int GlDebugDraw::DrawLines(const glm::mat4 &viewProjection, std::uint32_t sceneD
 }
 
 int GlDebugDraw::DrawText(int viewportWidth, int viewportHeight) {
-    if (!_ready || _glyphCount == 0)
-        return 0;
+    if (!_ready || _glyphCount == 0) return 0;
     glBindVertexArray(_textVao);
     if (_textChanged) {
         UpdateVertexBuffer(_textVbo, _textVertices.data(), _textVertices.size());

@@ -15,8 +15,7 @@ GLuint CompileStage(std::string_view name, GLenum stage, const char *source) {
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
-        return shader;
+    if (ok == GL_TRUE) return shader;
     GLint length = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
@@ -29,18 +28,15 @@ GLuint CompileStage(std::string_view name, GLenum stage, const char *source) {
 } // namespace
 
 GlProgram::~GlProgram() {
-    if (_id)
-        glDeleteProgram(_id);
+    if (_id) glDeleteProgram(_id);
 }
 
 bool GlProgram::Build(std::string_view name, const char *vertexSource, const char *fragmentSource) {
     const GLuint vs = CompileStage(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fs = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
         return false;
     }
     const GLuint program = glCreateProgram();
@@ -60,18 +56,13 @@ bool GlProgram::Build(std::string_view name, const char *vertexSource, const cha
         glDeleteProgram(program);
         return false;
     }
-    if (_id)
-        glDeleteProgram(_id);
+    if (_id) glDeleteProgram(_id);
     _id = program;
     return true;
 }
 
-void GlProgram::Use() const {
-    glUseProgram(_id);
-}
+void GlProgram::Use() const { glUseProgram(_id); }
 
-int GlProgram::Uniform(const char *name) const {
-    return glGetUniformLocation(_id, name);
-}
+int GlProgram::Uniform(const char *name) const { return glGetUniformLocation(_id, name); }
 
 } // namespace Engine

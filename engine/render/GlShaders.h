@@ -93,7 +93,8 @@ uniform float uShadowTexel;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-)", kToneMap, kEncode, R"(
+)",
+                                              kToneMap, kEncode, R"(
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
 float Shadow() {
@@ -213,7 +214,8 @@ uniform bool uBloomOn;
 uniform float uBloomIntensity;
 uniform float uVignette;
 const float kBloomStore = 0.25; // as the bright pass stores it
-)", kToneMap, R"(void main() {
+)",
+                                                    kToneMap, R"(void main() {
     vec3 c = texture(uScene, vUv).rgb;
     if (uBloomOn) c += texture(uBloom, vUv).rgb * (uBloomIntensity / kBloomStore);
     c = ToneMap(c);
@@ -242,7 +244,8 @@ inline constexpr auto kParticleFragment = JoinGlsl(R"(#version 330 core
 in vec4 vColor;
 in vec2 vCorner;
 out vec4 oColor;
-)", kToneMap, kEncode, R"(void main() {
+)",
+                                                   kToneMap, kEncode, R"(void main() {
     // a soft disc: full in the middle, gone at the rim
     float falloff = 1.0 - smoothstep(0.2, 1.0, length(vCorner));
     float alpha = vColor.a * falloff;
@@ -272,7 +275,8 @@ out vec4 oColor;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uGround;
-)", kToneMap, kEncode, R"(void main() {
+)",
+                                              kToneMap, kEncode, R"(void main() {
     float h = normalize(vRay).y;
     // a haze band at eye level that deepens quickly upwards, a soft edge below
     vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, sqrt(h)) : mix(uHorizon, uGround, smoothstep(0.0, 0.2, -h));
@@ -300,7 +304,8 @@ inline constexpr auto kTrailFragment = JoinGlsl(R"(#version 330 core
 in vec4 vColor;
 in float vAcross;
 out vec4 oColor;
-)", kToneMap, kEncode, R"(void main() {
+)",
+                                                kToneMap, kEncode, R"(void main() {
     // a slightly soft rim so the ribbon does not shimmer at its edges
     float alpha = vColor.a * (1.0 - smoothstep(0.75, 1.0, abs(vAcross)));
     if (alpha <= 0.002) discard;

@@ -1,10 +1,9 @@
 #include "engine/render/GlTrailBatch.h"
 
-#include "engine/render/GlQuadBuffer.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/fx/TrailRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlQuadBuffer.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/GlVertexArray.h"
 
@@ -27,8 +26,7 @@ constexpr std::size_t kInitialQuads = 8192;
 } // namespace
 
 bool GlTrailBatch::Initialise() {
-    if (!_program.Build("trails", GlShaders::kTrailVertex, GlShaders::kTrailFragment))
-        return false;
+    if (!_program.Build("trails", GlShaders::kTrailVertex, GlShaders::kTrailFragment)) return false;
     _viewProjection = _program.Uniform("uViewProjection");
     _encode = _program.Uniform("uEncode");
     _exposure = _program.Uniform("uExposure");
@@ -65,12 +63,10 @@ void GlTrailBatch::Append(const TrailRenderer &trail, glm::vec3 eye) {
         const TrailRenderer::Point &p = trail.GetPoint(i);
         const glm::vec3 along =
             trail.GetPoint(std::min(i + 1, n - 1)).position - trail.GetPoint(i > 0 ? i - 1 : 0).position;
-        const glm::vec3 across =
-            flat ? glm::vec3(along.z, 0.0f, -along.x) : glm::cross(along, eye - p.position);
+        const glm::vec3 across = flat ? glm::vec3(along.z, 0.0f, -along.x) : glm::cross(along, eye - p.position);
         // a point doubling back on itself keeps the last good side
         const float length = glm::length(across);
-        if (length > 1e-6f)
-            side = across * (half / length);
+        if (length > 1e-6f) side = across * (half / length);
         centre = p.position + lift;
         alpha = display.a * (1.0f - std::clamp(p.age / lifetime, 0.0f, 1.0f));
     };
@@ -105,16 +101,14 @@ int GlTrailBatch::Draw(const std::vector<const TrailRenderer *> &trails, const C
     };
     std::size_t needed = 0;
     for (const TrailRenderer *trail : trails) {
-        if (trail->PointCount() < 2)
-            continue;
+        if (trail->PointCount() < 2) continue;
         if (!seen(*trail)) {
             ++culled;
             continue;
         }
         needed += trail->PointCount() - 1;
     }
-    if (needed == 0)
-        return 0;
+    if (needed == 0) return 0;
     EnsureCapacity(needed);
 
     // alpha-blended ribbons first, so additive ones light what is under them

@@ -30,8 +30,8 @@ public:
     // Into the bound framebuffer, tested against its depth and not writing
     // it. Trails on layers outside the camera's mask add to culled. Answers
     // the draws issued.
-    int Draw(const std::vector<const TrailRenderer *> &trails, const Camera &camera,
-             const glm::mat4 &viewProjection, bool encode, float exposure, int &culled);
+    int Draw(const std::vector<const TrailRenderer *> &trails, const Camera &camera, const glm::mat4 &viewProjection,
+             bool encode, float exposure, int &culled);
 
 private:
     // Writes a trail's segments as quads from the scratch's current end.

@@ -29,18 +29,15 @@ constexpr std::size_t kInitialVertices = 4096;
 constexpr std::size_t kInitialIndices = 6144;
 
 bool SameClip(const UiBatch &a, const UiBatch &b) {
-    if (a.clip != b.clip)
-        return false;
+    if (a.clip != b.clip) return false;
     return !a.clip || (a.clipMin == b.clipMin && a.clipMax == b.clipMax);
 }
 
 } // namespace
 
 bool GlUiPass::Initialise() {
-    if (_ready)
-        return true;
-    if (!_program.Build("interface", GlShaders::kWindowPixelVertex, kUiFragment))
-        return false;
+    if (_ready) return true;
+    if (!_program.Build("interface", GlShaders::kWindowPixelVertex, kUiFragment)) return false;
     _viewport = _program.Uniform("uViewport");
     _texture = _program.Uniform("uTexture");
 
@@ -52,10 +49,9 @@ bool GlUiPass::Initialise() {
     // a screen of panels, icons and text fits from the start
     _vertexCapacity = kInitialVertices;
     _indexCapacity = kInitialIndices;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(UiVertex)), nullptr,
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)), nullptr,
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)),
-                 nullptr, GL_STREAM_DRAW);
     glBindVertexArray(0);
 
     glGenTextures(1, &_white);
@@ -78,13 +74,10 @@ void GlUiPass::Release() {
 }
 
 bool GlUiPass::Validate(const UiMesh &mesh) {
-    if (mesh.indices.empty())
-        return false;
+    if (mesh.indices.empty()) return false;
     std::uint32_t highest = 0;
-    for (std::uint32_t index : mesh.indices)
-        highest = std::max(highest, index);
-    if (highest < mesh.vertices.size())
-        return true;
+    for (std::uint32_t index : mesh.indices) highest = std::max(highest, index);
+    if (highest < mesh.vertices.size()) return true;
     if (!_reportedBadMesh)
         Log::Error("Interface: index {} points past the {} vertices of the mesh; nothing of the interface is "
                    "drawn until the toolkit fills vertices and indices together",
@@ -106,19 +99,17 @@ void GlUiPass::Upload(const UiMesh &mesh) {
                     mesh.vertices.data());
     if (mesh.indices.size() > _indexCapacity) {
         _indexCapacity = std::max(mesh.indices.size(), _indexCapacity * 2);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)),
-                     nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indexCapacity * sizeof(std::uint32_t)), nullptr,
+                     GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
-                    static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                     mesh.indices.data());
 }
 
 int GlUiPass::Draw(const UiMesh &mesh, const std::vector<std::uint32_t> &textures, int viewportWidth,
                    int viewportHeight) {
     assert(textures.size() >= mesh.batches.size() && "one texture name per batch");
-    if (!_ready || mesh.batches.empty() || textures.size() < mesh.batches.size() || !Validate(mesh))
-        return 0;
+    if (!_ready || mesh.batches.empty() || textures.size() < mesh.batches.size() || !Validate(mesh)) return 0;
     Upload(mesh);
     _program.Use();
     glUniform2f(_viewport, static_cast<float>(viewportWidth), static_cast<float>(viewportHeight));
@@ -142,16 +133,13 @@ int GlUiPass::Draw(const UiMesh &mesh, const std::vector<std::uint32_t> &texture
         // neighbours that share texture and clip, and continue the indices, go in one draw
         for (++b; b < mesh.batches.size(); ++b) {
             const UiBatch &next = mesh.batches[b];
-            if (textures[b] != texture || !SameClip(next, batch) || next.firstIndex != end)
-                break;
+            if (textures[b] != texture || !SameClip(next, batch) || next.firstIndex != end) break;
             end = std::min<std::size_t>(end + next.indexCount, indexCount);
         }
-        if (end <= first)
-            continue;
+        if (end <= first) continue;
         if (batch.clip) {
             const int width = batch.clipMax.x - batch.clipMin.x, height = batch.clipMax.y - batch.clipMin.y;
-            if (width <= 0 || height <= 0)
-                continue; // clipped away entirely
+            if (width <= 0 || height <= 0) continue; // clipped away entirely
             // the clip counts rows from the top, the scissor from the bottom
             glEnable(GL_SCISSOR_TEST);
             glScissor(batch.clipMin.x, viewportHeight - batch.clipMax.y, width, height);

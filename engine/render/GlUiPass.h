@@ -27,8 +27,7 @@ public:
     // textures holds one GL texture name per batch of the mesh (0: plain
     // white). A mesh whose indices point past its vertices is logged and
     // skipped. Answers the draws issued.
-    int Draw(const UiMesh &mesh, const std::vector<std::uint32_t> &textures, int viewportWidth,
-             int viewportHeight);
+    int Draw(const UiMesh &mesh, const std::vector<std::uint32_t> &textures, int viewportWidth, int viewportHeight);
 
     std::size_t VertexCapacity() const { return _vertexCapacity; }
     std::size_t IndexCapacity() const { return _indexCapacity; }

@@ -7,20 +7,17 @@ namespace Engine {
 void CreateVertexArray(std::uint32_t &vao, std::uint32_t &vbo, std::uint32_t *ibo) {
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
-    if (ibo)
-        glGenBuffers(1, ibo);
+    if (ibo) glGenBuffers(1, ibo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    if (ibo)
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ibo);
+    if (ibo) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ibo);
 }
 
 void DeleteVertexArray(std::uint32_t &vao, std::uint32_t &vbo, std::uint32_t *ibo) {
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
     vao = vbo = 0;
-    if (!ibo)
-        return;
+    if (!ibo) return;
     glDeleteBuffers(1, ibo);
     *ibo = 0;
 }
@@ -41,8 +38,7 @@ void SetVertexAttributes(std::size_t stride, std::initializer_list<GlAttribute> 
 
 void SetFloatAttributes(std::initializer_list<int> sizes) {
     std::size_t floats = 0;
-    for (int size : sizes)
-        floats += static_cast<std::size_t>(size);
+    for (int size : sizes) floats += static_cast<std::size_t>(size);
     const auto stride = static_cast<GLsizei>(floats * sizeof(float));
     GLuint index = 0;
     std::size_t offset = 0;

@@ -18,17 +18,13 @@ std::vector<const Light *> &Lit() { return World::Local<LitList>().lights; }
 
 } // namespace
 
-void Light::OnEnable() {
-    GetWorld().Own<LitList>().lights.push_back(this);
-}
+void Light::OnEnable() { GetWorld().Own<LitList>().lights.push_back(this); }
 
 void Light::OnDisable() {
     std::vector<const Light *> &lights = GetWorld().Own<LitList>().lights;
     lights.erase(std::remove(lights.begin(), lights.end(), this), lights.end());
 }
 
-const std::vector<const Light *> &Light::LitLights() {
-    return Lit();
-}
+const std::vector<const Light *> &Light::LitLights() { return Lit(); }
 
 } // namespace Engine

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-void Mesh::SetVertices(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
-                       std::vector<glm::vec4> colors, std::vector<glm::vec2> uvs) {
+void Mesh::SetVertices(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals, std::vector<glm::vec4> colors,
+                       std::vector<glm::vec2> uvs) {
     const std::size_t n = positions.size();
     if (!normals.empty() && normals.size() != n) {
         Log::Error("Mesh '{}': {} normals for {} vertices; using up", _name, normals.size(), n);
@@ -25,10 +25,8 @@ void Mesh::SetVertices(std::vector<glm::vec3> positions, std::vector<glm::vec3> 
         uvs.clear();
     }
     // missing streams are filled so the renderer uploads one layout
-    if (normals.empty())
-        normals.assign(n, glm::vec3(0.0f, 1.0f, 0.0f));
-    if (colors.empty())
-        colors.assign(n, glm::vec4(1.0f));
+    if (normals.empty()) normals.assign(n, glm::vec3(0.0f, 1.0f, 0.0f));
+    if (colors.empty()) colors.assign(n, glm::vec4(1.0f));
     _positions = std::move(positions);
     _normals = std::move(normals);
     _colors = std::move(colors);
@@ -45,17 +43,15 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices) {
     std::size_t kept = 0;
     bool dropped = false;
     for (std::size_t t = 0; t < indices.size(); t += 3) {
-        const bool valid = indices[t] < _positions.size() && indices[t + 1] < _positions.size() &&
-                           indices[t + 2] < _positions.size();
+        const bool valid =
+            indices[t] < _positions.size() && indices[t + 1] < _positions.size() && indices[t + 2] < _positions.size();
         if (!valid) {
             dropped = true;
             continue;
         }
-        for (int k = 0; k < 3; ++k)
-            indices[kept++] = indices[t + static_cast<std::size_t>(k)];
+        for (int k = 0; k < 3; ++k) indices[kept++] = indices[t + static_cast<std::size_t>(k)];
     }
-    if (dropped)
-        Log::Error("Mesh '{}': triangles with indices past {} vertices dropped", _name, _positions.size());
+    if (dropped) Log::Error("Mesh '{}': triangles with indices past {} vertices dropped", _name, _positions.size());
     indices.resize(kept);
     _indices = std::move(indices);
     ++_version;
@@ -93,8 +89,7 @@ void Mesh::BuildCube(Mesh &mesh, glm::vec3 size, glm::vec4 color) {
             faceNormals.push_back(n);
             uvs.push_back(c * 0.5f + 0.5f);
         }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(base + i);
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
     }
     std::vector<glm::vec4> colors(positions.size(), color);
     mesh.SetVertices(std::move(positions), std::move(faceNormals), std::move(colors), std::move(uvs));

@@ -14,22 +14,16 @@ void MeshRenderer::OnEnable() {
     RenderRegistry::AddInternal(this);
 }
 
-void MeshRenderer::OnDisable() {
-    RenderRegistry::RemoveInternal(this);
-}
+void MeshRenderer::OnDisable() { RenderRegistry::RemoveInternal(this); }
 
-int MeshRenderer::Layer() const {
-    return GetGameObject()->Layer();
-}
+int MeshRenderer::Layer() const { return GetGameObject()->Layer(); }
 
 void MeshRenderer::CapturePoseInternal() {
     const Transform &t = *GetTransform();
     _previous = _current;
     _current = {t.Position(), t.Rotation(), t.LossyScale()};
-    if (_captures == 0)
-        _previous = _current;
-    if (_captures < 2)
-        ++_captures;
+    if (_captures == 0) _previous = _current;
+    if (_captures < 2) ++_captures;
 }
 
 glm::mat4 MeshRenderer::WorldMatrixInternal(float alpha) const {

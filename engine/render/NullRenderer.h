@@ -13,8 +13,7 @@ public:
         _drawCalls = 0;
         _culled = 0;
     }
-    bool ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height,
-                    const RenderTexture *) override {
+    bool ReadPixels(std::vector<std::uint8_t> &rgba, int &width, int &height, const RenderTexture *) override {
         rgba.clear();
         width = 0;
         height = 0;

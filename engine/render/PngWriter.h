@@ -11,8 +11,7 @@ class PngWriter {
 public:
     // rgba holds width*height*4 bytes, bottom row first (as GL reads them);
     // the file is flipped to top first. False with a log line on failure.
-    static bool WriteBottomUp(const std::string &path, const std::vector<std::uint8_t> &rgba, int width,
-                              int height);
+    static bool WriteBottomUp(const std::string &path, const std::vector<std::uint8_t> &rgba, int width, int height);
 };
 
 } // namespace Engine

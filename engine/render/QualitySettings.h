@@ -13,9 +13,9 @@ struct QualityPreset {
     float shadowDistance = 60.0f; // metres in front of the camera that cast and receive
     bool bloom = true;
     bool vignette = true;
-    int pointLights = 8;          // flashes lit at once, 0 … Renderer::kMaxPointLights
-    int particleBudget = 4096;    // particles drawn per frame over every system, the newest first
-    float labelDistance = 0.0f;   // metres beyond which the cars' labels are left out; 0: never
+    int pointLights = 8;        // flashes lit at once, 0 … Renderer::kMaxPointLights
+    int particleBudget = 4096;  // particles drawn per frame over every system, the newest first
+    float labelDistance = 0.0f; // metres beyond which the cars' labels are left out; 0: never
 };
 
 // The engine's quality level, 0 (lightest) … 3, and its frame pacing. Each

@@ -18,8 +18,7 @@ public:
     float Aspect() const { return static_cast<float>(_width) / static_cast<float>(_height); }
     // Non-positive sizes are ignored.
     void Resize(int width, int height) {
-        if (width <= 0 || height <= 0 || (width == _width && height == _height))
-            return;
+        if (width <= 0 || height <= 0 || (width == _width && height == _height)) return;
         _width = width;
         _height = height;
         ++_version;

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngWriter.h"
-#include "engine/graphics/RenderRegistry.h"
 
 namespace Engine {
 
@@ -20,8 +20,7 @@ bool Renderer::SaveScreenshot(const std::string &path, const RenderTexture *sour
 
 void Renderer::CapturePhysicsState(const World &world) {
     for (MeshRenderer *renderer : RenderRegistry::MeshRenderers())
-        if (renderer->Interpolated() && &renderer->GetWorld() == &world)
-            renderer->CapturePoseInternal();
+        if (renderer->Interpolated() && &renderer->GetWorld() == &world) renderer->CapturePoseInternal();
 }
 
 void Renderer::AddPointLight(const PointLight &light) {

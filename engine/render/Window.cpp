@@ -9,9 +9,7 @@
 
 namespace Engine {
 
-Window::~Window() {
-    Close();
-}
+Window::~Window() { Close(); }
 
 bool Window::Open(const WindowSettings &settings) {
     Close();
@@ -48,12 +46,10 @@ bool Window::Open(const WindowSettings &settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
 #endif
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (_settings.resizable)
-        flags |= SDL_WINDOW_RESIZABLE;
-    if (_settings.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               _settings.width, _settings.height, flags);
+    if (_settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _settings.width,
+                               _settings.height, flags);
     if (!_window) {
         Log::Error("Window: no display could be opened ({})", SDL_GetError());
         Close();
@@ -77,33 +73,27 @@ bool Window::Open(const WindowSettings &settings) {
 }
 
 void Window::Close() {
-    if (_context)
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     _context = nullptr;
-    if (_window)
-        SDL_DestroyWindow(_window);
+    if (_window) SDL_DestroyWindow(_window);
     _window = nullptr;
-    if (_videoInitialised)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _videoInitialised = false;
 }
 
 void Window::SwapBuffers() {
-    if (_window)
-        SDL_GL_SwapWindow(_window);
+    if (_window) SDL_GL_SwapWindow(_window);
 }
 
 int Window::Width() const {
-    if (!_window)
-        return 0;
+    if (!_window) return 0;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     return w;
 }
 
 int Window::Height() const {
-    if (!_window)
-        return 0;
+    if (!_window) return 0;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     return h;
@@ -116,51 +106,41 @@ void Window::SetSize(int width, int height) {
     }
     _settings.width = width;
     _settings.height = height;
-    if (_window)
-        SDL_SetWindowSize(_window, width, height);
+    if (_window) SDL_SetWindowSize(_window, width, height);
 }
 
 void Window::SetFullscreen(bool fullscreen) {
     _settings.fullscreen = fullscreen;
-    if (!_window)
-        return;
+    if (!_window) return;
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warn("Window: fullscreen {} refused ({})", fullscreen ? "on" : "off", SDL_GetError());
 }
 
 bool Window::SetVsync(bool vsync) {
     _settings.vsync = vsync;
-    if (!_context)
-        return false;
+    if (!_context) return false;
     // adaptive first where the driver has it, then plain
-    if (vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0))
-        return true;
-    if (!vsync && SDL_GL_SetSwapInterval(0) == 0)
-        return true;
-    if (vsync)
-        Log::Warn("Window: vsync refused by the driver ({})", SDL_GetError());
+    if (vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0)) return true;
+    if (!vsync && SDL_GL_SetSwapInterval(0) == 0) return true;
+    if (vsync) Log::Warn("Window: vsync refused by the driver ({})", SDL_GetError());
     _settings.vsync = false;
     return !vsync;
 }
 
 void Window::SetTitle(const std::string &title) {
     _settings.title = title;
-    if (_window)
-        SDL_SetWindowTitle(_window, title.c_str());
+    if (_window) SDL_SetWindowTitle(_window, title.c_str());
 }
 
 bool Window::ParseSize(std::string_view text, int &width, int &height) {
     const std::size_t x = text.find_first_of("xX");
-    if (x == std::string_view::npos)
-        return false;
+    if (x == std::string_view::npos) return false;
     int w = 0, h = 0;
     const char *end = text.data() + text.size();
     auto [wEnd, wErr] = std::from_chars(text.data(), text.data() + x, w);
     auto [hEnd, hErr] = std::from_chars(text.data() + x + 1, end, h);
-    if (wErr != std::errc() || hErr != std::errc() || wEnd != text.data() + x || hEnd != end)
-        return false;
-    if (w <= 0 || h <= 0)
-        return false;
+    if (wErr != std::errc() || hErr != std::errc() || wEnd != text.data() + x || hEnd != end) return false;
+    if (w <= 0 || h <= 0) return false;
     width = w;
     height = h;
     return true;

@@ -50,7 +50,8 @@ void AdService::LoadInternal(Format format, const std::string &unitId, std::uint
 }
 
 bool AdService::IsLive(std::uint64_t serial) const {
-    return std::any_of(_banners.begin(), _banners.end(), [&](const BannerView *b) { return b->SerialInternal() == serial; }) ||
+    return std::any_of(_banners.begin(), _banners.end(),
+                       [&](const BannerView *b) { return b->SerialInternal() == serial; }) ||
            std::any_of(_interstitials.begin(), _interstitials.end(),
                        [&](const InterstitialAd *i) { return i->SerialInternal() == serial; });
 }

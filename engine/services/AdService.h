@@ -78,7 +78,7 @@ private:
     Event<Format, EventKind> _events;
     std::vector<std::string> _creatives;
     std::size_t _nextCreative = 0;
-    std::vector<BannerView *> _banners;          // creation order
+    std::vector<BannerView *> _banners;           // creation order
     std::vector<InterstitialAd *> _interstitials; // creation order
     std::uint64_t _nextSerial = 1;
     bool _loadFails[2] = {false, false};

@@ -76,7 +76,7 @@ private:
     Collection _collection = Collection::Undecided;
     std::vector<std::string> _waiting;
     std::uint64_t _sequence = 0;
-    bool _failing = false;       // the last append failed; logged once
+    bool _failing = false; // the last append failed; logged once
     bool _waitingDropLogged = false;
     bool _dependencyCheckFails = false;
     PendingAnswers _answers{kDefaultAnswerFrames};

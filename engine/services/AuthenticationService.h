@@ -33,7 +33,9 @@ public:
 
     explicit AuthenticationService(GamesService &games) : _games(games) {}
 
-    static Credential GamesServicesCredential(std::string serverAuthCode) { return Credential{std::move(serverAuthCode)}; }
+    static Credential GamesServicesCredential(std::string serverAuthCode) {
+        return Credential{std::move(serverAuthCode)};
+    }
 
     // Faults for a code the games service did not issue or that was used.
     void SignInWithCredentialAsync(const Credential &credential, TaskCallback done);

@@ -133,8 +133,8 @@ const Glyph &FontAtlas::Get(char32_t codePoint) {
         glm::ivec2 at;
         if (!Reserve(bitmap.width, bitmap.height, at)) {
             if (!_warnedFull) {
-                Log::Warn("Font '{}' at {}px: the glyph atlas is full; further characters show as boxes",
-                          _font.Path(), _pixelSize);
+                Log::Warn("Font '{}' at {}px: the glyph atlas is full; further characters show as boxes", _font.Path(),
+                          _pixelSize);
                 _warnedFull = true;
             }
             return _glyphs.emplace(codePoint, _missing).first->second;

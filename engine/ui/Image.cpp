@@ -122,10 +122,18 @@ void Image::PopulateRadial(UiMeshWriter &out, const UiDrawContext &context, glm:
     constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
     float start = 0.0f;
     switch (_fillOrigin) {
-    case Origin::Right: start = 0.0f; break;
-    case Origin::Top: start = 0.25f * kTau; break;
-    case Origin::Left: start = 0.5f * kTau; break;
-    case Origin::Bottom: start = 0.75f * kTau; break;
+    case Origin::Right:
+        start = 0.0f;
+        break;
+    case Origin::Top:
+        start = 0.25f * kTau;
+        break;
+    case Origin::Left:
+        start = 0.5f * kTau;
+        break;
+    case Origin::Bottom:
+        start = 0.75f * kTau;
+        break;
     }
     const float direction = _fillClockwise ? -1.0f : 1.0f;
     const float sweep = _fillAmount * kTau;

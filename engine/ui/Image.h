@@ -40,10 +40,8 @@ public:
 private:
     UiRect DrawnRect(const UiRect &rect) const;
     void PopulateSliced(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color, UiRect uv) const;
-    void PopulateFilled(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color, UiRect uv,
-                        UiRect rect) const;
-    void PopulateRadial(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color, UiRect uv,
-                        UiRect rect) const;
+    void PopulateFilled(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color, UiRect uv, UiRect rect) const;
+    void PopulateRadial(UiMeshWriter &out, const UiDrawContext &context, glm::vec4 color, UiRect uv, UiRect rect) const;
 
     const Sprite *_sprite = nullptr;
     Type _type = Type::Simple;

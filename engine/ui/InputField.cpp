@@ -54,9 +54,7 @@ void InputField::SetPlaceholder(Graphic *placeholder) {
     Refresh();
 }
 
-double InputField::Now() const {
-    return GetGameObject() ? GetWorld().UnscaledTimeSinceStart() : 0.0;
-}
+double InputField::Now() const { return GetGameObject() ? GetWorld().UnscaledTimeSinceStart() : 0.0; }
 
 bool InputField::CaretVisible() const {
     if (!_focused) return false;

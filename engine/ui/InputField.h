@@ -29,7 +29,7 @@ public:
     void SetText(std::string_view text); // cut to the limit; raises OnValueChanged when it changes
     void SetTextWithoutNotify(std::string_view text);
     int CharacterLimit() const { return _characterLimit; }
-    void SetCharacterLimit(int limit); // negative reads as 0
+    void SetCharacterLimit(int limit);           // negative reads as 0
     int CaretPosition() const { return _caret; } // code points from the start
     void SetCaretPosition(int position);
     bool IsFocused() const { return _focused; }

@@ -41,10 +41,18 @@ Selectable::State Selectable::CurrentState() const {
 void Selectable::ApplyState() {
     if (!_targetGraphic) return;
     switch (CurrentState()) {
-    case State::Normal: _targetGraphic->SetTint(_colors.normal); break;
-    case State::Highlighted: _targetGraphic->SetTint(_colors.highlighted); break;
-    case State::Pressed: _targetGraphic->SetTint(_colors.pressed); break;
-    case State::Disabled: _targetGraphic->SetTint(_colors.disabled); break;
+    case State::Normal:
+        _targetGraphic->SetTint(_colors.normal);
+        break;
+    case State::Highlighted:
+        _targetGraphic->SetTint(_colors.highlighted);
+        break;
+    case State::Pressed:
+        _targetGraphic->SetTint(_colors.pressed);
+        break;
+    case State::Disabled:
+        _targetGraphic->SetTint(_colors.disabled);
+        break;
     }
 }
 

@@ -30,7 +30,7 @@ public:
     static constexpr int kMinFitPixels = 6; // smaller than this no text reads
 
     const std::string &GetText() const { return _text; }
-    void SetText(std::string_view text); // an equal text changes nothing
+    void SetText(std::string_view text);         // an equal text changes nothing
     float FontSize() const { return _fontSize; } // interface units
     void SetFontSize(float size);
     bool Bold() const { return _bold; }

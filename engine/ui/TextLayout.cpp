@@ -65,9 +65,8 @@ TextLayout::TextLayout() {
 
 void TextLayout::Build(std::string_view text, FontAtlas &atlas, const TextLayoutSettings &settings) {
     Parse(text, atlas, settings.richText);
-    const float maxWidth = settings.horizontal == HorizontalOverflow::Wrap
-                               ? settings.rect.size.x * settings.scale
-                               : std::numeric_limits<float>::infinity();
+    const float maxWidth = settings.horizontal == HorizontalOverflow::Wrap ? settings.rect.size.x * settings.scale
+                                                                           : std::numeric_limits<float>::infinity();
     BreakLines(maxWidth);
     Place(settings, atlas);
 }

@@ -25,7 +25,7 @@ enum class HorizontalOverflow : std::uint8_t { Wrap, Overflow };
 enum class VerticalOverflow : std::uint8_t { Truncate, Overflow };
 
 struct TextLayoutSettings {
-    UiRect rect;       // local units
+    UiRect rect;        // local units
     float scale = 1.0f; // window pixels per local unit
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalOverflow horizontal = HorizontalOverflow::Wrap;
@@ -81,7 +81,7 @@ private:
     };
     struct Line {
         int first = 0;
-        int end = 0; // one past the last character drawn on it
+        int end = 0;  // one past the last character drawn on it
         int next = 0; // where the next line starts (past a break's space or newline)
     };
 

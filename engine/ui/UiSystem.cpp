@@ -84,8 +84,7 @@ void UiSystem::CollectCanvas(Canvas &canvas) {
     CollectNode(object, parent, inherited, scale, true);
 }
 
-void UiSystem::CollectNode(GameObject &object, const RectFrame &parent, Inherited inherited, float scale,
-                           bool root) {
+void UiSystem::CollectNode(GameObject &object, const RectFrame &parent, Inherited inherited, float scale, bool root) {
     if (!object.ActiveInHierarchy()) return;
     RectTransform *rect = nullptr;
     CanvasGroup *group = nullptr;

@@ -50,8 +50,7 @@ const std::vector<glm::vec3> &Bot::PathCorners() const {
 void Bot::ConstructBehaviourTree() {
     _isAtDestination = std::make_unique<IsAtDestination>(this, _data->ArrivalThreshold());
     std::vector<std::unique_ptr<BT::Node>> chooseDestination;
-    chooseDestination.push_back(
-        std::make_unique<SearchAnyPawn>(this, _data->ReactionTime(), _data->DetectionRange()));
+    chooseDestination.push_back(std::make_unique<SearchAnyPawn>(this, _data->ReactionTime(), _data->DetectionRange()));
     {
         std::vector<std::unique_ptr<BT::Node>> roam;
         roam.push_back(std::make_unique<BT::Invert>(std::make_unique<NodeReference>(_isAtDestination.get())));
@@ -65,8 +64,8 @@ void Bot::ConstructBehaviourTree() {
     std::vector<std::unique_ptr<BT::Node>> drive;
     drive.push_back(std::make_unique<NodeReference>(_isAtDestination.get()));
     auto mover = std::make_unique<MoveToDestination>(this, _data->DriftThreshold(), _data->DriftMaxDuration(),
-                                                     _data->DriftCooldown(), _data->Drift(),
-                                                     _data->AimError(), _data->AimErrorInterval());
+                                                     _data->DriftCooldown(), _data->Drift(), _data->AimError(),
+                                                     _data->AimErrorInterval());
     _mover = mover.get();
     drive.push_back(std::move(mover));
     std::vector<std::unique_ptr<BT::Node>> root;

@@ -16,7 +16,7 @@ class BotData;
 namespace Quorv::Zindar::BehaviourNodes {
 class IsAtDestination;
 class MoveToDestination;
-}
+} // namespace Quorv::Zindar::BehaviourNodes
 
 namespace Quorv::Zindar::Players {
 

@@ -18,8 +18,7 @@ Node::State IsAnyPawnInFront::Evaluate() {
         _aheadFor = 0.0f;
         return State::Fail;
     }
-    if (_delay <= 0.0f)
-        return State::Success;
+    if (_delay <= 0.0f) return State::Success;
     _aheadFor += Engine::Time::DeltaTime();
     return _aheadFor >= _delay ? State::Success : State::Fail;
 }

@@ -20,8 +20,7 @@ public:
     MoveToDestination(Players::Bot *bot, float driftThreshold, float driftMaxDuration, float driftCooldown,
                       bool drift = true, float aimError = 0.0f, float aimErrorInterval = 0.0f)
         : BotNode(bot), _driftCooldown(driftCooldown), _driftMaxDuration(driftMaxDuration),
-          _driftThreshold(driftThreshold), _drift(drift), _aimError(aimError),
-          _aimErrorInterval(aimErrorInterval) {}
+          _driftThreshold(driftThreshold), _drift(drift), _aimError(aimError), _aimErrorInterval(aimErrorInterval) {}
     State Evaluate() override;
     void Clear() override;
 

@@ -46,8 +46,7 @@ Node::State SearchAnyPawn::Evaluate() {
     if (_reactionTime > 0.0f) {
         // not yet noticed: the bot goes on where it was going
         _inSightFor += Engine::Time::DeltaTime();
-        if (_inSightFor < _reactionTime)
-            return State::Fail;
+        if (_inSightFor < _reactionTime) return State::Fail;
     }
     const glm::vec3 target = _positions[static_cast<std::size_t>(
         GamedevKit::Utils::Algorithms::GetIndexOfLowestDistance(position, _positions))];

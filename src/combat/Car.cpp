@@ -78,7 +78,8 @@ void Car::RotateTires(float velocity) {
         const float fraction = std::min(std::abs(velocity) / Data().TopSpeed(), 1.0f);
         _audioPlayer->Source()->SetPitch(kIdlePitch + (kTopSpeedPitch - kIdlePitch) * fraction);
     }
-    for (Engine::Transform *tire : _authored.frontTires) tire->Rotate(glm::vec3(1, 0, 0), velocity, Engine::Space::Self);
+    for (Engine::Transform *tire : _authored.frontTires)
+        tire->Rotate(glm::vec3(1, 0, 0), velocity, Engine::Space::Self);
     for (Engine::Transform *tire : _authored.backTires) tire->Rotate(glm::vec3(1, 0, 0), velocity, Engine::Space::Self);
 }
 

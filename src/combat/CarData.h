@@ -34,11 +34,11 @@ public:
         glm::vec3 hitboxCenter{0.0f};
         glm::vec3 hitboxSize{1.0f};
         std::vector<Zone> hitboxZones{Zone(30.0f, 0.1f), Zone(150.0f, 0.5f), Zone(180.0f, 1.0f)};
-        float power = 1400.0f;    // drive strength
-        float topSpeed = 15.0f;   // units per second
-        float turnRate = 125.0f;  // degrees per second at full steering
-        float driftHandling = 2.0f;         // drift pivot easing rate, per second
-        float driftRotationTarget = 45.0f;  // degrees
+        float power = 1400.0f;             // drive strength
+        float topSpeed = 15.0f;            // units per second
+        float turnRate = 125.0f;           // degrees per second at full steering
+        float driftHandling = 2.0f;        // drift pivot easing rate, per second
+        float driftRotationTarget = 45.0f; // degrees
         float driftTurnRateMultiplier = 1.5f;
         float ramDamage = 30.0f;
         float ramForce = 1100.0f;

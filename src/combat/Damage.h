@@ -23,9 +23,7 @@ public:
     Damage() = default;
     Damage(int playerId, Source source, float value) : playerId(playerId), source(source), value(value) {}
 
-    bool operator==(const Damage &other) const {
-        return playerId == other.playerId && source == other.source;
-    }
+    bool operator==(const Damage &other) const { return playerId == other.playerId && source == other.source; }
 
     // A participant's nickname by identifier; none for nobody.
     using NicknameLookup = std::function<std::optional<std::string>(int playerId)>;

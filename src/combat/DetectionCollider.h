@@ -17,7 +17,7 @@ class PhysicsBody;
 // pickups are inside its trigger volume, in order of entry.
 class DetectionCollider : public Engine::Behaviour {
 public:
-    static constexpr std::size_t kExpectedPawns = 32;       // in the volume at once, crowded arena
+    static constexpr std::size_t kExpectedPawns = 32; // in the volume at once, crowded arena
     static constexpr std::size_t kExpectedPickupables = 16;
 
     void Awake() override;

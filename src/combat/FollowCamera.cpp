@@ -31,8 +31,8 @@ float DeltaAngle(float from, float to) {
 
 // Exponential smoothing that closes about 95 % of the gap in `time` seconds
 // whatever the frame rate.
-constexpr int kRiseSteps = 5;       // heights tried between the framing and the highest climb
-constexpr float kRiseCloser = 0.8f; // share of the distance behind given up at the highest climb
+constexpr int kRiseSteps = 5;         // heights tried between the framing and the highest climb
+constexpr float kRiseCloser = 0.8f;   // share of the distance behind given up at the highest climb
 constexpr float kOverheadBack = 0.1f; // metres behind the car's middle a camera overhead keeps, so it knows ahead
 
 float Blend(float frameSeconds, float time) {
@@ -151,8 +151,8 @@ void FollowCamera::Aim(glm::vec3 targetPosition, glm::vec3 forward, float frameS
         // pulled in onto the car, it would look from inside it: overhead instead
         const glm::vec3 body = targetPosition + glm::vec3(0.0f, _framing.eyeHeight, 0.0f);
         if (glm::distance(camera, body) < _framing.nearest)
-            camera = targetPosition - forward * kOverheadBack +
-                     glm::vec3(0.0f, _framing.height + _framing.riseHeight, 0.0f);
+            camera =
+                targetPosition - forward * kOverheadBack + glm::vec3(0.0f, _framing.height + _framing.riseHeight, 0.0f);
     }
     glm::vec3 shake(0.0f);
     if (_shakeLeft > 0.0f && !snap) {

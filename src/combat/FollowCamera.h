@@ -35,9 +35,9 @@ public:
         float riseHeight = 10.0f;   // metres the camera climbs at most to see over what stands between
         float riseTime = 0.25f;     // seconds a climb or a descent takes to close most of the gap
         float wallMargin = 0.4f;    // metres kept between the camera and a wall it was pulled in by
-        float nearest = 4.0f;       // metres from the car body a pulled-in camera may come; nearer, it looks from overhead
-        float shakeMetres = 0.35f;  // how far the heaviest hit throws the view
-        float shakeTime = 0.35f;    // seconds a shake takes to die away
+        float nearest = 4.0f; // metres from the car body a pulled-in camera may come; nearer, it looks from overhead
+        float shakeMetres = 0.35f; // how far the heaviest hit throws the view
+        float shakeTime = 0.35f;   // seconds a shake takes to die away
     };
 
     const Framing &GetFraming() const { return _framing; }

@@ -60,7 +60,7 @@ private:
     void SetCurrentArmor(float armor);     // clamps to 0 ... _maxArmor, then reports
     void SetCurrentHealth(float health);   // caps at _maxHealth, no lower bound, then reports
     bool TakeDamage(const Damage &damage); // true when it killed
-    DamageShield *HeldShield() const;    // none once the shield object is destroyed
+    DamageShield *HeldShield() const;      // none once the shield object is destroyed
     static void Credit(int playerId, float damage);
     static void Report(const Damage &damage); // to whoever watches the match's damage
 

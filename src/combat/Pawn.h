@@ -87,7 +87,7 @@ private:
     int _playerId = 0;
     std::unique_ptr<Game::Health> _health = std::make_unique<Game::Health>();
     Game::Movement _movement;
-    std::unique_ptr<PawnSkills> _skills; // none until the template hands them in
+    std::unique_ptr<PawnSkills> _skills;         // none until the template hands them in
     Game::SkillManager *_skillManager = nullptr; // _skills, as the skills know them
     Game::Car *_car = nullptr;
     bool _crownActive = false;

@@ -2,7 +2,6 @@
 
 #include "combat/Car.h"
 #include "combat/Pawn.h"
-
 #include "engine/core/Log.h"
 
 namespace Quorv::Zindar::Game {

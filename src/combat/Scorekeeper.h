@@ -10,9 +10,9 @@ namespace Quorv::Zindar::Game {
 // when it wakes, how to find the current one. Before that there is none.
 class Scorekeeper {
 public:
-    virtual void OnDamageApplied(const Damage &damage) = 0;          // before the shield, armor and health
-    virtual void OnDamageDealt(int playerId, float damage) = 0;      // what got past the armor and into health, each
-    virtual void OnPawnDied(int playerId) = 0;                       // its health ran out
+    virtual void OnDamageApplied(const Damage &damage) = 0;     // before the shield, armor and health
+    virtual void OnDamageDealt(int playerId, float damage) = 0; // what got past the armor and into health, each
+    virtual void OnPawnDied(int playerId) = 0;                  // its health ran out
     virtual void OnPawnKilled(int killerId, int victimId, Damage::Source source) = 0; // the kill, after the death
 
     using Lookup = Scorekeeper *(*)();

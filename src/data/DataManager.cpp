@@ -2,7 +2,6 @@
 
 #include "data/UserDataDocument.h"
 #include "data/UserPreferencesDocument.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
@@ -44,8 +43,8 @@ void DataManager::OnDestroy() { Singleton<DataManager>::OnDestroy(); }
 void DataManager::SetCoins(std::int32_t coins) {
     const std::int32_t kept = Game::UserData::ClampCoins(coins);
     if (kept != coins)
-        Engine::Log::Warn("A balance of {} coins is outside 0 to {}; {} is kept", coins,
-                          Game::UserData::MaxCoins, kept);
+        Engine::Log::Warn("A balance of {} coins is outside 0 to {}; {} is kept", coins, Game::UserData::MaxCoins,
+                          kept);
     _userData.coins = kept;
     onCoinsChangedEvent.Raise(kept);
 }
@@ -104,8 +103,8 @@ bool DataManager::ApplyCloudDocument(const std::string &text) {
     Game::DocumentFile::Origin origin{Game::DocumentFile::Label(kCloudSave, SaveDataFileName), false};
     GamedevKit::IO::Serializer::Dictionary document;
     try {
-        document = GamedevKit::IO::Serializer::ToDictionary(
-            GamedevKit::IO::Serializer::ToJson(text, origin.repaired), origin.repaired);
+        document = GamedevKit::IO::Serializer::ToDictionary(GamedevKit::IO::Serializer::ToJson(text, origin.repaired),
+                                                            origin.repaired);
     } catch (const std::invalid_argument &error) {
         Engine::Log::Error("{} cannot be read ({}); the local save stays as it is.", origin.label, error.what());
         return false;

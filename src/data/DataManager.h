@@ -3,11 +3,10 @@
 #include "data/DocumentFile.h"
 #include "data/UserData.h"
 #include "data/UserPreferences.h"
+#include "engine/core/Event.h"
 #include "kit/GuidValue.h"
 #include "kit/Serializer.h"
 #include "kit/Singleton.h"
-
-#include "engine/core/Event.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +34,7 @@ public:
     // Authored values, set by the scene builder before the manager wakes.
     struct Authored {
         Game::UserData::CarList defaultCarUnlocks; // identifiers of the cars every new user owns
-        Game::UserData userData;                    // the nickname is empty, so the first start prompts for one
+        Game::UserData userData;                   // the nickname is empty, so the first start prompts for one
         Game::UserPreferences preferences;
     };
 
@@ -101,8 +100,8 @@ public:
     const std::string &SaveDataPath() const { return _saveDataPath; }
     const std::string &PreferencesPath() const { return _preferencesPath; }
 
-    std::function<void(bool)> onCloudLoaded; // a cloud read ended: true when it succeeded
-    Engine::Event<std::int32_t> onCoinsChangedEvent;            // the new balance
+    std::function<void(bool)> onCloudLoaded;                   // a cloud read ended: true when it succeeded
+    Engine::Event<std::int32_t> onCoinsChangedEvent;           // the new balance
     Engine::Event<const std::string &> onNicknameChangedEvent; // the new nickname
 
 private:

@@ -22,8 +22,8 @@ void SetAside(const std::string &path, const std::string &label, const std::stri
     const std::string aside = path + ".bad";
     std::string moveReason;
     if (Engine::WholeFile::Move(path, aside, moveReason)) {
-        Engine::Log::Warn("{} is not a readable JSON object ({}); it is kept as '{}' and the defaults are used",
-                          label, reason, aside);
+        Engine::Log::Warn("{} is not a readable JSON object ({}); it is kept as '{}' and the defaults are used", label,
+                          reason, aside);
     } else {
         Engine::Log::Warn("{} is not a readable JSON object ({}) and could not be set aside ({}); the defaults "
                           "are used",
@@ -38,8 +38,7 @@ std::string DocumentFile::Label(std::string_view kind, const std::string &path) 
 }
 
 std::optional<DocumentFile::Loaded> DocumentFile::Read(const std::string &path, std::string_view kind) {
-    if (!Engine::WholeFile::Exists(path))
-        return std::nullopt; // the first start
+    if (!Engine::WholeFile::Exists(path)) return std::nullopt; // the first start
     Origin origin{Label(kind, path), false};
     std::string text, reason;
     if (!Serializer::Read(path, text, origin.repaired, reason)) {
@@ -60,8 +59,8 @@ bool DocumentFile::Write(const std::string &path, const std::string &text, std::
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if ((folder.empty() || Serializer::CreateDirectory(folder, reason)) && Serializer::Write(path, text, reason))
         return true;
-    Engine::Log::Error("{} could not be written ({}); the game goes on with what it holds in memory",
-                       Label(kind, path), reason);
+    Engine::Log::Error("{} could not be written ({}); the game goes on with what it holds in memory", Label(kind, path),
+                       reason);
     return false;
 }
 
@@ -72,18 +71,14 @@ void DocumentFile::Complain(const Origin &origin, std::string_view key, std::str
 
 std::string DocumentFile::Describe(const DynamicValue &value) {
     const std::string_view kind = value.KindName();
-    if (kind == "none")
-        return "null";
-    if (kind == "sequence" || kind == "text array")
-        return "a list";
+    if (kind == "none") return "null";
+    if (kind == "sequence" || kind == "text array") return "a list";
     if (kind == "text") {
         const std::string text = value.As<std::string>();
-        if (text.size() <= kShownText)
-            return fmt::format("the text \"{}\"", text);
+        if (text.size() <= kShownText) return fmt::format("the text \"{}\"", text);
         // cut on a character boundary
         std::size_t cut = kShownText;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
         return fmt::format("the text \"{}…\"", text.substr(0, cut));
     }
     try {

@@ -34,7 +34,7 @@ struct UserData {
     std::optional<std::string> nickname;
     std::int32_t coins = 0;
     std::shared_ptr<CarList> carUnlocks = std::make_shared<CarList>(); // in unlock order; never null
-    std::string timeSaved; // local date and time of the last save, as text
+    std::string timeSaved;                                             // local date and time of the last save, as text
 };
 
 } // namespace Quorv::Zindar::Game

@@ -1,8 +1,7 @@
 #include "data/UserDataDocument.h"
 
-#include "kit/GuidValue.h"
-
 #include "engine/files/LocalClock.h"
+#include "kit/GuidValue.h"
 
 #include <fmt/format.h>
 
@@ -35,14 +34,12 @@ struct Report {
     }
 };
 
-std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data,
-                                        const DocumentFile::Origin &origin, const Report &complain) {
+std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin,
+                                        const Report &complain) {
     DynamicValue value;
-    if (!data.TryGet(UserData::NicknameKey, value) || value.IsNone())
-        return std::nullopt;
+    if (!data.TryGet(UserData::NicknameKey, value) || value.IsNone()) return std::nullopt;
     if (value.KindName() != "text") {
-        complain(UserData::NicknameKey,
-                 fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
+        complain(UserData::NicknameKey, fmt::format("is not text (it is {})", DocumentFile::Describe(value)), "none");
         return std::nullopt;
     }
     std::string nickname = value.As<std::string>();
@@ -59,35 +56,31 @@ std::optional<std::string> ReadNickname(const DocumentFile::Dictionary &data,
 
 std::int32_t ReadCoins(const DocumentFile::Dictionary &data, const Report &complain) {
     DynamicValue value;
-    if (!data.TryGet(UserData::CoinsKey, value))
-        return 0;
+    if (!data.TryGet(UserData::CoinsKey, value)) return 0;
     try {
         const std::int32_t coins = value.ToInt();
-        if (coins >= 0 && coins <= UserData::MaxCoins)
-            return coins;
+        if (coins >= 0 && coins <= UserData::MaxCoins) return coins;
         complain(UserData::CoinsKey,
-                 fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins),
-                 "0");
+                 fmt::format("is {}, outside 0 to {}", DocumentFile::Describe(value), UserData::MaxCoins), "0");
     } catch (const std::overflow_error &) {
-        complain(UserData::CoinsKey,
-                 fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
+        complain(UserData::CoinsKey, fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)), "0");
     } catch (const std::invalid_argument &) {
-        complain(UserData::CoinsKey,
-                 fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)), "0");
+        complain(UserData::CoinsKey, fmt::format("is not a whole number (it is {})", DocumentFile::Describe(value)),
+                 "0");
     }
     return 0;
 }
 
-void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars,
-                    const Report &complain, UserData::CarList &cars) {
+void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarList &defaultCars, const Report &complain,
+                    UserData::CarList &cars) {
     DynamicValue value;
     if (!data.TryGet(UserData::CarUnlocksKey, value)) {
         cars = defaultCars;
         return;
     }
     if (value.KindName() != "sequence") {
-        complain(UserData::CarUnlocksKey,
-                 fmt::format("is not a list (it is {})", DocumentFile::Describe(value)), "the default cars");
+        complain(UserData::CarUnlocksKey, fmt::format("is not a list (it is {})", DocumentFile::Describe(value)),
+                 "the default cars");
         cars = defaultCars;
         return;
     }
@@ -105,10 +98,8 @@ void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarLis
         if (++skippedCount <= kShownEntries)
             skipped += fmt::format("{}[{}] {}", skipped.empty() ? "" : ", ", i, DocumentFile::Describe(elements[i]));
     }
-    if (skippedCount == 0)
-        return;
-    if (skippedCount > kShownEntries)
-        skipped += fmt::format(" and {} more", skippedCount - kShownEntries);
+    if (skippedCount == 0) return;
+    if (skippedCount > kShownEntries) skipped += fmt::format(" and {} more", skippedCount - kShownEntries);
     complain(UserData::CarUnlocksKey, fmt::format("has entries that are not car identifiers: {}", skipped),
              "the other entries");
 }
@@ -116,16 +107,13 @@ void ReadCarUnlocks(const DocumentFile::Dictionary &data, const UserData::CarLis
 std::string ReadTimeSaved(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin,
                           const Report &complain) {
     DynamicValue value;
-    if (!data.TryGet(UserData::TimeSavedKey, value))
-        return Engine::LocalClock::NeverSaved();
+    if (!data.TryGet(UserData::TimeSavedKey, value)) return Engine::LocalClock::NeverSaved();
     if (value.KindName() == "text") {
         std::string text = value.As<std::string>();
         Engine::LocalClock::DateTime ignored;
-        if (!DocumentFile::WasRepaired(origin, text) && Engine::LocalClock::TryParse(text, ignored))
-            return text;
+        if (!DocumentFile::WasRepaired(origin, text) && Engine::LocalClock::TryParse(text, ignored)) return text;
     }
-    complain(UserData::TimeSavedKey,
-             fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
+    complain(UserData::TimeSavedKey, fmt::format("is not a date and time (it is {})", DocumentFile::Describe(value)),
              "the never-saved time");
     return Engine::LocalClock::NeverSaved();
 }
@@ -160,10 +148,8 @@ UserData UserDataDocument::Read(const DocumentFile::Dictionary &data, const User
 std::vector<const char *> UserDataDocument::MissingMembers(const DocumentFile::Dictionary &data) {
     std::vector<const char *> missing;
     DynamicValue ignored;
-    for (const char *key :
-         {UserData::NicknameKey, UserData::CoinsKey, UserData::CarUnlocksKey, UserData::TimeSavedKey})
-        if (!data.TryGet(key, ignored))
-            missing.push_back(key);
+    for (const char *key : {UserData::NicknameKey, UserData::CoinsKey, UserData::CarUnlocksKey, UserData::TimeSavedKey})
+        if (!data.TryGet(key, ignored)) missing.push_back(key);
     return missing;
 }
 

@@ -19,8 +19,7 @@ constexpr std::int32_t kHighestQuality = 3;
 float ReadVolume(const DocumentFile::Dictionary &data, const char *key, const DocumentFile::Origin &origin) {
     const UserPreferences defaults;
     DynamicValue value;
-    if (!data.TryGet(key, value))
-        return defaults.musicVolume;
+    if (!data.TryGet(key, value)) return defaults.musicVolume;
     float volume = 0.0f;
     try {
         volume = value.ToFloat();
@@ -45,10 +44,8 @@ float ReadVolume(const DocumentFile::Dictionary &data, const char *key, const Do
 
 bool ReadPostProcess(const DocumentFile::Dictionary &data, const DocumentFile::Origin &origin) {
     DynamicValue value;
-    if (!data.TryGet(UserPreferences::PostProcessEnabledKey, value))
-        return true;
-    if (value.KindName() == "bool")
-        return value.As<bool>();
+    if (!data.TryGet(UserPreferences::PostProcessEnabledKey, value)) return true;
+    if (value.KindName() == "bool") return value.As<bool>();
     DocumentFile::Complain(origin, UserPreferences::PostProcessEnabledKey,
                            fmt::format("is not true or false (it is {})", DocumentFile::Describe(value)), "true");
     return true;
@@ -58,13 +55,13 @@ std::int32_t ReadQuality(const DocumentFile::Dictionary &data, const DocumentFil
     const std::int32_t fallback = UserPreferences{}.qualityLevel;
     const char *key = UserPreferences::QualityLevelKey;
     DynamicValue value;
-    if (!data.TryGet(key, value))
-        return fallback;
+    if (!data.TryGet(key, value)) return fallback;
     std::int32_t level = fallback;
     try {
         level = value.ToInt();
     } catch (const std::overflow_error &) {
-        DocumentFile::Complain(origin, key, fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)),
+        DocumentFile::Complain(origin, key,
+                               fmt::format("is {}, beyond the 32-bit range", DocumentFile::Describe(value)),
                                fmt::format("{}", fallback));
         return fallback;
     } catch (const std::invalid_argument &) {

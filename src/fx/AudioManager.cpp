@@ -45,7 +45,8 @@ void AudioManager::PlayGlobalEffect(const Engine::AudioClip *clip) {
 
 void AudioManager::PlayEffect(const Engine::AudioClip *clip, glm::vec3 position) {
     if (!_authored.sfxObject || !clip) return;
-    Audio::SfxObject *sfx = _authored.sfxObject->Spawn<Audio::SfxObject>(position, glm::quat(1, 0, 0, 0), nullptr, true);
+    Audio::SfxObject *sfx =
+        _authored.sfxObject->Spawn<Audio::SfxObject>(position, glm::quat(1, 0, 0, 0), nullptr, true);
     if (!sfx) return;
     sfx->GetAudioPlayer()->SetClip(clip, false);
     sfx->GetAudioPlayer()->Play();

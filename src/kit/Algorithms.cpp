@@ -21,8 +21,7 @@ std::string Algorithms::GetOrdinal(int number) {
     }
 }
 
-int Algorithms::GetIndexOfLowestDistance(const glm::vec3 &origin,
-                                         const std::vector<glm::vec3> &destinations) {
+int Algorithms::GetIndexOfLowestDistance(const glm::vec3 &origin, const std::vector<glm::vec3> &destinations) {
     assert(!destinations.empty() && "no destination to choose from");
     int best = 0;
     float bestDistance = glm::distance(origin, destinations[0]);

@@ -35,8 +35,7 @@ template <typename T> std::vector<T> ArrayHelper::RemoveDuplicatesInArray(const 
                 break;
             }
         }
-        if (!seen)
-            result.push_back(value);
+        if (!seen) result.push_back(value);
     }
     return result;
 }

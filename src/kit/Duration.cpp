@@ -26,13 +26,9 @@ std::int32_t WholeMinutes(float seconds) {
 
 } // namespace
 
-Duration::Duration(std::int32_t minute, float second) : _minute(minute), _second(second) {
-    Recheck();
-}
+Duration::Duration(std::int32_t minute, float second) : _minute(minute), _second(second) { Recheck(); }
 
-Duration::Duration(float seconds) {
-    SetSecond(seconds);
-}
+Duration::Duration(float seconds) { SetSecond(seconds); }
 
 void Duration::SetSecond(float second) {
     if (_minute == 0) {
@@ -71,18 +67,13 @@ void Duration::AddExtraMinutes(float second) {
     _second = second - 60.0f * static_cast<float>(carry);
 }
 
-float Duration::GetTotalSeconds() const {
-    return _second + static_cast<float>(_minute) * 60.0f;
-}
+float Duration::GetTotalSeconds() const { return _second + static_cast<float>(_minute) * 60.0f; }
 
-void Duration::Recheck() {
-    SetSecond(_second);
-}
+void Duration::Recheck() { SetSecond(_second); }
 
 std::string Duration::ToString() const {
     std::string text = _minute < 10 ? fmt::format("0{}:", _minute) : fmt::format("{}:", _minute);
-    if (_second <= 0.0f)
-        return text + "00";
+    if (_second <= 0.0f) return text + "00";
     const auto whole = static_cast<std::int64_t>(std::floor(_second));
     return text + (_second < 10.0f ? fmt::format("0{}", whole) : fmt::format("{}", whole));
 }

@@ -57,8 +57,7 @@ public:
         }
     }
 
-    template <typename T>
-    bool TryGet(const TKey &key, T &value, const std::type_identity_t<T> &defaultValue) const {
+    template <typename T> bool TryGet(const TKey &key, T &value, const std::type_identity_t<T> &defaultValue) const {
         const DynamicValue *stored = TryFind(key);
         if (stored == nullptr) {
             value = defaultValue;
@@ -102,8 +101,7 @@ private:
     }
 
     const DynamicValue &Find(const TKey &key) const {
-        if (const DynamicValue *stored = TryFind(key))
-            return *stored;
+        if (const DynamicValue *stored = TryFind(key)) return *stored;
         if constexpr (std::is_convertible_v<const TKey &, std::string_view>) {
             throw std::out_of_range(fmt::format("no value under the key \"{}\"", std::string_view(key)));
         } else {

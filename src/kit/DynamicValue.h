@@ -79,10 +79,10 @@ private:
         void (*rethrow)(void *) = nullptr;
     };
 
-    using Storage = std::variant<std::monostate, bool, signed char, unsigned char, short, unsigned short, int,
-                                 unsigned int, long, unsigned long, long long, unsigned long long, float,
-                                 double, std::string, glm::vec2, glm::vec3, glm::vec4,
-                                 std::vector<std::string>, Sequence, Reference, std::any>;
+    using Storage =
+        std::variant<std::monostate, bool, signed char, unsigned char, short, unsigned short, int, unsigned int, long,
+                     unsigned long, long long, unsigned long long, float, double, std::string, glm::vec2, glm::vec3,
+                     glm::vec4, std::vector<std::string>, Sequence, Reference, std::any>;
 
     template <typename U, typename V> struct IsAlternativeOf;
     template <typename U, typename... Ts>
@@ -94,14 +94,13 @@ private:
 
     template <typename U> using Pointee = std::remove_cv_t<std::remove_pointer_t<U>>;
     template <typename U>
-    static constexpr bool IsCharPointer =
-        std::conjunction_v<std::is_pointer<U>, std::is_same<Pointee<U>, char>>;
+    static constexpr bool IsCharPointer = std::conjunction_v<std::is_pointer<U>, std::is_same<Pointee<U>, char>>;
     template <typename U>
     static constexpr bool IsCharArray =
         std::conjunction_v<std::is_array<U>, std::is_same<std::remove_cv_t<std::remove_extent_t<U>>, char>>;
     template <typename U>
-    static constexpr bool IsText = std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view> ||
-                                   IsCharPointer<U> || IsCharArray<U>;
+    static constexpr bool IsText =
+        std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view> || IsCharPointer<U> || IsCharArray<U>;
     template <typename U>
     static constexpr bool IsObjectPointer =
         std::conjunction_v<std::is_pointer<U>, std::is_object<std::remove_pointer_t<U>>> && !IsCharPointer<U>;
@@ -119,8 +118,7 @@ private:
         static constexpr std::size_t value = [] {
             constexpr bool matches[] = {std::is_same_v<U, Ts>...};
             std::size_t i = 0;
-            while (!matches[i])
-                ++i;
+            while (!matches[i]) ++i;
             return i;
         }();
     };
@@ -179,26 +177,21 @@ template <typename T> void DynamicValue::Assign(T &&value) {
 template <typename T> T DynamicValue::As() const {
     using U = std::remove_cv_t<T>;
     static_assert(!std::is_reference_v<T>, "read a value, not a reference");
-    static_assert(!IsCharPointer<U> && !std::is_same_v<U, std::string_view>,
-                  "text reads back as std::string");
+    static_assert(!IsCharPointer<U> && !std::is_same_v<U, std::string_view>, "text reads back as std::string");
     if constexpr (std::is_same_v<U, DynamicValue>) {
         return *this;
     } else if constexpr (IsOptional<U>::value) {
-        if (IsNone())
-            return std::nullopt;
+        if (IsNone()) return std::nullopt;
         return U(As<typename U::value_type>());
     } else if constexpr (IsObjectPointer<U>) {
-        if (IsNone())
-            return nullptr;
+        if (IsNone()) return nullptr;
         return ReadReference<U>();
     } else if constexpr (IsInline<U> && !std::is_same_v<U, std::any>) {
-        if (const auto *stored = std::get_if<U>(&_value))
-            return *stored;
+        if (const auto *stored = std::get_if<U>(&_value)) return *stored;
         ThrowTypeError(NameOf<U>());
     } else {
         if (const auto *boxed = std::get_if<std::any>(&_value)) {
-            if (const auto *stored = std::any_cast<U>(boxed))
-                return *stored;
+            if (const auto *stored = std::any_cast<U>(boxed)) return *stored;
         }
         ThrowTypeError(NameOf<U>());
     }
@@ -206,16 +199,13 @@ template <typename T> T DynamicValue::As() const {
 
 template <typename P> P DynamicValue::ReadReference() const {
     const auto *reference = std::get_if<Reference>(&_value);
-    if (reference == nullptr)
-        ThrowTypeError(NameOf<P>());
-    if (*reference->type == typeid(P))
-        return static_cast<P>(reference->pointer);
+    if (reference == nullptr) ThrowTypeError(NameOf<P>());
+    if (*reference->type == typeid(P)) return static_cast<P>(reference->pointer);
     try {
         reference->rethrow(reference->pointer);
     } catch (P base) {
         return base;
-    } catch (...) {
-    }
+    } catch (...) {}
     ThrowTypeError(NameOf<P>());
 }
 

@@ -44,7 +44,5 @@ private:
 } // namespace Quorv::GamedevKit::Core
 
 template <> struct std::hash<Quorv::GamedevKit::Core::GuidValue> {
-    std::size_t operator()(const Quorv::GamedevKit::Core::GuidValue &value) const noexcept {
-        return value.Hash();
-    }
+    std::size_t operator()(const Quorv::GamedevKit::Core::GuidValue &value) const noexcept { return value.Hash(); }
 };

@@ -5,6 +5,8 @@
 
 namespace Quorv::GamedevKit::Utils {
 
-void InfiniteRotator::Update() { GetTransform()->Rotate(_rotationRate * Engine::Time::DeltaTime(), Engine::Space::World); }
+void InfiniteRotator::Update() {
+    GetTransform()->Rotate(_rotationRate * Engine::Time::DeltaTime(), Engine::Space::World);
+}
 
 } // namespace Quorv::GamedevKit::Utils

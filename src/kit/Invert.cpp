@@ -5,9 +5,7 @@
 
 namespace Quorv::GamedevKit::BehaviourTree {
 
-Invert::Invert(std::unique_ptr<Node> node) : _target(std::move(node)) {
-    assert(_target && "Invert needs a child");
-}
+Invert::Invert(std::unique_ptr<Node> node) : _target(std::move(node)) { assert(_target && "Invert needs a child"); }
 
 Node::State Invert::Evaluate() {
     assert(_target && "Invert evaluated after Clear");
@@ -23,8 +21,7 @@ Node::State Invert::Evaluate() {
 }
 
 void Invert::Clear() {
-    if (!_target)
-        return;
+    if (!_target) return;
     _target->Clear();
     _target.reset();
 }

@@ -9,8 +9,7 @@ std::vector<int> RandomHelper::GenerateUniqueInRange(int min, int max, int count
            "more draws than values in the range");
     std::vector<int> pool;
     pool.reserve(max > min ? static_cast<std::size_t>(max - min) : 0);
-    for (int v = min; v < max; ++v)
-        pool.push_back(v);
+    for (int v = min; v < max; ++v) pool.push_back(v);
 
     std::vector<int> result;
     result.reserve(static_cast<std::size_t>(count));

@@ -19,8 +19,7 @@ public:
     // `count` elements of `array` drawn without replacement, in draw order.
     // Each draw removes the first element equal to the one drawn, so a value
     // present twice in the input can come out twice. count <= array size.
-    template <typename T>
-    static std::vector<T> GenerateUniqueFromArray(const std::vector<T> &array, int count);
+    template <typename T> static std::vector<T> GenerateUniqueFromArray(const std::vector<T> &array, int count);
 
     // `count` distinct integers of [min, max) in draw order. count <= max - min.
     static std::vector<int> GenerateUniqueInRange(int min, int max, int count);
@@ -35,8 +34,7 @@ public:
                                                    const glm::vec3 &vertex3);
 };
 
-template <typename T>
-std::vector<T> RandomHelper::GenerateUniqueFromArray(const std::vector<T> &array, int count) {
+template <typename T> std::vector<T> RandomHelper::GenerateUniqueFromArray(const std::vector<T> &array, int count) {
     assert(count >= 0 && static_cast<std::size_t>(count) <= array.size() && "more draws than elements");
     std::vector<T> pool = array;
     std::vector<T> result;
@@ -55,8 +53,7 @@ std::vector<T> RandomHelper::GenerateUniqueFromArray(const std::vector<T> &array
 }
 
 template <typename T>
-std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, float>> &weightedItems,
-                                              int count) {
+std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, float>> &weightedItems, int count) {
     std::vector<float> sums;
     sums.reserve(weightedItems.size());
     float total = 0.0f;
@@ -64,8 +61,7 @@ std::vector<T> RandomHelper::GenerateWeighted(const std::vector<std::pair<T, flo
     for (std::size_t i = 0; i < weightedItems.size(); ++i) {
         total += weightedItems[i].second;
         sums.push_back(total);
-        if (weightedItems[i].second > 0.0f)
-            lastWeighted = i;
+        if (weightedItems[i].second > 0.0f) lastWeighted = i;
     }
     assert(total > 0.0f && "weights must add up to more than 0");
 

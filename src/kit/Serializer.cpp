@@ -25,32 +25,25 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 std::size_t SequenceLength(std::string_view bytes) {
     const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
+    if (lead < 0x80) return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF; // range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F; // no surrogates
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xED) high = 0x9F; // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F; // nothing past U+10FFFF
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F; // nothing past U+10FFFF
     } else {
         return 0;
     }
-    if (bytes.size() < length || at(1) < low || at(1) > high)
-        return 0;
+    if (bytes.size() < length || at(1) < low || at(1) > high) return 0;
     for (std::size_t i = 2; i < length; ++i)
-        if (at(i) < 0x80 || at(i) > 0xBF)
-            return 0;
+        if (at(i) < 0x80 || at(i) > 0xBF) return 0;
     return length;
 }
 
@@ -79,14 +72,29 @@ void AppendString(std::string &out, std::string_view text) {
     for (std::size_t i = 0; i < valid.size(); ++i) {
         const auto c = static_cast<unsigned char>(valid[i]);
         switch (c) {
-        case '"': out += "\\\""; continue;
-        case '\\': out += "\\\\"; continue;
-        case '\b': out += "\\b"; continue;
-        case '\f': out += "\\f"; continue;
-        case '\n': out += "\\n"; continue;
-        case '\r': out += "\\r"; continue;
-        case '\t': out += "\\t"; continue;
-        default: break;
+        case '"':
+            out += "\\\"";
+            continue;
+        case '\\':
+            out += "\\\\";
+            continue;
+        case '\b':
+            out += "\\b";
+            continue;
+        case '\f':
+            out += "\\f";
+            continue;
+        case '\n':
+            out += "\\n";
+            continue;
+        case '\r':
+            out += "\\r";
+            continue;
+        case '\t':
+            out += "\\t";
+            continue;
+        default:
+            break;
         }
         if (c < 0x20 || c == 0x7F) {
             out += fmt::format("\\u{:04x}", c);
@@ -105,22 +113,31 @@ void AppendValue(std::string &out, const Serializer::Document &value) {
     using Type = Serializer::Document::value_t;
     switch (value.type()) {
     case Type::null:
-    case Type::discarded: out += "null"; return;
-    case Type::boolean: out += value.get<bool>() ? "true" : "false"; return;
-    case Type::number_integer: out += fmt::format("{}", value.get<std::int64_t>()); return;
-    case Type::number_unsigned: out += fmt::format("{}", value.get<std::uint64_t>()); return;
+    case Type::discarded:
+        out += "null";
+        return;
+    case Type::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        return;
+    case Type::number_integer:
+        out += fmt::format("{}", value.get<std::int64_t>());
+        return;
+    case Type::number_unsigned:
+        out += fmt::format("{}", value.get<std::uint64_t>());
+        return;
     case Type::number_float: {
         const float f = value.get<float>();
         out += std::isfinite(f) ? Serializer::FloatText(f) : "null";
         return;
     }
-    case Type::string: AppendString(out, value.get_ref<const std::string &>()); return;
+    case Type::string:
+        AppendString(out, value.get_ref<const std::string &>());
+        return;
     case Type::array: {
         out.push_back('[');
         bool first = true;
         for (const auto &element : value) {
-            if (!first)
-                out.push_back(',');
+            if (!first) out.push_back(',');
             first = false;
             AppendValue(out, element);
         }
@@ -131,8 +148,7 @@ void AppendValue(std::string &out, const Serializer::Document &value) {
         out.push_back('{');
         bool first = true;
         for (const auto &[key, member] : value.items()) {
-            if (!first)
-                out.push_back(',');
+            if (!first) out.push_back(',');
             first = false;
             AppendString(out, key);
             out.push_back(':');
@@ -141,7 +157,9 @@ void AppendValue(std::string &out, const Serializer::Document &value) {
         out.push_back('}');
         return;
     }
-    case Type::binary: out += "null"; return; // never made by the game
+    case Type::binary:
+        out += "null";
+        return; // never made by the game
     }
 }
 
@@ -173,8 +191,7 @@ public:
 
 private:
     bool Enter() {
-        if (++_depth <= Serializer::kDeepestNesting)
-            return true;
+        if (++_depth <= Serializer::kDeepestNesting) return true;
         _error = fmt::format("it nests more than {} levels deep", Serializer::kDeepestNesting);
         return false;
     }
@@ -189,25 +206,29 @@ private:
 
 DynamicValue Convert(const Json &value) {
     switch (value.type()) {
-    case Json::value_t::string: return DynamicValue(value.get<std::string>());
-    case Json::value_t::boolean: return DynamicValue(value.get<bool>());
-    case Json::value_t::number_integer: return DynamicValue(value.get<std::int64_t>());
+    case Json::value_t::string:
+        return DynamicValue(value.get<std::string>());
+    case Json::value_t::boolean:
+        return DynamicValue(value.get<bool>());
+    case Json::value_t::number_integer:
+        return DynamicValue(value.get<std::int64_t>());
     case Json::value_t::number_unsigned: {
         const auto u = value.get<std::uint64_t>();
-        if (std::in_range<std::int64_t>(u))
-            return DynamicValue(static_cast<std::int64_t>(u));
+        if (std::in_range<std::int64_t>(u)) return DynamicValue(static_cast<std::int64_t>(u));
         return DynamicValue(u);
     }
-    case Json::value_t::number_float: return DynamicValue(value.get<double>());
+    case Json::value_t::number_float:
+        return DynamicValue(value.get<double>());
     case Json::value_t::array: {
         DynamicValue::Sequence elements;
         elements.reserve(value.size());
-        for (const Json &element : value)
-            elements.push_back(Convert(element));
+        for (const Json &element : value) elements.push_back(Convert(element));
         return DynamicValue(std::move(elements));
     }
-    case Json::value_t::object: return DynamicValue(value);
-    default: return DynamicValue();
+    case Json::value_t::object:
+        return DynamicValue(value);
+    default:
+        return DynamicValue();
     }
 }
 
@@ -215,12 +236,10 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 
 // The code unit of a "\uXXXX" escape at `at`, or -1 when there is none.
 int EscapedUnit(std::string_view json, std::size_t at) {
-    if (at + 6 > json.size() || json[at] != '\\' || json[at + 1] != 'u')
-        return -1;
+    if (at + 6 > json.size() || json[at] != '\\' || json[at + 1] != 'u') return -1;
     int unit = 0;
     for (std::size_t i = at + 2; i < at + 6; ++i) {
-        if (!IsHex(json[i]))
-            return -1;
+        if (!IsHex(json[i])) return -1;
         unit = unit * 16 + (json[i] <= '9' ? json[i] - '0' : (json[i] | 0x20) - 'a' + 10);
     }
     return unit;
@@ -244,8 +263,7 @@ std::string_view ReplaceLoneSurrogates(std::string_view json, std::string &copy,
             inString = false;
             continue;
         }
-        if (c != '\\')
-            continue;
+        if (c != '\\') continue;
         const int unit = EscapedUnit(json, i);
         if (unit < 0xD800 || unit > 0xDFFF) {
             ++i; // the escaped character, a quotation mark or a reverse solidus among them
@@ -258,16 +276,14 @@ std::string_view ReplaceLoneSurrogates(std::string_view json, std::string &copy,
                 continue;
             }
         }
-        if (!replaced)
-            copy.reserve(json.size());
+        if (!replaced) copy.reserve(json.size());
         replaced = true;
         copy.append(json.substr(copied, i - copied));
         copy += "\\ufffd";
         copied = i + 6;
         i += 5;
     }
-    if (!replaced)
-        return json;
+    if (!replaced) return json;
     copy.append(json.substr(copied));
     return copy;
 }
@@ -276,8 +292,7 @@ std::string_view ReplaceLoneSurrogates(std::string_view json, std::string &copy,
 
 bool Serializer::CreateDirectory(const std::string &path, std::string &reason) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return true;
+    if (std::filesystem::is_directory(path, error)) return true;
     if (!std::filesystem::create_directories(path, error) && error) {
         reason = fmt::format("cannot create the folder {}: {}", path, error.message());
         return false;
@@ -288,8 +303,7 @@ bool Serializer::CreateDirectory(const std::string &path, std::string &reason) {
 bool Serializer::Read(const std::string &path, std::string &text, bool &repaired, std::string &reason,
                       std::size_t limit) {
     std::string bytes;
-    if (!Engine::WholeFile::Read(path, bytes, reason, limit, Engine::WholeFile::ByteOrderMark::Skip))
-        return false;
+    if (!Engine::WholeFile::Read(path, bytes, reason, limit, Engine::WholeFile::ByteOrderMark::Skip)) return false;
     text = ToJson(bytes, repaired);
     return true;
 }
@@ -311,8 +325,7 @@ Serializer::Dictionary Serializer::ToDictionary(std::string_view text, bool &rep
     if (!parsed.is_object())
         throw std::invalid_argument(fmt::format("it holds a JSON {}, not an object", parsed.type_name()));
     Dictionary dictionary;
-    for (const auto &[key, value] : parsed.items())
-        dictionary.Set(key, Convert(value));
+    for (const auto &[key, value] : parsed.items()) dictionary.Set(key, Convert(value));
     return dictionary;
 }
 
@@ -346,8 +359,7 @@ bool Serializer::Write(const std::string &path, const std::string &data, std::st
 bool Serializer::IsUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t length = SequenceLength(bytes);
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         bytes.remove_prefix(length);
     }
     return true;
@@ -357,10 +369,8 @@ std::string Serializer::FloatText(float value) {
     std::string text = fmt::format("{:.7G}", value);
     float back = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
-    if (error != std::errc() || end != text.data() + text.size() || back != value)
-        text = fmt::format("{:.9G}", value);
-    if (text.find_first_of(".E") == std::string::npos)
-        text += ".0";
+    if (error != std::errc() || end != text.data() + text.size() || back != value) text = fmt::format("{:.9G}", value);
+    if (text.find_first_of(".E") == std::string::npos) text += ".0";
     return text;
 }
 

@@ -29,8 +29,8 @@ public:
     using Dictionary = DataStructures::DynamicDictionary<std::string>;
     // What ToJson writes: an object of text, null, integers, 32-bit floats,
     // booleans, arrays and objects, members in insertion order.
-    using Document = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                          std::uint64_t, float>;
+    using Document =
+        nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
     static constexpr std::size_t kDocumentLimit = 1024 * 1024; // bytes a document may have when read
 

@@ -71,9 +71,7 @@ void GameManager::Start() {
     _seams.trySignIn([this] { InitializeMainMenu(); });
 }
 
-void GameManager::OnDestroy() {
-    Singleton<GameManager>::OnDestroy();
-}
+void GameManager::OnDestroy() { Singleton<GameManager>::OnDestroy(); }
 
 void GameManager::InitializeMainMenu() {
     if (!_seams.tryReadPreferences || !_seams.tryReadPreferences()) Call(_seams.writeDefaultPreferences);
@@ -111,9 +109,8 @@ void GameManager::LoadMainMenuScene() {
         ResetLeaderboards();
         UnloadLevel();
         _currentLevelController = nullptr;
-        GetWorld().Scenes().UnloadSceneAsync(_authored.gameScene, [this] {
-            LoadMainMenu([this] { _seams.hideTransition(nullptr); });
-        });
+        GetWorld().Scenes().UnloadSceneAsync(_authored.gameScene,
+                                             [this] { LoadMainMenu([this] { _seams.hideTransition(nullptr); }); });
     });
 }
 
@@ -431,15 +428,14 @@ void GameManager::SwitchCrown() {
 // wrap a balance: a match never takes coins away, and never pays more than a
 // balance can hold.
 int GameManager::GetBaseEarnedCoins(const Players::Player &player) const {
-    return Game::UserData::ClampCoins(std::int64_t{player.KillCount()} *
-                                      _authored.gameModeData->CoinRewardPerKill());
+    return Game::UserData::ClampCoins(std::int64_t{player.KillCount()} * _authored.gameModeData->CoinRewardPerKill());
 }
 
 void GameManager::CalculateCoinRewards() {
     for (const auto &player : _players)
         if (player)
-            player->SetCoinsEarned(Game::UserData::ClampCoins(std::int64_t{player->CoinsEarned()} +
-                                                              GetBaseEarnedCoins(*player)));
+            player->SetCoinsEarned(
+                Game::UserData::ClampCoins(std::int64_t{player->CoinsEarned()} + GetBaseEarnedCoins(*player)));
     const std::vector<int> &rewards = _authored.gameModeData->CoinRewards();
     for (std::size_t i = 0; i < rewards.size() && i < _players.size() && i < _sortedPlayers.size(); ++i)
         _sortedPlayers[i]->SetCoinsEarned(
@@ -591,7 +587,8 @@ void GameManager::ResetAllPlayerState() {
 void GameManager::SpawnAllPlayers(Game::PlayArea *playArea) {
     for (std::size_t id = 0; id < _players.size(); ++id) {
         Spawn(static_cast<int>(id), playArea);
-        if (id == 0 && _players[0]->CurrentPawn()) Call(_seams.attachListenerTo, _players[0]->CurrentPawn()->GetTransform());
+        if (id == 0 && _players[0]->CurrentPawn())
+            Call(_seams.attachListenerTo, _players[0]->CurrentPawn()->GetTransform());
     }
 }
 

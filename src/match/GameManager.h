@@ -1,13 +1,12 @@
 #pragma once
 
 #include "combat/Scorekeeper.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "fx/MatchSignals.h"
 #include "kit/Duration.h"
 #include "kit/Singleton.h"
 #include "match/MatchSeams.h"
-
-#include "engine/core/Event.h"
-#include "engine/core/Routine.h"
 
 #include <cstdint>
 #include <functional>

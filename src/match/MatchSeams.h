@@ -78,8 +78,8 @@ struct MatchSeams {
     std::function<void()> playAmbience;
     std::function<void()> pauseAmbience;
     std::function<void()> pauseMusic;
-    std::function<void()> pauseChannels;  // effects, music and ambience
-    std::function<void()> resumeChannels; // effects, music and ambience
+    std::function<void()> pauseChannels;                       // effects, music and ambience
+    std::function<void()> resumeChannels;                      // effects, music and ambience
     std::function<void(Engine::Transform *)> attachListenerTo; // null: the main camera
     std::function<void()> loadAudioPreferences;
 

@@ -42,8 +42,7 @@ bool PlayArea::IsKeptOut(glm::vec3 point) const {
         const float c = std::cos(yaw);
         const float s = std::sin(yaw);
         const glm::vec2 local(d.x * c - d.y * s, d.x * s + d.y * c);
-        if (std::abs(local.x) < f.halfExtents.x + Clearance &&
-            std::abs(local.y) < f.halfExtents.y + Clearance)
+        if (std::abs(local.x) < f.halfExtents.x + Clearance && std::abs(local.y) < f.halfExtents.y + Clearance)
             return true;
     }
     return false;

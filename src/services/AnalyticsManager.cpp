@@ -54,10 +54,9 @@ void AnalyticsManager::LogCoinsEarned(int value) {
 void AnalyticsManager::LogCarPurchase(const std::string &carName, int value) {
     AnalyticsService *analytics = Analytics();
     if (!analytics) return;
-    analytics->LogEvent(AnalyticsService::kEventSpendVirtualCurrency,
-                        {{ValueKey, static_cast<std::int64_t>(value)},
-                         {VirtualCurrencyNameKey, VirtualCurrencyName},
-                         {ItemNameKey, carName}});
+    analytics->LogEvent(AnalyticsService::kEventSpendVirtualCurrency, {{ValueKey, static_cast<std::int64_t>(value)},
+                                                                       {VirtualCurrencyNameKey, VirtualCurrencyName},
+                                                                       {ItemNameKey, carName}});
 }
 
 } // namespace Quorv::Zindar::Managers

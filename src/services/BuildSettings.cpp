@@ -1,6 +1,7 @@
 #include "services/BuildSettings.h"
 
-#if !defined(ZINDAR_BANNER_AD_UNIT_ID) || !defined(ZINDAR_INTERSTITIAL_AD_UNIT_ID) || !defined(ZINDAR_PRIVACY_POLICY_URL)
+#if !defined(ZINDAR_BANNER_AD_UNIT_ID) || !defined(ZINDAR_INTERSTITIAL_AD_UNIT_ID) ||                                  \
+    !defined(ZINDAR_PRIVACY_POLICY_URL)
 #error "the build settings come from src/CMakeLists.txt; configure with CMake"
 #endif
 

@@ -1,13 +1,12 @@
 #include "services/CloudSaveLink.h"
 
 #include "data/DataManager.h"
-#include "services/CloudSaveMerge.h"
-#include "services/PlayService.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/LocalClock.h"
 #include "engine/services/SavedGameStatus.h"
+#include "services/CloudSaveMerge.h"
+#include "services/PlayService.h"
 
 #include <functional>
 #include <memory>
@@ -82,7 +81,9 @@ void CloudSaveLink::Merge(DataManager &data, int status, const std::string &clou
         break;
     case CloudSaveMerge::Outcome::UploadLocal:
     case CloudSaveMerge::Outcome::KeepLocal:
-    case CloudSaveMerge::Outcome::RepairCloud: WriteToCloud(decision.upload); break;
+    case CloudSaveMerge::Outcome::RepairCloud:
+        WriteToCloud(decision.upload);
+        break;
     }
     // the callback may set a new one while it runs
     const std::function<void(bool)> loaded = data.onCloudLoaded;

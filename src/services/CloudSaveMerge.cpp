@@ -4,11 +4,10 @@
 #include "data/DocumentFile.h"
 #include "data/UserData.h"
 #include "data/UserDataDocument.h"
-#include "kit/Serializer.h"
-#include "services/PlayService.h"
-
 #include "engine/core/Log.h"
 #include "engine/services/SavedGameStatus.h"
+#include "kit/Serializer.h"
+#include "services/PlayService.h"
 
 #include <fmt/format.h>
 
@@ -51,9 +50,8 @@ LocalClock::DateTime LocalTimeOf(const std::string &text, const LocalClock::Date
         return LocalClock::DateTime{};
     }
     if (TooFarAhead(time, now)) {
-        Engine::Log::Warn(
-            "The local save time '{}' is more than a day ahead of the clock; it counts as never saved.",
-            readable);
+        Engine::Log::Warn("The local save time '{}' is more than a day ahead of the clock; it counts as never saved.",
+                          readable);
         return LocalClock::DateTime{};
     }
     return time;
@@ -67,8 +65,7 @@ std::string Joined(const std::vector<const char *> &keys) {
 
 // The cloud copy as save data, or none with one log line when it is damaged.
 std::optional<Game::UserData> ReadCloud(const std::string &cloudText, const LocalClock::DateTime &now) {
-    Game::DocumentFile::Origin origin{Game::DocumentFile::Label("Cloud save", DataManager::SaveDataFileName),
-                                      false};
+    Game::DocumentFile::Origin origin{Game::DocumentFile::Label("Cloud save", DataManager::SaveDataFileName), false};
     Serializer::Dictionary document;
     try {
         document = Serializer::ToDictionary(Serializer::ToJson(cloudText, origin.repaired), origin.repaired);
@@ -76,8 +73,7 @@ std::optional<Game::UserData> ReadCloud(const std::string &cloudText, const Loca
         Engine::Log::Warn("{} is not a JSON object ({}); {}.", origin.label, error.what(), kRepairs);
         return std::nullopt;
     }
-    if (const std::vector<const char *> missing = Game::UserDataDocument::MissingMembers(document);
-        !missing.empty()) {
+    if (const std::vector<const char *> missing = Game::UserDataDocument::MissingMembers(document); !missing.empty()) {
         Engine::Log::Warn("{} lacks {}; {}.", origin.label, Joined(missing), kRepairs);
         return std::nullopt;
     }
@@ -112,9 +108,8 @@ Game::UserData ReadLocal(const std::string &localJson) {
 
 } // namespace
 
-CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson,
-                                                const std::string &localTimeSaved, int status,
-                                                const std::string &cloudText,
+CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson, const std::string &localTimeSaved,
+                                                int status, const std::string &cloudText,
                                                 const LocalClock::DateTime &now) {
     Decision decision;
     decision.statusText = PlayService::ToString(status);
@@ -169,12 +164,18 @@ CloudSaveMerge::Decision CloudSaveMerge::Decide(const std::string &localJson,
 
 const char *CloudSaveMerge::ToString(Outcome outcome) {
     switch (outcome) {
-    case Outcome::ReadFailed: return "ReadFailed";
-    case Outcome::UploadLocal: return "UploadLocal";
-    case Outcome::KeepLocal: return "KeepLocal";
-    case Outcome::TakeCloud: return "TakeCloud";
-    case Outcome::RepairCloud: return "RepairCloud";
-    case Outcome::Merge: return "Merge";
+    case Outcome::ReadFailed:
+        return "ReadFailed";
+    case Outcome::UploadLocal:
+        return "UploadLocal";
+    case Outcome::KeepLocal:
+        return "KeepLocal";
+    case Outcome::TakeCloud:
+        return "TakeCloud";
+    case Outcome::RepairCloud:
+        return "RepairCloud";
+    case Outcome::Merge:
+        return "Merge";
     }
     return "ReadFailed";
 }

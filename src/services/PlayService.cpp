@@ -53,9 +53,8 @@ void PlayService::Init() {
     Engine::OnlineServices *services = Services();
     if (!services) return;
     Engine::GamesService &games = services->Games();
-    games.Initialize(Engine::GamesService::Configuration{.requestServerAuthCode = true,
-                                                         .forceRefresh = false,
-                                                         .enableSavedGames = true});
+    games.Initialize(Engine::GamesService::Configuration{
+        .requestServerAuthCode = true, .forceRefresh = false, .enableSavedGames = true});
     games.SetDebugLogEnabled(false);
     games.Activate();
 }
@@ -66,16 +65,15 @@ void PlayService::SignIn(std::function<void()> onSuccess, std::function<void()> 
         if (onFailure) onFailure();
         return;
     }
-    services->Games().Authenticate(
-        [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success) {
-            if (!success) {
-                if (onFailure) onFailure();
-                return;
-            }
-            Engine::OnlineServices *current = Services();
-            if (current) SignInToAuthentication(current->Games().GetServerAuthCode());
-            if (onSuccess) onSuccess();
-        });
+    services->Games().Authenticate([onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](bool success) {
+        if (!success) {
+            if (onFailure) onFailure();
+            return;
+        }
+        Engine::OnlineServices *current = Services();
+        if (current) SignInToAuthentication(current->Games().GetServerAuthCode());
+        if (onSuccess) onSuccess();
+    });
 }
 
 void PlayService::SignInToAuthentication(const std::string &serverAuthCode) {
@@ -121,11 +119,16 @@ void PlayService::OpenCloudSave(OpenCallback callback) {
 
 std::string PlayService::ToString(int status) {
     switch (static_cast<SavedGameStatus>(status)) {
-    case SavedGameStatus::TimeoutError: return "TimeoutError";
-    case SavedGameStatus::InternalError: return "InternalError";
-    case SavedGameStatus::AuthenticationError: return "AuthenticationError";
-    case SavedGameStatus::BadInputError: return "BadInputError";
-    case SavedGameStatus::Success: break;
+    case SavedGameStatus::TimeoutError:
+        return "TimeoutError";
+    case SavedGameStatus::InternalError:
+        return "InternalError";
+    case SavedGameStatus::AuthenticationError:
+        return "AuthenticationError";
+    case SavedGameStatus::BadInputError:
+        return "BadInputError";
+    case SavedGameStatus::Success:
+        break;
     }
     return "Success"; // success, and any value the service does not name
 }
@@ -185,18 +188,17 @@ void PlayService::UploadAttempt(int attempt, std::string json, std::function<voi
             Engine::Log::Warn("{} the cloud save failed ({}); trying again.", step, ToString(status));
             return UploadAttempt(attempt + 1, json, onCommitAsked, callback);
         }
-        Engine::Log::Error("{} the cloud save failed {} times ({}); the local file stays the reference.", step,
-                           attempt, ToString(status));
+        Engine::Log::Error("{} the cloud save failed {} times ({}); the local file stays the reference.", step, attempt,
+                           ToString(status));
         if (callback) callback(status);
     };
     OpenCloudSave([json, onCommitAsked, callback, retryOrGiveUp](int status,
                                                                  const Engine::SavedGameMetadata &metadata) {
         if (status != kSuccess) return retryOrGiveUp(status, "Opening");
-        CommitCloudSave(metadata, json,
-                        [callback, retryOrGiveUp](int committed, const Engine::SavedGameMetadata &) {
-                            if (committed != kSuccess) return retryOrGiveUp(committed, "Committing");
-                            if (callback) callback(committed);
-                        });
+        CommitCloudSave(metadata, json, [callback, retryOrGiveUp](int committed, const Engine::SavedGameMetadata &) {
+            if (committed != kSuccess) return retryOrGiveUp(committed, "Committing");
+            if (callback) callback(committed);
+        });
         if (onCommitAsked) onCommitAsked();
     });
 }

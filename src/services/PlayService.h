@@ -54,8 +54,7 @@ public:
     // Open, then commit: a failed open or commit starts over, up to
     // kCloudAttempts attempts; `onCommitAsked` (may be empty) runs each time a
     // commit is asked for, before it ends; the answer is the status of the last step.
-    static void UploadCloudSave(const std::string &json, std::function<void()> onCommitAsked,
-                                UploadCallback callback);
+    static void UploadCloudSave(const std::string &json, std::function<void()> onCommitAsked, UploadCallback callback);
     // "Last save: " and the local date and time in the device pattern.
     static std::string LastSaveDescription();
 

@@ -25,7 +25,7 @@ public:
 private:
     void Explode();
 
-    Game::Explosion *_explosion = nullptr; // template
+    Game::Explosion *_explosion = nullptr;           // template
     const Tuning::CannonData *_cannonData = nullptr; // held by the cannon, which outlives its balls
 };
 

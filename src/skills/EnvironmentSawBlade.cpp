@@ -34,27 +34,23 @@ void EnvironmentSawBlade::Awake() {
 }
 
 void EnvironmentSawBlade::Start() {
-    if (!_audioPlayer)
-        return;
+    if (!_audioPlayer) return;
     _audioPlayer->SetClip(_data->SawBladeClip(), true);
     // the first rise began before the clip was set
-    if (_isActive)
-        _audioPlayer->Play();
+    if (_isActive) _audioPlayer->Play();
 }
 
 void EnvironmentSawBlade::OnEnable() {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     _subscribedLevel = manager ? manager->CurrentLevelController() : nullptr;
-    if (_subscribedLevel)
-        _subscribedLevel->onUnloadEvent.Subscribe(this, &EnvironmentSawBlade::Despawn);
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Subscribe(this, &EnvironmentSawBlade::Despawn);
 }
 
 void EnvironmentSawBlade::OnDisable() {
     ClearRoutine();
     PauseTweens();
     SetNavigationCost(false);
-    if (_subscribedLevel)
-        _subscribedLevel->onUnloadEvent.Unsubscribe(this, &EnvironmentSawBlade::Despawn);
+    if (_subscribedLevel) _subscribedLevel->onUnloadEvent.Unsubscribe(this, &EnvironmentSawBlade::Despawn);
     _subscribedLevel = nullptr;
 }
 
@@ -72,14 +68,13 @@ void EnvironmentSawBlade::Update() {
         _sinkComplete = false;
         WaitForActivation();
     }
-    if (!_isActive)
-        return;
+    if (!_isActive) return;
     const float dt = GetWorld().DeltaTime();
     _sawBlade->Rotate(glm::vec3(0.0f, 1.0f, 0.0f), _data->RotationRate() * dt, Engine::Space::Self);
     if (Managers::ParticleSystemManager *particles = Managers::ParticleSystemManager::Instance()) {
         const glm::vec3 rotation(0.0f, GetTransform()->EulerAngles().y + 90.0f, _bladePitch);
-        particles->EmitParticle(VFX::ParticleSystemPool::Type::BigSaw, _sawBlade->Position(), rotation,
-                                glm::vec3(0.0f), 1);
+        particles->EmitParticle(VFX::ParticleSystemPool::Type::BigSaw, _sawBlade->Position(), rotation, glm::vec3(0.0f),
+                                1);
     }
 }
 
@@ -100,9 +95,9 @@ void EnvironmentSawBlade::CreateTweens() {
         _riseComplete = true;
     });
     _deactivationTween = Tween::To([high] { return high; }, set, low, _data->DeactivationTweenKey().duration);
-    _deactivationTween->SetEase(_data->DeactivationTweenKey().ease)
-        .SetKeepOnComplete(true)
-        .SetOnComplete([this] { _sinkComplete = true; });
+    _deactivationTween->SetEase(_data->DeactivationTweenKey().ease).SetKeepOnComplete(true).SetOnComplete([this] {
+        _sinkComplete = true;
+    });
 }
 
 void EnvironmentSawBlade::ClearTweens() {
@@ -112,15 +107,12 @@ void EnvironmentSawBlade::ClearTweens() {
 }
 
 void EnvironmentSawBlade::PauseTweens() {
-    if (_activationTween)
-        _activationTween->Pause();
-    if (_deactivationTween)
-        _deactivationTween->Pause();
+    if (_activationTween) _activationTween->Pause();
+    if (_deactivationTween) _deactivationTween->Pause();
 }
 
 void EnvironmentSawBlade::ClearRoutine() {
-    if (_activeRoutine.IsSet())
-        StopRoutine(_activeRoutine);
+    if (_activeRoutine.IsSet()) StopRoutine(_activeRoutine);
     _activeRoutine = {};
 }
 
@@ -129,21 +121,18 @@ void EnvironmentSawBlade::Activate() {
     _sawBlade->GetGameObject()->SetActive(true);
     _hurtbox->GetGameObject()->SetActive(true);
     SetNavigationCost(true);
-    if (_activationTween)
-        _activationTween->Restart();
-    if (_audioPlayer)
-        _audioPlayer->Play();
+    if (_activationTween) _activationTween->Restart();
+    if (_audioPlayer) _audioPlayer->Play();
 }
 
 void EnvironmentSawBlade::WaitForDeactivation() {
     ClearRoutine();
-    _activeRoutine = StartRoutine(
-        GamedevKit::Utils::Routines::DoActionAfter([this] { Deactivate(); }, *_activeEnumerator));
+    _activeRoutine =
+        StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { Deactivate(); }, *_activeEnumerator));
 }
 
 void EnvironmentSawBlade::Deactivate() {
-    if (_deactivationTween)
-        _deactivationTween->Restart();
+    if (_deactivationTween) _deactivationTween->Restart();
 }
 
 void EnvironmentSawBlade::WaitForActivation() {
@@ -151,8 +140,7 @@ void EnvironmentSawBlade::WaitForActivation() {
     _hurtbox->GetGameObject()->SetActive(false);
     _sawBlade->GetGameObject()->SetActive(false);
     SetNavigationCost(false);
-    if (_audioPlayer)
-        _audioPlayer->Stop();
+    if (_audioPlayer) _audioPlayer->Stop();
     _lastDelay = Engine::Random::Range(_data->MinDelay(), _data->MaxDelay());
     ClearRoutine();
     _activeRoutine =
@@ -160,8 +148,7 @@ void EnvironmentSawBlade::WaitForActivation() {
 }
 
 void EnvironmentSawBlade::SetNavigationCost(bool active) const {
-    if (_navigationArea > 0)
-        Engine::Navigation::SetAreaCost(_navigationArea, active ? _navigationCost : 1.0f);
+    if (_navigationArea > 0) Engine::Navigation::SetAreaCost(_navigationArea, active ? _navigationCost : 1.0f);
 }
 
 } // namespace Quorv::Zindar::Game

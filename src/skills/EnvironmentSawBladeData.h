@@ -21,15 +21,14 @@ public:
     EnvironmentSawBladeData(TweenKey activationTweenKey, TweenKey deactivationTweenKey, float damage,
                             std::array<float, 2> delay, float duration, float rotationRate,
                             const Engine::AudioClip *sawBladeClip)
-        : _activationTweenKey(activationTweenKey), _deactivationTweenKey(deactivationTweenKey),
-          _damage(damage), _delay(delay), _duration(duration), _rotationRate(rotationRate),
-          _sawBladeClip(sawBladeClip) {}
+        : _activationTweenKey(activationTweenKey), _deactivationTweenKey(deactivationTweenKey), _damage(damage),
+          _delay(delay), _duration(duration), _rotationRate(rotationRate), _sawBladeClip(sawBladeClip) {}
 
     const TweenKey &ActivationTweenKey() const { return _activationTweenKey; }     // the rise
     const TweenKey &DeactivationTweenKey() const { return _deactivationTweenKey; } // the sinking
     float Damage() const { return _damage; }                                       // per second while out
-    float Duration() const { return _duration; }         // seconds up after the rise
-    float RotationRate() const { return _rotationRate; } // degrees per second
+    float Duration() const { return _duration; }                                   // seconds up after the rise
+    float RotationRate() const { return _rotationRate; }                           // degrees per second
     const Engine::AudioClip *SawBladeClip() const { return _sawBladeClip; }
     float MinDelay() const { return _delay[0]; } // seconds hidden, at least
     float MaxDelay() const { return _delay[1]; } // seconds hidden, at most

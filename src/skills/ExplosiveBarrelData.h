@@ -15,12 +15,10 @@ public:
         : _explosionActiveDuration(explosionActiveDuration), _explosionDamage(explosionDamage),
           _explosionForce(explosionForce), _explosionRadius(explosionRadius), _explosionClip(explosionClip) {}
 
-    float ExplosionActiveDuration() const {
-        return _explosionActiveDuration;
-    }                                                          // seconds the blast's zone stays
-    float ExplosionDamage() const { return _explosionDamage; } // one hit per hitbox inside
-    float ExplosionForce() const { return _explosionForce; }   // push per unit of offset
-    float ExplosionRadius() const { return _explosionRadius; } // units
+    float ExplosionActiveDuration() const { return _explosionActiveDuration; } // seconds the blast's zone stays
+    float ExplosionDamage() const { return _explosionDamage; }                 // one hit per hitbox inside
+    float ExplosionForce() const { return _explosionForce; }                   // push per unit of offset
+    float ExplosionRadius() const { return _explosionRadius; }                 // units
     const Engine::AudioClip *ExplosionClip() const { return _explosionClip; }
 
 private:

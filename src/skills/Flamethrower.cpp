@@ -24,22 +24,18 @@ void Flamethrower::Start() {
     _hurtbox->SetActive(false);
     _currentDelay = Engine::Random::Range(_data->MinDelay(), _data->MaxDelay());
     SetLightOn(false);
-    if (_audioPlayer)
-        _audioPlayer->SetClip(_data->Clip(), true);
+    if (_audioPlayer) _audioPlayer->SetClip(_data->Clip(), true);
 }
 
 void Flamethrower::Update() {
-    if (_isEmitting)
-        return;
+    if (_isEmitting) return;
     if (_currentDelay > 0.0f)
         _currentDelay -= GetWorld().DeltaTime();
     else
         EmitFlame();
 }
 
-void Flamethrower::OnDisable() {
-    SetNavigationCost(false);
-}
+void Flamethrower::OnDisable() { SetNavigationCost(false); }
 
 void Flamethrower::EmitFlame() {
     _currentDelay = Engine::Random::Range(_data->MinDelay(), _data->MaxDelay());
@@ -49,10 +45,9 @@ void Flamethrower::EmitFlame() {
     _hurtbox->SetActive(true);
     SetLightOn(true);
     SetNavigationCost(true);
-    if (_audioPlayer)
-        _audioPlayer->Play();
-    _stopRoutine = StartRoutine(
-        GamedevKit::Utils::Routines::DoActionAfter([this] { StopEmitting(); }, *_waitForDuration));
+    if (_audioPlayer) _audioPlayer->Play();
+    _stopRoutine =
+        StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { StopEmitting(); }, *_waitForDuration));
 }
 
 void Flamethrower::StopEmitting() {
@@ -61,19 +56,16 @@ void Flamethrower::StopEmitting() {
     _isEmitting = false;
     SetLightOn(false);
     SetNavigationCost(false);
-    if (_audioPlayer)
-        _audioPlayer->Stop();
+    if (_audioPlayer) _audioPlayer->Stop();
     // the flame effect runs out on its own
 }
 
 void Flamethrower::SetLightOn(bool on) const {
-    if (_light)
-        _light->SetEnabled(on);
+    if (_light) _light->SetEnabled(on);
 }
 
 void Flamethrower::SetNavigationCost(bool burning) const {
-    if (_navigationArea > 0)
-        Engine::Navigation::SetAreaCost(_navigationArea, burning ? _navigationCost : 1.0f);
+    if (_navigationArea > 0) Engine::Navigation::SetAreaCost(_navigationArea, burning ? _navigationCost : 1.0f);
 }
 
 } // namespace Quorv::Zindar::VFX

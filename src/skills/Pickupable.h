@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/Collectible.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "combat/Collectible.h"
 #include "skills/PickupableData.h"
 
 #include <memory>

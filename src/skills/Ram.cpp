@@ -64,8 +64,8 @@ void Ram::InitiateRam(float ramDuration) {
     if (_audioPlayer) _audioPlayer->Play();
     // A dash started during another keeps only the newest handle; each one
     // still ends with its own StopRamming.
-    _ramRoutine = StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { StopRamming(); }, ramDuration,
-                                                                          [this] { Push(); }));
+    _ramRoutine = StartRoutine(
+        GamedevKit::Utils::Routines::DoActionAfter([this] { StopRamming(); }, ramDuration, [this] { Push(); }));
 }
 
 void Ram::StopRamming() {
@@ -79,7 +79,8 @@ void Ram::Push() {
     Game::Pawn *owner = Owner();
     if (!owner || !owner->GetCar()) return;
     // Acceleration mode: every car dashes alike whatever its mass.
-    const glm::vec3 push = owner->GetTransform()->Forward() * owner->GetCar()->Data().RamForce() * GetWorld().DeltaTime();
+    const glm::vec3 push =
+        owner->GetTransform()->Forward() * owner->GetCar()->Data().RamForce() * GetWorld().DeltaTime();
     owner->GetMovement().AddForce(Game::Movement::Force(push, Engine::ForceMode::Acceleration));
 }
 

@@ -18,7 +18,7 @@ namespace Quorv::Zindar::Skills {
 // car only hits hard when it rams at speed. Never used up.
 class Ram : public Skill {
 public:
-    static constexpr int kHitSparks = 14;        // thrown where the bumper strikes a car
+    static constexpr int kHitSparks = 14;         // thrown where the bumper strikes a car
     static constexpr float kHitSparkSpeed = 3.0f; // metres per second, along the ram
     // Authored, before the object wakes: the front zone (on a child object).
     void SetRamHurtbox(Game::ForceHurtbox *hurtbox) { _ramHurtbox = hurtbox; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Routine.h"
 #include "combat/DamageShield.h"
+#include "engine/core/Routine.h"
 #include "skills/ShieldData.h"
 
 namespace Engine {

@@ -6,8 +6,7 @@ namespace Quorv::Zindar::Tuning {
 class ShieldData {
 public:
     ShieldData() = default;
-    ShieldData(float duration, float damageReduction)
-        : _duration(duration), _damageReduction(damageReduction) {}
+    ShieldData(float duration, float damageReduction) : _duration(duration), _damageReduction(damageReduction) {}
 
     float Duration() const { return _duration; }               // seconds a shield lasts
     float DamageReduction() const { return _damageReduction; } // fraction of each damage removed, 0 ... 1

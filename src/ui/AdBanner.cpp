@@ -13,7 +13,8 @@ namespace Quorv::Zindar::UI {
 
 void AdBanner::Awake() {
     _canvas = GetGameObject()->GetComponent<Engine::Canvas>();
-    if (!_canvas) Engine::Log::Error("AdBanner '{}' has no Canvas on its object; no banner shows", GetGameObject()->Name());
+    if (!_canvas)
+        Engine::Log::Error("AdBanner '{}' has no Canvas on its object; no banner shows", GetGameObject()->Name());
     if (_canvas) _canvas->SetEnabled(false);
 }
 

@@ -26,7 +26,7 @@ public:
         Engine::RectTransform *canvasRectTransform = nullptr; // gives the canvas size
         Engine::RectTransform *joystickBase = nullptr;        // moves under the finger
         Engine::RectTransform *stick = nullptr;               // child of the base
-        float dragRadius = 0.5f; // knob travel, fraction of the base's half width
+        float dragRadius = 0.5f;                              // knob travel, fraction of the base's half width
         glm::vec4 idleColor{1.0f};
     };
     // Before the joystick wakes.

@@ -1,10 +1,9 @@
 #include "ui/BusyIndicator.h"
 
-#include "ui/SignIn.h"
-#include "ui/UIManager.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "ui/SignIn.h"
+#include "ui/UIManager.h"
 
 namespace Quorv::Zindar::UI {
 

@@ -180,7 +180,8 @@ void CarSelection::OnBuyButtonClicked() {
     Managers::UIManager *ui = Managers::UIManager::Instance();
     if (!car || !ui) return;
     const std::string message = fmt::format("Buy {} for {}?", car->Data().Name(), car->Data().Price());
-    ui->ShowYesNoWindow(PurchaseTitle, message, [this] { BuyCar(); }, nullptr);
+    ui->ShowYesNoWindow(
+        PurchaseTitle, message, [this] { BuyCar(); }, nullptr);
 }
 
 void CarSelection::BuyCar() {

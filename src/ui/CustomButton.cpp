@@ -15,10 +15,8 @@ void CustomButton::Awake() {
 }
 
 void CustomButton::SetInteractable(bool interactable) {
-    if (!_button)
-        return;
-    if (_pendingDisable.IsSet())
-        StopRoutine(_pendingDisable);
+    if (!_button) return;
+    if (_pendingDisable.IsSet()) StopRoutine(_pendingDisable);
     if (interactable) {
         _button->SetInteractable(true);
         return;

@@ -24,8 +24,7 @@ bool DealerPosition(int dealerId, glm::vec3 &position) {
     const Managers::GameManager *manager = Managers::GameManager::Instance();
     const Players::Player *dealer = manager && dealerId >= 0 ? manager->GetPlayer(dealerId) : nullptr;
     const Game::Pawn *pawn = dealer ? dealer->CurrentPawn() : nullptr;
-    if (!pawn || !pawn->GetCar())
-        return false;
+    if (!pawn || !pawn->GetCar()) return false;
     position = pawn->GetTransform()->Position();
     return true;
 }
@@ -33,8 +32,7 @@ bool DealerPosition(int dealerId, glm::vec3 &position) {
 } // namespace
 
 void DamageMarkers::SetMarker(int index, Engine::RectTransform *rect, Engine::Image *image) {
-    if (index < 0 || index >= kMarkers)
-        return;
+    if (index < 0 || index >= kMarkers) return;
     Marker &marker = _markers[static_cast<std::size_t>(index)];
     marker.rect = rect;
     marker.image = image;
@@ -44,8 +42,7 @@ void DamageMarkers::SetMarker(int index, Engine::RectTransform *rect, Engine::Im
 void DamageMarkers::Hit(int dealerId, glm::vec3 dealerPosition) {
     Marker *slot = nullptr;
     for (Marker &marker : _markers)
-        if (marker.age < kFadeSeconds && marker.dealerId == dealerId)
-            slot = &marker;
+        if (marker.age < kFadeSeconds && marker.dealerId == dealerId) slot = &marker;
     if (!slot)
         slot = &*std::max_element(_markers.begin(), _markers.end(),
                                   [](const Marker &a, const Marker &b) { return a.age < b.age; });
@@ -70,8 +67,7 @@ float DamageMarkers::Alpha(int index) const {
 void DamageMarkers::Update() {
     const float step = Engine::Time::DeltaTime();
     for (Marker &marker : _markers) {
-        if (marker.age >= kFadeSeconds)
-            continue;
+        if (marker.age >= kFadeSeconds) continue;
         marker.age += step;
         if (marker.age >= kFadeSeconds) {
             Hide(marker);
@@ -82,8 +78,7 @@ void DamageMarkers::Update() {
 }
 
 void DamageMarkers::Show(Marker &marker) const {
-    if (!marker.rect || !marker.image)
-        return;
+    if (!marker.rect || !marker.image) return;
     const float alpha = marker.age < kFadeSeconds ? 1.0f - marker.age / kFadeSeconds : 0.0f;
     marker.image->SetColor({kMarkerColor.r, kMarkerColor.g, kMarkerColor.b, alpha});
 }
@@ -91,19 +86,16 @@ void DamageMarkers::Show(Marker &marker) const {
 void DamageMarkers::Hide(Marker &marker) {
     // clear, not switched off: switching objects on and off costs the
     // interface a rebuild each time
-    if (marker.image)
-        marker.image->SetColor(glm::vec4(0.0f));
+    if (marker.image) marker.image->SetColor(glm::vec4(0.0f));
 }
 
 void DamageMarkers::Place(const ThreatView &view, glm::vec3 userPosition) {
     for (Marker &marker : _markers) {
-        if (marker.age >= kFadeSeconds)
-            continue;
+        if (marker.age >= kFadeSeconds) continue;
         DealerPosition(marker.dealerId, marker.from);
         const glm::vec2 direction = view.ScreenDirection(userPosition, marker.from);
         marker.angle = ThreatView::AngleOf(direction);
-        if (!marker.rect)
-            continue;
+        if (!marker.rect) continue;
         const glm::vec2 anchor = view.EdgeAnchor(direction, kEdgeMargin);
         marker.rect->SetAnchors(anchor, anchor);
         marker.rect->SetAnchoredPosition(glm::vec2(0.0f));

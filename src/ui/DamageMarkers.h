@@ -22,8 +22,7 @@ class DamageMarkers : public Engine::Behaviour {
 public:
     static constexpr int kMarkers = 4;
     static constexpr float kFadeSeconds = 1.0f;
-    static constexpr float kEdgeMargin =
-        70.0f; // interface units between a wedge's middle and the window's edge
+    static constexpr float kEdgeMargin = 70.0f; // interface units between a wedge's middle and the window's edge
 
     // authored: one picture per wedge, pointing right at rest
     void SetMarker(int index, Engine::RectTransform *rect, Engine::Image *image);

@@ -10,21 +10,17 @@ namespace Quorv::Zindar::UI {
 
 void DefaultButton::Awake() {
     AudibleButton::Awake();
-    if (_borderImage)
-        _borderOriginalColor = _borderImage->Color();
-    if (GetButton())
-        GetButton()->OnClick().Subscribe(this, &DefaultButton::RunClickActions);
+    if (_borderImage) _borderOriginalColor = _borderImage->Color();
+    if (GetButton()) GetButton()->OnClick().Subscribe(this, &DefaultButton::RunClickActions);
 }
 
 void DefaultButton::SetInteractable(bool interactable) {
     AudibleButton::SetInteractable(interactable);
-    if (_borderImage)
-        _borderImage->SetColor(interactable ? _borderOriginalColor : _borderDisabledColor);
+    if (_borderImage) _borderImage->SetColor(interactable ? _borderOriginalColor : _borderDisabledColor);
 }
 
 void DefaultButton::SetLabel(std::string_view label) {
-    if (_label)
-        _label->SetText(label);
+    if (_label) _label->SetText(label);
 }
 
 void DefaultButton::SetOnClicked(std::function<void()> onClicked) {
@@ -44,17 +40,13 @@ void DefaultButton::SetOnClicked(std::function<void()> onClicked) {
 }
 
 void DefaultButton::RunClickActions() {
-    if (_running)
-        return; // a click raised from inside an action
+    if (_running) return; // a click raised from inside an action
     _running = true;
-    for (std::size_t i = 0; i < _clickActions.size() && !_clearedWhileRunning; ++i)
-        _clickActions[i]();
+    for (std::size_t i = 0; i < _clickActions.size() && !_clearedWhileRunning; ++i) _clickActions[i]();
     _running = false;
-    if (_clearedWhileRunning)
-        _clickActions.clear();
+    if (_clearedWhileRunning) _clickActions.clear();
     _clearedWhileRunning = false;
-    for (auto &action : _addedWhileRunning)
-        _clickActions.push_back(std::move(action));
+    for (auto &action : _addedWhileRunning) _clickActions.push_back(std::move(action));
     _addedWhileRunning.clear();
 }
 

@@ -16,33 +16,27 @@ void DropableSkillButton::Start() {
 }
 
 void DropableSkillButton::ShowDropIcon(bool show) {
-    if (_dropIcon)
-        _dropIcon->GetGameObject()->SetActive(show);
+    if (_dropIcon) _dropIcon->GetGameObject()->SetActive(show);
 }
 
 bool DropableSkillButton::IsOverDropIcon(const Engine::GameObject *object) const {
-    if (!_dropIcon || !object)
-        return false;
+    if (!_dropIcon || !object) return false;
     // the icon's own picture may be a child of it
     for (const Engine::Transform *t = &object->GetTransform(); t; t = t->Parent())
-        if (t->GetGameObject() == _dropIcon->GetGameObject())
-            return true;
+        if (t->GetGameObject() == _dropIcon->GetGameObject()) return true;
     return false;
 }
 
 void DropableSkillButton::OnBeginDrag(const Engine::PointerEventData &) {
-    if (!Interactable() || CurrentState() == State::Holding)
-        return;
+    if (!Interactable() || CurrentState() == State::Holding) return;
     ShowDropIcon(true);
 }
 
 void DropableSkillButton::OnDrag(const Engine::PointerEventData &data) {
     SkillButton::OnDrag(data);
-    if (!Interactable() || CurrentState() == State::Holding || !_dropIcon)
-        return;
+    if (!Interactable() || CurrentState() == State::Holding || !_dropIcon) return;
     const bool over = IsOverDropIcon(data.current);
-    if (over != _dropIcon->IsActive())
-        _dropIcon->SetIsActive(over);
+    if (over != _dropIcon->IsActive()) _dropIcon->SetIsActive(over);
 }
 
 void DropableSkillButton::OnPointerUp(const Engine::PointerEventData &data) {

@@ -12,8 +12,7 @@ void EditNickname::Show() {
     Managers::GameManager *manager = Managers::GameManager::Instance();
     const Managers::MatchSeams *seams = manager ? &manager->Seams() : nullptr;
     _currentNickname = seams && seams->savedNickname ? seams->savedNickname().value_or(std::string()) : std::string();
-    if (_nicknameField)
-        _nicknameField->SetText(_currentNickname);
+    if (_nicknameField) _nicknameField->SetText(_currentNickname);
     SetConfirmable(false);
     Window::Show();
     GiveFieldTheKeyboard();
@@ -33,19 +32,14 @@ void EditNickname::OnNicknameFieldChanged(const std::string &text) {
 
 void EditNickname::OnConfirmButtonClicked() {
     const std::optional<std::string> accepted = AcceptedNickname();
-    if (!accepted)
-        return;
+    if (!accepted) return;
     const std::string &nickname = *accepted;
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
         Managers::MatchSeams &seams = manager->Seams();
-        if (seams.setSavedNickname)
-            seams.setSavedNickname(nickname);
-        if (Managers::UIManager *ui = Managers::UIManager::Instance())
-            ui->onNicknameChangedEvent.Raise(nickname);
-        if (seams.writeSaveData)
-            seams.writeSaveData();
-        if (Players::Player *user = manager->GetPlayer(0))
-            user->SetNickname(nickname);
+        if (seams.setSavedNickname) seams.setSavedNickname(nickname);
+        if (Managers::UIManager *ui = Managers::UIManager::Instance()) ui->onNicknameChangedEvent.Raise(nickname);
+        if (seams.writeSaveData) seams.writeSaveData();
+        if (Players::Player *user = manager->GetPlayer(0)) user->SetNickname(nickname);
     }
     Hide();
 }

@@ -13,8 +13,7 @@
 namespace Quorv::Zindar::UI {
 
 void EnemyArrows::SetArrow(int index, Engine::RectTransform *rect, Engine::Image *image) {
-    if (index < 0 || index >= kArrows)
-        return;
+    if (index < 0 || index >= kArrows) return;
     const auto slot = static_cast<std::size_t>(index);
     _arrows[slot] = rect;
     _images[slot] = image;
@@ -24,11 +23,9 @@ void EnemyArrows::SetArrow(int index, Engine::RectTransform *rect, Engine::Image
 }
 
 void EnemyArrows::Show(std::size_t slot, bool shown) {
-    if (_showing[slot] == shown)
-        return;
+    if (_showing[slot] == shown) return;
     _showing[slot] = shown;
-    if (Engine::Image *image = _images[slot])
-        image->SetColor(shown ? _colors[slot] : glm::vec4(0.0f));
+    if (Engine::Image *image = _images[slot]) image->SetColor(shown ? _colors[slot] : glm::vec4(0.0f));
 }
 
 void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
@@ -36,25 +33,20 @@ void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
     // the nearest three out of view, kept sorted by distance as they come
     _shown = 0;
     for (Engine::Transform *other : nearby) {
-        if (!other)
-            continue;
+        if (!other) continue;
         const glm::vec3 position = other->Position();
-        if (view.OnScreen(position, kOnScreenMargin))
-            continue;
+        if (view.OnScreen(position, kOnScreenMargin)) continue;
         const float distance = glm::distance(position, userPosition);
         int at = _shown;
-        while (at > 0 && _distances[static_cast<std::size_t>(at - 1)] > distance)
-            --at;
-        if (at >= kArrows)
-            continue;
+        while (at > 0 && _distances[static_cast<std::size_t>(at - 1)] > distance) --at;
+        if (at >= kArrows) continue;
         for (int i = std::min(_shown, kArrows - 1); i > at; --i) {
             _pointed[static_cast<std::size_t>(i)] = _pointed[static_cast<std::size_t>(i - 1)];
             _distances[static_cast<std::size_t>(i)] = _distances[static_cast<std::size_t>(i - 1)];
         }
         _pointed[static_cast<std::size_t>(at)] = other;
         _distances[static_cast<std::size_t>(at)] = distance;
-        if (_shown < kArrows)
-            ++_shown;
+        if (_shown < kArrows) ++_shown;
     }
     for (int i = 0; i < kArrows; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -66,13 +58,11 @@ void EnemyArrows::Place(const ThreatView &view, glm::vec3 userPosition,
         }
         const glm::vec2 direction = view.ScreenDirection(userPosition, _pointed[slot]->Position());
         _angles[slot] = ThreatView::AngleOf(direction);
-        if (!arrow)
-            continue;
+        if (!arrow) continue;
         const glm::vec2 anchor = view.EdgeAnchor(direction, kEdgeMargin);
         arrow->SetAnchors(anchor, anchor);
         arrow->SetAnchoredPosition(glm::vec2(0.0f));
-        arrow->GetTransform()->SetLocalRotation(
-            glm::angleAxis(glm::radians(_angles[slot]), glm::vec3(0, 0, 1)));
+        arrow->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(_angles[slot]), glm::vec3(0, 0, 1)));
         Show(slot, true);
     }
 }

@@ -23,23 +23,19 @@ struct ThreatView;
 class EnemyArrows : public Engine::Behaviour {
 public:
     static constexpr int kArrows = 3;
-    static constexpr float kEdgeMargin =
-        34.0f; // interface units between an arrow's middle and the window's edge
+    static constexpr float kEdgeMargin = 34.0f;     // interface units between an arrow's middle and the window's edge
     static constexpr float kOnScreenMargin = 0.02f; // a car this near the edge counts as out of view
 
     // authored: one picture per arrow, pointing right at rest, in its colour
     void SetArrow(int index, Engine::RectTransform *rect, Engine::Image *image);
 
     // `nearby`: the bodies of the cars the user's detector holds.
-    void Place(const ThreatView &view, glm::vec3 userPosition,
-               const std::vector<Engine::Transform *> &nearby);
+    void Place(const ThreatView &view, glm::vec3 userPosition, const std::vector<Engine::Transform *> &nearby);
     void HideAll();
 
     int Shown() const { return _shown; }
     Engine::Transform *Pointed(int index) const { return _pointed[static_cast<std::size_t>(index)]; }
-    float AngleOf(int index) const {
-        return _angles[static_cast<std::size_t>(index)];
-    } // degrees, 0 right, 90 up
+    float AngleOf(int index) const { return _angles[static_cast<std::size_t>(index)]; } // degrees, 0 right, 90 up
 
 private:
     void Show(std::size_t slot, bool shown);

@@ -22,9 +22,7 @@ namespace {
 constexpr float kSteerInput = 0.2f; // stick or keys held this far count as steering
 } // namespace
 
-void FirstMatchHints::Awake() {
-    Show(false);
-}
+void FirstMatchHints::Awake() { Show(false); }
 
 void FirstMatchHints::Begin() {
     _running = true;
@@ -37,9 +35,7 @@ void FirstMatchHints::Begin() {
     Show(false);
 }
 
-bool FirstMatchHints::Showing() const {
-    return _running && _alpha > 0.0f;
-}
+bool FirstMatchHints::Showing() const { return _running && _alpha > 0.0f; }
 
 bool FirstMatchHints::Doing(Hint hint, Game::Pawn &pawn) {
     switch (hint) {
@@ -63,23 +59,19 @@ bool FirstMatchHints::Doing(Hint hint, Game::Pawn &pawn) {
 
 Game::Pawn *FirstMatchHints::UserPawn() const {
     const Managers::GameManager *manager = Managers::GameManager::Instance();
-    if (!manager || manager->PlayerCount() == 0)
-        return nullptr;
+    if (!manager || manager->PlayerCount() == 0) return nullptr;
     const Players::Player *user = manager->GetPlayer(0);
-    if (!user || user->CurrentState() != Players::Player::State::Alive)
-        return nullptr;
+    if (!user || user->CurrentState() != Players::Player::State::Alive) return nullptr;
     return user->CurrentPawn();
 }
 
 void FirstMatchHints::Update() {
-    if (!_running)
-        return;
+    if (!_running) return;
     const Managers::GameManager *manager = Managers::GameManager::Instance();
     const bool playing = manager && manager->CurrentState() == Managers::GameManager::State::Game;
     if (!playing) {
         // the first match is over: the hints were its own
-        if (_played)
-            Finish();
+        if (_played) Finish();
         return;
     }
     _played = true;
@@ -105,8 +97,7 @@ void FirstMatchHints::Update() {
     } else {
         _alpha = std::min(1.0f, _alpha + dt / kFadeSeconds);
         const Hint hint = static_cast<Hint>(_current);
-        if (Doing(hint, *pawn))
-            _doneFor += dt;
+        if (Doing(hint, *pawn)) _doneFor += dt;
         const float needed = hint == Hint::Steer ? kSteerSeconds : hint == Hint::Drift ? kDriftSeconds : 0.0f;
         if (_doneFor > needed) {
             _dismissed = true;
@@ -117,8 +108,7 @@ void FirstMatchHints::Update() {
         _text->SetText(_texts[static_cast<std::size_t>(_current)]);
         _textShown = _current;
     }
-    if (_fade)
-        _fade->SetAlpha(_alpha);
+    if (_fade) _fade->SetAlpha(_alpha);
     Show(_alpha > 0.0f);
 }
 
@@ -127,13 +117,11 @@ void FirstMatchHints::Finish() {
     _current = kHints;
     _alpha = 0.0f;
     Show(false);
-    if (_onFinished)
-        _onFinished();
+    if (_onFinished) _onFinished();
 }
 
 void FirstMatchHints::Show(bool shown) {
-    if (_panel && _panel->ActiveSelf() != shown)
-        _panel->SetActive(shown);
+    if (_panel && _panel->ActiveSelf() != shown) _panel->SetActive(shown);
 }
 
 } // namespace Quorv::Zindar::UI

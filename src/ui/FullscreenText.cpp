@@ -46,8 +46,10 @@ void FullscreenText::Count() {
     ShowText(true);
     if (_currentCount <= 0) {
         if (_text) _text->SetText(StartGamePhrase);
-        if (_compositor) _compositor->StartGame([this] { Finish(); });
-        else Finish();
+        if (_compositor)
+            _compositor->StartGame([this] { Finish(); });
+        else
+            Finish();
         return;
     }
     if (_text) _text->SetText(std::to_string(_currentCount));
@@ -59,8 +61,10 @@ void FullscreenText::Count() {
 void FullscreenText::EndGame() {
     ShowText(true);
     if (_text) _text->SetText(EndGamePhrase);
-    if (_compositor) _compositor->EndGame([this] { Finish(); });
-    else Finish();
+    if (_compositor)
+        _compositor->EndGame([this] { Finish(); });
+    else
+        Finish();
 }
 
 void FullscreenText::Finish() {

@@ -23,8 +23,8 @@ public:
     static constexpr const char *StartGamePhrase = "GO!";
     static constexpr const char *EndGamePhrase = "Time's Up!";
 
-    void Awake() override; // finds the compositor; a spawned text starts hidden
-    void OnEnable() override;  // a level being left takes its texts back to the pool
+    void Awake() override;    // finds the compositor; a spawned text starts hidden
+    void OnEnable() override; // a level being left takes its texts back to the pool
     void OnDisable() override;
 
     void SetOnComplete(std::function<void()> callback) { _onComplete = std::move(callback); }

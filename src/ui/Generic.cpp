@@ -9,13 +9,11 @@
 namespace Quorv::Zindar::Windows {
 
 void Generic::SetTitle(std::string_view title) {
-    if (_title)
-        _title->SetText(title);
+    if (_title) _title->SetText(title);
 }
 
 void Generic::SetMessage(std::string_view message) {
-    if (_message)
-        _message->SetText(message);
+    if (_message) _message->SetText(message);
 }
 
 void Generic::SetButtons(std::string_view leftButtonLabel, std::function<void()> leftButtonOnClicked,
@@ -24,8 +22,7 @@ void Generic::SetButtons(std::string_view leftButtonLabel, std::function<void()>
         _leftButton->SetLabel(leftButtonLabel);
         _leftButton->SetOnClicked(std::move(leftButtonOnClicked));
     }
-    if (!_rightButton)
-        return;
+    if (!_rightButton) return;
     _rightButton->SetOnClicked(std::move(rightButtonOnClicked));
     if (rightButtonLabel.empty()) {
         _rightButton->GetGameObject()->SetActive(false);
@@ -36,10 +33,8 @@ void Generic::SetButtons(std::string_view leftButtonLabel, std::function<void()>
 }
 
 void Generic::Hide() {
-    if (_leftButton)
-        _leftButton->SetOnClicked(nullptr);
-    if (_rightButton)
-        _rightButton->SetOnClicked(nullptr);
+    if (_leftButton) _leftButton->SetOnClicked(nullptr);
+    if (_rightButton) _rightButton->SetOnClicked(nullptr);
     Window::Hide();
 }
 

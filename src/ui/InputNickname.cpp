@@ -5,9 +5,7 @@
 
 namespace Quorv::Zindar::Windows {
 
-void InputNickname::Start() {
-    SetConfirmable(_nicknameField && !_nicknameField->GetText().empty());
-}
+void InputNickname::Start() { SetConfirmable(_nicknameField && !_nicknameField->GetText().empty()); }
 
 void InputNickname::Show() {
     Window::Show();
@@ -15,22 +13,16 @@ void InputNickname::Show() {
 }
 
 void InputNickname::Suggest(std::string_view nickname) {
-    if (_nicknameField)
-        _nicknameField->SetText(nickname); // raises the change, which arms confirm
+    if (_nicknameField) _nicknameField->SetText(nickname); // raises the change, which arms confirm
 }
 
-void InputNickname::OnNicknameFieldChanged(const std::string &text) {
-    SetConfirmable(!text.empty());
-}
+void InputNickname::OnNicknameFieldChanged(const std::string &text) { SetConfirmable(!text.empty()); }
 
-void InputNickname::OnNicknameFieldSubmitted(const std::string &) {
-    OnConfirmButtonClicked();
-}
+void InputNickname::OnNicknameFieldSubmitted(const std::string &) { OnConfirmButtonClicked(); }
 
 void InputNickname::OnConfirmButtonClicked() {
     const std::optional<std::string> nickname = AcceptedNickname();
-    if (!nickname)
-        return;
+    if (!nickname) return;
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
         manager->SignUp(*nickname);
         manager->LoadMainMenuScene();

@@ -23,7 +23,6 @@ public:
     void OnNicknameFieldChanged(const std::string &text);
     void OnNicknameFieldSubmitted(const std::string &text);
     void OnConfirmButtonClicked();
-
 };
 
 } // namespace Quorv::Zindar::Windows

@@ -18,17 +18,14 @@ void Joystick::Start() {
 
 void Joystick::FitTouchArea() {
     _fittedScreenVersion = Engine::UiScreen::Version();
-    if (!_rectTransform)
-        return;
+    if (!_rectTransform) return;
     _rectTransform->SetSize({CanvasSize().x * 0.5f, _rectTransform->Size().y});
 }
 
 void Joystick::Update() {
     // a turned or resized screen changes the canvas width
-    if (Engine::UiScreen::Version() != _fittedScreenVersion)
-        FitTouchArea();
-    if (_controls)
-        _controls->SteerInternal(Input(), IsTouched());
+    if (Engine::UiScreen::Version() != _fittedScreenVersion) FitTouchArea();
+    if (_controls) _controls->SteerInternal(Input(), IsTouched());
 }
 
 } // namespace Quorv::Zindar::UI

@@ -26,7 +26,8 @@ KillfeedEntry *Killfeed::TakeEntry() {
         return entry;
     }
     if (!_killfeedEntry) {
-        Engine::Log::Error("Killfeed '{}' has no entry template; set one, the kill is not shown", GetGameObject()->Name());
+        Engine::Log::Error("Killfeed '{}' has no entry template; set one, the kill is not shown",
+                           GetGameObject()->Name());
         return nullptr;
     }
     Engine::GameObject *object = _killfeedEntry->Instantiate(GetWorld(), feed);
@@ -35,8 +36,7 @@ KillfeedEntry *Killfeed::TakeEntry() {
     return entry;
 }
 
-void Killfeed::Add(const std::string &killerNickname, const std::string &victimNickname,
-                   Game::Damage::Source source) {
+void Killfeed::Add(const std::string &killerNickname, const std::string &victimNickname, Game::Damage::Source source) {
     KillfeedEntry *entry = TakeEntry();
     if (!entry) return;
     Engine::Transform *t = entry->GetTransform();

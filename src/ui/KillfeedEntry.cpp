@@ -26,7 +26,8 @@ void KillfeedEntry::SetFeed(const std::string &killerNickname, const std::string
 
 void KillfeedEntry::StartDespawnRoutine() {
     if (_despawnRoutine.IsSet()) StopRoutine(_despawnRoutine);
-    _despawnRoutine = StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { Despawn(); }, _despawnEnumerator));
+    _despawnRoutine =
+        StartRoutine(GamedevKit::Utils::Routines::DoActionAfter([this] { Despawn(); }, _despawnEnumerator));
 }
 
 void KillfeedEntry::Despawn() {

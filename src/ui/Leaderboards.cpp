@@ -65,21 +65,21 @@ void Leaderboards::Initialize(const std::vector<Players::Player *> &players) {
 }
 
 void Leaderboards::ShowSummary(const Players::Player *user, int position, int participants, int rows) {
-    if (_summary) _summary->SetAnchoredPosition({_summary->AnchoredPosition().x, -_rowHeight * static_cast<float>(rows)});
+    if (_summary)
+        _summary->SetAnchoredPosition({_summary->AnchoredPosition().x, -_rowHeight * static_cast<float>(rows)});
     const Managers::GameManager *manager = Managers::GameManager::Instance();
     const int perKill = manager && manager->GameModeData() ? manager->GameModeData()->CoinRewardPerKill() : 0;
     const bool ranked = user && position < _maxShowCount;
     if (_placeText) {
         _placeText->GetGameObject()->SetActive(user && !ranked);
-        if (user && !ranked)
-            _placeText->SetText(PlaceOf(position + 1, participants));
+        if (user && !ranked) _placeText->SetText(PlaceOf(position + 1, participants));
     }
     if (_breakdownText) {
         _breakdownText->GetGameObject()->SetActive(user != nullptr);
         if (user) {
             const int killCoins = manager ? manager->GetBaseEarnedCoins(*user) : 0;
-            _breakdownText->SetText(CoinBreakdown(user->KillCount(), perKill, user->CoinsEarned() - killCoins,
-                                                  position + 1, ranked));
+            _breakdownText->SetText(
+                CoinBreakdown(user->KillCount(), perKill, user->CoinsEarned() - killCoins, position + 1, ranked));
         }
     }
 }
@@ -89,8 +89,7 @@ std::string Leaderboards::CoinBreakdown(int kills, int coinsPerKill, int placeBo
     const std::int32_t killCoins = Game::UserData::ClampCoins(std::int64_t{kills} * coinsPerKill);
     const std::string killPart =
         fmt::format("{} {} × {} = {}", kills, kills == 1 ? "kill" : "kills", coinsPerKill, killCoins);
-    if (!ranked || placeBonus <= 0)
-        return fmt::format("Your coins: {}, no place bonus", killPart);
+    if (!ranked || placeBonus <= 0) return fmt::format("Your coins: {}, no place bonus", killPart);
     return fmt::format("Your coins: {} + {} for {} place = {}", killPart, placeBonus, Ordinal(place),
                        Game::UserData::ClampCoins(std::int64_t{killCoins} + placeBonus));
 }

@@ -12,8 +12,7 @@ namespace Quorv::Zindar::UI {
 
 void LowHealthVignette::SetImage(Engine::Image *image) {
     _image = image;
-    if (_image)
-        _image->SetColor(glm::vec4(0.0f));
+    if (_image) _image->SetColor(glm::vec4(0.0f));
 }
 
 void LowHealthVignette::Update() {
@@ -22,8 +21,7 @@ void LowHealthVignette::Update() {
         _alpha = 0.0f;
         // clear, not switched off: switching objects on and off costs the
         // interface a rebuild each time
-        if (_image)
-            _image->SetColor(glm::vec4(0.0f));
+        if (_image) _image->SetColor(glm::vec4(0.0f));
         return;
     }
     _phase = std::fmod(_phase + Engine::Time::DeltaTime(), 1.0f / kPulsesPerSecond);
@@ -31,8 +29,7 @@ void LowHealthVignette::Update() {
     // nearer to empty, the glow never quite fades between beats
     const float depth = std::clamp(1.0f - std::max(_fraction, 0.0f) / kThreshold, 0.0f, 1.0f);
     _alpha = kLowestAlpha + (kHighestAlpha - kLowestAlpha) * std::max(wave, depth * 0.5f);
-    if (!_image)
-        return;
+    if (!_image) return;
     _image->SetColor({1.0f, 0.05f, 0.03f, _alpha});
 }
 

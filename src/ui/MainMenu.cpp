@@ -27,8 +27,7 @@ constexpr float kCoinsTextRoom = 0.95f;
 
 } // namespace
 
-void MainMenu::SetParts(Engine::Text *nicknameText, Engine::Text *coinsText,
-                        Engine::RectTransform *carSelectionRect) {
+void MainMenu::SetParts(Engine::Text *nicknameText, Engine::Text *coinsText, Engine::RectTransform *carSelectionRect) {
     _nicknameText = nicknameText;
     _coinsText = coinsText;
     _coinsFontSize = coinsText ? coinsText->FontSize() : 0.0f;
@@ -90,15 +89,13 @@ void MainMenu::FitCoinsText() {
     const auto *box = _coinsText->GetComponent<Engine::RectTransform>();
     if (!system || !box || _coinsFontSize <= 0.0f) return; // nothing is drawn
     // measured on one line at the authored size, in interface units
-    Engine::Font &font =
-        _coinsText->GetFont() ? *_coinsText->GetFont() : system->DefaultFont(_coinsText->Bold());
+    Engine::Font &font = _coinsText->GetFont() ? *_coinsText->GetFont() : system->DefaultFont(_coinsText->Bold());
     Engine::TextLayoutSettings oneLine;
     oneLine.rect.size = box->Size();
     oneLine.horizontal = Engine::HorizontalOverflow::Overflow;
     oneLine.vertical = Engine::VerticalOverflow::Overflow;
     oneLine.richText = _coinsText->RichText();
-    _coinsMeasure.Build(_coinsText->GetText(), font.Atlas(static_cast<int>(std::lround(_coinsFontSize))),
-                        oneLine);
+    _coinsMeasure.Build(_coinsText->GetText(), font.Atlas(static_cast<int>(std::lround(_coinsFontSize))), oneLine);
     const float width = _coinsMeasure.Extent().x;
     const float room = box->Size().x * kCoinsTextRoom;
     _coinsText->SetFontSize(width > room ? _coinsFontSize * room / width : _coinsFontSize);

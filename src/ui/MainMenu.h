@@ -36,8 +36,7 @@ public:
     void OnSettingsButtonClicked();
 
     // authored; the coins label's font size is the largest it is drawn at
-    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText,
-                  Engine::RectTransform *carSelectionRect);
+    void SetParts(Engine::Text *nicknameText, Engine::Text *coinsText, Engine::RectTransform *carSelectionRect);
     // Shown only while the game has a settings window.
     void SetSettingsButton(Engine::GameObject *button) { _settingsButton = button; }
 

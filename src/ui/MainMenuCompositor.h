@@ -24,8 +24,8 @@ public:
         Tweener *shopButtonPositionTweener = nullptr;
         Tweener *settingsButtonPositionTweener = nullptr;
         Tweener *userInfoPanelPositionTweener = nullptr;
-        PositionTweenKey showTweenKey; // elements coming in
-        PositionTweenKey hideTweenKey; // elements going out
+        PositionTweenKey showTweenKey;        // elements coming in
+        PositionTweenKey hideTweenKey;        // elements going out
         glm::vec2 coinsPanelShowOffset{0.0f}; // interface units
         glm::vec2 coinsPanelHideOffset{0.0f};
     };

@@ -15,14 +15,12 @@ void NicknameWindow::GiveFieldTheKeyboard() {
 }
 
 void NicknameWindow::SetConfirmable(bool confirmable) {
-    if (_confirmButton)
-        _confirmButton->SetInteractable(confirmable);
+    if (_confirmButton) _confirmButton->SetInteractable(confirmable);
 }
 
 std::optional<std::string> NicknameWindow::AcceptedNickname() const {
     std::string nickname = _nicknameField ? _nicknameField->GetText() : std::string();
-    if (!NicknameRule::IsBlank(nickname))
-        return nickname;
+    if (!NicknameRule::IsBlank(nickname)) return nickname;
     if (Managers::UIManager *ui = Managers::UIManager::Instance())
         ui->ShowMessageWindow(NicknameRule::RefusedTitle, NicknameRule::RefusedMessage);
     return std::nullopt;

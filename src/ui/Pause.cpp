@@ -18,8 +18,7 @@ void Pause::SetNeighbourButtons(Engine::RectTransform *above, Engine::RectTransf
 void Pause::Show() {
     const Managers::UIManager *ui = Managers::UIManager::Instance();
     const bool settings = ui && ui->HasSettingsWindow();
-    if (_settingsButton)
-        _settingsButton->SetActive(settings);
+    if (_settingsButton) _settingsButton->SetActive(settings);
     if (_above && _below) {
         // without settings the two close up round its place, no gap between them
         const glm::vec2 middle = (_aboveAt + _belowAt) * 0.5f;
@@ -34,31 +33,26 @@ void Pause::OnResumeButtonClicked() {
     // the pause: they close first, so what was changed is saved
     if (Windows::Settings *settings = GetWorld().FindObjectOfType<Windows::Settings>(); settings && settings->Shown())
         settings->Hide();
-    if (Managers::GameManager *manager = Managers::GameManager::Instance())
-        manager->Resume();
+    if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->Resume();
     Hide();
 }
 
 void Pause::OnQuitButtonClicked() {
     Managers::UIManager *ui = Managers::UIManager::Instance();
-    if (!ui)
-        return;
+    if (!ui) return;
     ui->ShowYesNoWindow(
         "Confirm", "Are you sure?",
         [this] {
             Hide();
-            if (Managers::GameManager *manager = Managers::GameManager::Instance())
-                manager->LoadMainMenuScene();
+            if (Managers::GameManager *manager = Managers::GameManager::Instance()) manager->LoadMainMenuScene();
         },
         nullptr);
 }
 
 void Pause::OnSettingsButtonClicked() {
     Managers::UIManager *ui = Managers::UIManager::Instance();
-    if (!ui)
-        return;
-    if (Window *settings = ui->SettingsWindow())
-        settings->Show();
+    if (!ui) return;
+    if (Window *settings = ui->SettingsWindow()) settings->Show();
 }
 
 } // namespace Quorv::Zindar::Windows

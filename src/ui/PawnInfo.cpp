@@ -154,8 +154,7 @@ glm::vec3 PawnInfo::Spot(float alpha) const {
     return origin + glm::vec3(0.0f, _authored.height, 0.0f);
 }
 
-bool PawnInfo::Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha,
-                     float farthest) {
+bool PawnInfo::Place(const glm::mat4 &viewProjection, glm::vec3 eye, glm::vec2 window, float alpha, float farthest) {
     if (!_authored.canvas || !_authored.label) return false;
     const glm::vec3 spot = Spot(alpha);
     const float distance = glm::length(spot - eye);

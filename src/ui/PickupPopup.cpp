@@ -29,32 +29,27 @@ void PickupPopup::Hide() {
     // interface a rebuild each time
     _age = kShowSeconds;
     _placed = false;
-    if (_text)
-        _text->SetColor(glm::vec4(0.0f));
+    if (_text) _text->SetColor(glm::vec4(0.0f));
 }
 
 float PickupPopup::Alpha() const {
-    if (_age >= kShowSeconds)
-        return 0.0f;
+    if (_age >= kShowSeconds) return 0.0f;
     const float left = kShowSeconds - _age;
     return left >= kFadeSeconds ? 1.0f : left / kFadeSeconds;
 }
 
 void PickupPopup::Update() {
-    if (_age >= kShowSeconds)
-        return;
+    if (_age >= kShowSeconds) return;
     _age += Engine::Time::DeltaTime();
     if (_age >= kShowSeconds) {
         Hide();
         return;
     }
-    if (_text && _placed)
-        _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
+    if (_text && _placed) _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
 }
 
 void PickupPopup::Place(const ThreatView &view, glm::vec3 userPosition) {
-    if (!_rect || _age >= kShowSeconds)
-        return;
+    if (!_rect || _age >= kShowSeconds) return;
     const float rise = kRise * _age / kShowSeconds;
     glm::vec2 anchor;
     if (!view.ToAnchor(userPosition + glm::vec3(0.0f, kHeight + rise, 0.0f), anchor)) {
@@ -63,8 +58,7 @@ void PickupPopup::Place(const ThreatView &view, glm::vec3 userPosition) {
     }
     _rect->SetAnchors(anchor, anchor);
     _rect->SetAnchoredPosition(glm::vec2(0.0f));
-    if (!_placed && _text)
-        _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
+    if (!_placed && _text) _text->SetColor({1.0f, 1.0f, 1.0f, Alpha()});
     _placed = true;
 }
 

@@ -113,8 +113,8 @@ void PostGame::GiveTwiceReward() {
     user->SetCoinsEarned(Game::UserData::ClampCoins(std::int64_t{2} * user->CoinsEarned()));
     Engine::Log::Info("{}", TwiceRewardMessage);
     if (Managers::UIManager *ui = Managers::UIManager::Instance())
-        ui->ShowMessageWindow(TwiceRewardTitle, fmt::format("{}\nCoins of this match: {}", TwiceRewardMessage,
-                                                            user->CoinsEarned()));
+        ui->ShowMessageWindow(TwiceRewardTitle,
+                              fmt::format("{}\nCoins of this match: {}", TwiceRewardMessage, user->CoinsEarned()));
 }
 
 void PostGame::OfferAgain() {

@@ -26,9 +26,9 @@ public:
         _graphicControl = graphic;
     } // authored
 
-    void Awake() override; // the window's, then the volumes go to the mix
-    void Show() override;  // shows, then the stored preferences fill the controls
-    void Hide() override;  // hides, then the controls' values are written
+    void Awake() override;  // the window's, then the volumes go to the mix
+    void Show() override;   // shows, then the stored preferences fill the controls
+    void Hide() override;   // hides, then the controls' values are written
     void Update() override; // the back key closes it
 
     // Bound to the buttons where the window is laid out.

@@ -20,9 +20,7 @@ void ShopButton::Awake() {
 
 void ShopButton::SetCanBuy(int price) { SetButtonValues(true, true, fmt::format("{}", price), _canBuyColor); }
 
-void ShopButton::SetCannotBuy(int price) {
-    SetButtonValues(false, true, fmt::format("{}", price), _cannotBuyColor);
-}
+void ShopButton::SetCannotBuy(int price) { SetButtonValues(false, true, fmt::format("{}", price), _cannotBuyColor); }
 
 void ShopButton::SetUnlocked() { SetButtonValues(false, false, UnlockedText, _unlockedColor); }
 

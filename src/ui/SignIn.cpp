@@ -1,18 +1,17 @@
 #include "ui/SignIn.h"
 
 #include "data/DataManager.h"
-#include "kit/Extensions.h"
-#include "match/GameManager.h"
-#include "match/MatchSeams.h"
-#include "services/PlayService.h"
-#include "ui/UIManager.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
+#include "kit/Extensions.h"
+#include "match/GameManager.h"
+#include "match/MatchSeams.h"
+#include "services/PlayService.h"
+#include "ui/UIManager.h"
 
 namespace Quorv::Zindar::UI {
 

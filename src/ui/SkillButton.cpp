@@ -13,9 +13,8 @@ void SkillButton::SetAuthored(const Authored &authored) {
     _disabledColor = authored.disabledColor;
     _holdThreshold = authored.holdThreshold;
     if (!(_holdThreshold >= 0.0f)) {
-        Engine::Log::Warn(
-            "skill button '{}': hold threshold {} is not a time; set it to seconds >= 0 (using 0.3)",
-            GetGameObject()->Name(), authored.holdThreshold);
+        Engine::Log::Warn("skill button '{}': hold threshold {} is not a time; set it to seconds >= 0 (using 0.3)",
+                          GetGameObject()->Name(), authored.holdThreshold);
         _holdThreshold = 0.3f;
     }
 }
@@ -31,8 +30,7 @@ void SkillButton::Awake() {
 }
 
 void SkillButton::SetButtonColor(glm::vec4 color) {
-    if (_buttonImage)
-        _buttonImage->SetColor(color);
+    if (_buttonImage) _buttonImage->SetColor(color);
 }
 
 void SkillButton::SetInteractable(bool interactable) {
@@ -48,34 +46,28 @@ void SkillButton::ResetButton() {
 }
 
 void SkillButton::Update() {
-    if (!_interactable || _currentState == State::Idle)
-        return;
+    if (!_interactable || _currentState == State::Idle) return;
     _holdTime += Engine::Time::DeltaTime();
-    if (_holdTime < _holdThreshold || _currentState == State::Swiping)
-        return;
+    if (_holdTime < _holdThreshold || _currentState == State::Swiping) return;
     _currentState = State::Holding;
     _onHoldEvent.Raise();
 }
 
 void SkillButton::OnPointerDown(const Engine::PointerEventData &) {
-    if (!_interactable)
-        return;
+    if (!_interactable) return;
     _currentState = State::Touching;
     SetButtonColor(_onTouchColor);
 }
 
 void SkillButton::OnDrag(const Engine::PointerEventData &) {
-    if (!_interactable || _currentState == State::Holding)
-        return;
+    if (!_interactable || _currentState == State::Holding) return;
     _currentState = State::Swiping;
 }
 
 void SkillButton::OnPointerUp(const Engine::PointerEventData &) {
-    if (!_interactable)
-        return;
+    if (!_interactable) return;
     SetButtonColor(_originalColor);
-    if (_currentState == State::Touching)
-        _onTapEvent.Raise();
+    if (_currentState == State::Touching) _onTapEvent.Raise();
     _currentState = State::Idle;
     _holdTime = 0.0f;
 }

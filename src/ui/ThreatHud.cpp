@@ -48,19 +48,15 @@ void ThreatHud::Awake() {
     // told of every taking, after whoever already listened
     if (Managers::GameManager *manager = Managers::GameManager::Instance()) {
         auto &seam = manager->Seams().registerPickup;
-        seam = [inner = std::move(seam),
-                self = std::weak_ptr<ThreatHud *>(_self)](Pickupables::Pickupable *pickup) {
-            if (inner)
-                inner(pickup);
-            if (const auto hud = self.lock(); hud && *hud && pickup)
-                (*hud)->OnPickupTaken(*pickup);
+        seam = [inner = std::move(seam), self = std::weak_ptr<ThreatHud *>(_self)](Pickupables::Pickupable *pickup) {
+            if (inner) inner(pickup);
+            if (const auto hud = self.lock(); hud && *hud && pickup) (*hud)->OnPickupTaken(*pickup);
         };
     }
 }
 
 void ThreatHud::OnDestroy() {
-    if (_self)
-        *_self = nullptr;
+    if (_self) *_self = nullptr;
     std::vector<ThreatHud *> &live = Live(GetWorld());
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
@@ -68,43 +64,33 @@ void ThreatHud::OnDestroy() {
 Game::Pawn *ThreatHud::UserPawn() const {
     const Managers::GameManager *manager = Managers::GameManager::Instance();
     const Players::Player *user = manager ? manager->GetPlayer(0) : nullptr;
-    if (!user || user->CurrentState() != Players::Player::State::Alive)
-        return nullptr;
+    if (!user || user->CurrentState() != Players::Player::State::Alive) return nullptr;
     Game::Pawn *pawn = user->CurrentPawn();
     return pawn && pawn->GetCar() ? pawn : nullptr;
 }
 
 void ThreatHud::Watch(Game::Pawn *pawn) {
     _watched = pawn;
-    if (_parts.markers)
-        _parts.markers->Clear();
-    if (_parts.popup)
-        _parts.popup->Hide();
-    if (_parts.arrows)
-        _parts.arrows->HideAll();
-    if (!pawn)
-        return;
+    if (_parts.markers) _parts.markers->Clear();
+    if (_parts.popup) _parts.popup->Hide();
+    if (_parts.arrows) _parts.arrows->HideAll();
+    if (!pawn) return;
     // Once a life. The pawn returns to a pool that may hand it to a bot
     // later, so the hook asks whose car it is before it shows anything.
-    pawn->GetHealth().SetOnDamageTaken(
-        [self = std::weak_ptr<ThreatHud *>(_self), pawn](const Game::Damage &damage) {
-            if (const auto hud = self.lock(); hud && *hud && (*hud)->_watched == pawn)
-                (*hud)->OnUserHit(damage);
-        });
+    pawn->GetHealth().SetOnDamageTaken([self = std::weak_ptr<ThreatHud *>(_self), pawn](const Game::Damage &damage) {
+        if (const auto hud = self.lock(); hud && *hud && (*hud)->_watched == pawn) (*hud)->OnUserHit(damage);
+    });
 }
 
 void ThreatHud::Update() {
     // a hidden HUD (the match over, the menu up) warns of nothing
     Game::Pawn *pawn = _canvas && !_canvas->Enabled() ? nullptr : UserPawn();
-    if (pawn != _watched)
-        Watch(pawn);
-    if (!_parts.vignette)
-        return;
+    if (pawn != _watched) Watch(pawn);
+    if (!_parts.vignette) return;
     float fraction = 1.0f;
     if (pawn) {
         const float most = pawn->GetCar()->Data().MaxHealth();
-        if (most > 0.0f)
-            fraction = pawn->GetHealth().CurrentHealth() / most;
+        if (most > 0.0f) fraction = pawn->GetHealth().CurrentHealth() / most;
     }
     _parts.vignette->SetHealthFraction(fraction);
 }
@@ -124,40 +110,30 @@ void ThreatHud::OnUserHit(const Game::Damage &damage) {
 }
 
 std::string_view ThreatHud::PickupName(const Pickupables::Pickupable &pickup) {
-    if (dynamic_cast<const Pickupables::Armor *>(&pickup))
-        return "Armor";
-    if (dynamic_cast<const Pickupables::RepairKit *>(&pickup))
-        return "Repair";
-    if (dynamic_cast<const Pickupables::Shield *>(&pickup))
-        return "Shield";
+    if (dynamic_cast<const Pickupables::Armor *>(&pickup)) return "Armor";
+    if (dynamic_cast<const Pickupables::RepairKit *>(&pickup)) return "Repair";
+    if (dynamic_cast<const Pickupables::Shield *>(&pickup)) return "Shield";
     if (const auto *withSkill = dynamic_cast<const Pickupables::PickupableWithSkill *>(&pickup))
-        if (const Skills::PickupableSkill *skill = withSkill->SkillInstance())
-            return skill->Name();
+        if (const Skills::PickupableSkill *skill = withSkill->SkillInstance()) return skill->Name();
     return {};
 }
 
 void ThreatHud::OnPickupTaken(Pickupables::Pickupable &pickup) {
-    if (!_watched || pickup.TakenBy() != _watched || !_parts.popup)
-        return;
+    if (!_watched || pickup.TakenBy() != _watched || !_parts.popup) return;
     const std::string_view name = PickupName(pickup);
-    if (!name.empty())
-        _parts.popup->Show(name);
+    if (!name.empty()) _parts.popup->Show(name);
 }
 
 void ThreatHud::Place(const ThreatView &cameraView) {
     ThreatView view = cameraView;
-    if (_canvas)
-        view.unitPixels = _canvas->ScaleFactor();
+    if (_canvas) view.unitPixels = _canvas->ScaleFactor();
     if (!_watched) {
-        if (_parts.arrows)
-            _parts.arrows->HideAll();
+        if (_parts.arrows) _parts.arrows->HideAll();
         return;
     }
     const glm::vec3 user = _watched->GetTransform()->Position();
-    if (_parts.markers)
-        _parts.markers->Place(view, user);
-    if (_parts.popup)
-        _parts.popup->Place(view, user);
+    if (_parts.markers) _parts.markers->Place(view, user);
+    if (_parts.popup) _parts.popup->Place(view, user);
     if (_parts.arrows) {
         if (const Game::DetectionCollider *detector = _watched->GetDetectionCollider())
             _parts.arrows->Place(view, user, detector->NearbyPawns());
@@ -167,13 +143,11 @@ void ThreatHud::Place(const ThreatView &cameraView) {
 }
 
 void ThreatHud::PlaceAll(const Engine::Camera &camera, glm::vec2 window) {
-    if (!(window.x > 0.0f) || !(window.y > 0.0f))
-        return;
+    if (!(window.x > 0.0f) || !(window.y > 0.0f)) return;
     const ThreatView view = ThreatView::Of(camera, window);
     const Engine::World *world = &camera.GetWorld();
     for (ThreatHud *hud : Live(camera.GetWorld()))
-        if (&hud->GetWorld() == world && hud->GetGameObject()->ActiveInHierarchy())
-            hud->Place(view);
+        if (&hud->GetWorld() == world && hud->GetGameObject()->ActiveInHierarchy()) hud->Place(view);
 }
 
 } // namespace Quorv::Zindar::UI

@@ -34,16 +34,14 @@ ThreatView ThreatView::Of(const Engine::Camera &camera, glm::vec2 window) {
 
 bool ThreatView::ToAnchor(glm::vec3 world, glm::vec2 &anchor) const {
     const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
-    if (!(clip.w > 1e-4f))
-        return false;
+    if (!(clip.w > 1e-4f)) return false;
     anchor = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
     return true;
 }
 
 bool ThreatView::OnScreen(glm::vec3 world, float margin) const {
     glm::vec2 anchor;
-    if (!ToAnchor(world, anchor))
-        return false;
+    if (!ToAnchor(world, anchor)) return false;
     return anchor.x >= margin && anchor.x <= 1.0f - margin && anchor.y >= margin && anchor.y <= 1.0f - margin;
 }
 
@@ -55,8 +53,7 @@ glm::vec2 ThreatView::ScreenDirection(glm::vec3 from, glm::vec3 to) const {
 glm::vec2 ThreatView::EdgeAnchor(glm::vec2 direction, float marginUnits) const {
     const float marginPixels = marginUnits * unitPixels;
     const float length = glm::length(direction);
-    if (!(length > 1e-6f))
-        return {0.5f, 1.0f - marginPixels / window.y}; // no way known: the top
+    if (!(length > 1e-6f)) return {0.5f, 1.0f - marginPixels / window.y}; // no way known: the top
     const glm::vec2 d = direction / length;
     const glm::vec2 half = glm::max(window * 0.5f - glm::vec2(marginPixels), glm::vec2(1.0f));
     const float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
@@ -65,8 +62,6 @@ glm::vec2 ThreatView::EdgeAnchor(glm::vec2 direction, float marginUnits) const {
     return pixel / window;
 }
 
-float ThreatView::AngleOf(glm::vec2 direction) {
-    return glm::degrees(std::atan2(direction.y, direction.x));
-}
+float ThreatView::AngleOf(glm::vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
 
 } // namespace Quorv::Zindar::UI

@@ -10,8 +10,9 @@ namespace Quorv::Zindar::UI {
 void TransitionCompositor::Awake() {
     _fadeTweener = GetGameObject()->GetComponent<UIKit::Tweeners::FadeTweener>();
     if (!_fadeTweener)
-        Engine::Log::Error("TransitionCompositor on '{}' has no FadeTweener beside it; add one, the cover will not fade",
-                           GetGameObject()->Name());
+        Engine::Log::Error(
+            "TransitionCompositor on '{}' has no FadeTweener beside it; add one, the cover will not fade",
+            GetGameObject()->Name());
 }
 
 void TransitionCompositor::Show(const Action &onComplete) {

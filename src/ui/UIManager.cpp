@@ -36,8 +36,7 @@ std::string NicknameOf(int id) {
 // The seam keeps calling what was wired before, then `then`.
 template <typename... Args, typename F> void Chain(std::function<void(Args...)> &seam, F then) {
     seam = [before = std::move(seam), then = std::move(then)](Args... args) {
-        if (before)
-            before(args...);
+        if (before) before(args...);
         then(args...);
     };
 }
@@ -47,20 +46,16 @@ template <typename... Args, typename F> void Chain(std::function<void(Args...)> 
 // ---------------------------------------------------------------- creation
 
 void UIManager::Awake() {
-    if (!Register())
-        return;
+    if (!Register()) return;
     GetWorld().DontDestroyOnLoad(GetGameObject());
     // from its pool, so its spawn step hides it until the first Show
     _transitionInstance = SpawnFrom<UI::Transition>(_authored.transition, kTransition, "transition");
 }
 
-void UIManager::OnDestroy() {
-    Singleton<UIManager>::OnDestroy();
-}
+void UIManager::OnDestroy() { Singleton<UIManager>::OnDestroy(); }
 
 bool UIManager::Present(const void *authoredTemplate, Template which, const char *name) {
-    if (authoredTemplate)
-        return true;
+    if (authoredTemplate) return true;
     if (!_reportedMissing[which]) {
         _reportedMissing[which] = true;
         Engine::Log::Error("UIManager: no {} template assigned; asking for one gives nothing", name);
@@ -70,17 +65,14 @@ bool UIManager::Present(const void *authoredTemplate, Template which, const char
 
 template <typename T>
 T *UIManager::SpawnFrom(const Pooling::PoolObject *poolTemplate, Template which, const char *name) {
-    if (!Present(poolTemplate, which, name))
-        return nullptr;
+    if (!Present(poolTemplate, which, name)) return nullptr;
     T *spawned = poolTemplate->Spawn<T>(GetTransform());
-    if (!spawned)
-        Engine::Log::Error("UIManager: the {} template makes something else; nothing is shown", name);
+    if (!spawned) Engine::Log::Error("UIManager: the {} template makes something else; nothing is shown", name);
     return spawned;
 }
 
 Engine::GameObject *UIManager::CopyOf(const Engine::Prefab *prefab, Template which, const char *name) {
-    if (!Present(prefab, which, name))
-        return nullptr;
+    if (!Present(prefab, which, name)) return nullptr;
     return prefab->Instantiate(GetWorld(), nullptr);
 }
 
@@ -89,17 +81,13 @@ Engine::GameObject *UIManager::CopyOf(const Engine::Prefab *prefab, Template whi
 Engine::GameObject *UIManager::BufferingObject() {
     return CopyOf(_authored.bufferingObject, kBuffering, "busy indicator");
 }
-Engine::GameObject *UIManager::SignIn() {
-    return CopyOf(_authored.signInWindow, kSignIn, "sign-in");
-}
+Engine::GameObject *UIManager::SignIn() { return CopyOf(_authored.signInWindow, kSignIn, "sign-in"); }
 
 Windows::EditNickname *UIManager::EditNicknameWindow() {
-    return SpawnFrom<Windows::EditNickname>(_authored.editNicknameWindow, kEditNickname,
-                                            "nickname edit window");
+    return SpawnFrom<Windows::EditNickname>(_authored.editNicknameWindow, kEditNickname, "nickname edit window");
 }
 Windows::InputNickname *UIManager::InputNicknameWindow() {
-    return SpawnFrom<Windows::InputNickname>(_authored.inputNicknameWindow, kInputNickname,
-                                             "nickname input window");
+    return SpawnFrom<Windows::InputNickname>(_authored.inputNicknameWindow, kInputNickname, "nickname input window");
 }
 Windows::Pause *UIManager::PauseWindow() {
     return SpawnFrom<Windows::Pause>(_authored.pauseWindow, kPause, "pause window");
@@ -124,21 +112,17 @@ void UIManager::LoadGameUI() {
     _controlsInstance = SpawnFrom<UI::Controls>(_authored.controls, kControls, "touch controls");
     _hudInstance = SpawnFrom<UI::HUDController>(_authored.hud, kHud, "HUD");
     _respawnInstance = SpawnFrom<UI::Respawn>(_authored.respawn, kRespawn, "respawn panel");
-    if (_controlsInstance)
-        _controlsInstance->Show();
+    if (_controlsInstance) _controlsInstance->Show();
     if (_respawnInstance)
-        if (const GameManager *manager = GameManager::Instance())
-            _respawnInstance->SetPlayer(manager->GetPlayer(0));
+        if (const GameManager *manager = GameManager::Instance()) _respawnInstance->SetPlayer(manager->GetPlayer(0));
     if (_hudInstance) {
         _hudInstance->SetKillCount(0);
-        if (_minimapTexture)
-            _hudInstance->SetMinimapTexture(_minimapTexture);
+        if (_minimapTexture) _hudInstance->SetMinimapTexture(_minimapTexture);
     }
 }
 
 void UIManager::UnloadGameUI() {
-    if (_hudInstance)
-        _hudInstance->Despawn();
+    if (_hudInstance) _hudInstance->Despawn();
     if (_controlsInstance) {
         _controlsInstance->SetTarget(nullptr); // the next match's pawn is someone else's
         _controlsInstance->Despawn();
@@ -155,38 +139,30 @@ void UIManager::UnloadGameUI() {
 void UIManager::RegisterKill(int killerId, int victimId, Game::Damage::Source source) {
     const bool noKiller = killerId < 0 || killerId == victimId || source == Game::Damage::Source::Environment;
     const std::string killerName = noKiller ? std::string() : NicknameOf(killerId);
-    if (_hudInstance)
-        _hudInstance->AddKillfeed(killerName, NicknameOf(victimId), source);
-    if (victimId == 0 && _respawnInstance)
-        _respawnInstance->SetKiller(killerName);
+    if (_hudInstance) _hudInstance->AddKillfeed(killerName, NicknameOf(victimId), source);
+    if (victimId == 0 && _respawnInstance) _respawnInstance->SetKiller(killerName);
 }
 
 void UIManager::SetUserDrives(bool drives) {
     _userDrives = drives;
-    if (!drives && _controlsInstance)
-        _controlsInstance->SetTarget(nullptr);
+    if (!drives && _controlsInstance) _controlsInstance->SetTarget(nullptr);
 }
 
 void UIManager::SetUserTarget(Game::Pawn *pawn) {
-    if (_hudInstance)
-        _hudInstance->SetTarget(pawn);
-    if (_controlsInstance && _userDrives)
-        _controlsInstance->SetTarget(pawn);
+    if (_hudInstance) _hudInstance->SetTarget(pawn);
+    if (_controlsInstance && _userDrives) _controlsInstance->SetTarget(pawn);
 }
 
 void UIManager::SetMinimapTexture(Engine::RenderTexture *texture) {
     _minimapTexture = texture;
-    if (_hudInstance)
-        _hudInstance->SetMinimapTexture(texture);
+    if (_hudInstance) _hudInstance->SetMinimapTexture(texture);
 }
 
 // ---------------------------------------------------------------- message windows
 
 Windows::Generic *UIManager::SpawnGenericWindow(const std::string &title, const std::string &message) {
-    Windows::Generic *window =
-        SpawnFrom<Windows::Generic>(_authored.genericWindow, kGeneric, "message window");
-    if (!window)
-        return nullptr;
+    Windows::Generic *window = SpawnFrom<Windows::Generic>(_authored.genericWindow, kGeneric, "message window");
+    if (!window) return nullptr;
     window->SetTitle(title);
     window->SetMessage(message);
     return window;
@@ -194,33 +170,28 @@ Windows::Generic *UIManager::SpawnGenericWindow(const std::string &title, const 
 
 void UIManager::ShowMessageWindow(const std::string &title, const std::string &message) {
     Windows::Generic *window = SpawnGenericWindow(title, message);
-    if (!window)
-        return;
+    if (!window) return;
     window->SetButtons(
         "Ok", [window] { window->Hide(); }, "", nullptr);
     window->Show();
 }
 
-void UIManager::ShowYesNoWindow(const std::string &title, const std::string &message,
-                                std::function<void()> onOkClicked, std::function<void()> onNoClicked) {
+void UIManager::ShowYesNoWindow(const std::string &title, const std::string &message, std::function<void()> onOkClicked,
+                                std::function<void()> onNoClicked) {
     if (!onOkClicked) {
-        Engine::Log::Error("UIManager: a yes/no question '{}' came without a yes action; Yes only closes it",
-                           title);
+        Engine::Log::Error("UIManager: a yes/no question '{}' came without a yes action; Yes only closes it", title);
     }
     Windows::Generic *window = SpawnGenericWindow(title, message);
-    if (!window)
-        return;
+    if (!window) return;
     window->SetButtons(
         "Yes",
         [window, yes = std::move(onOkClicked)] {
-            if (yes)
-                yes();
+            if (yes) yes();
             window->Hide();
         },
         "No",
         [window, no = std::move(onNoClicked)] {
-            if (no)
-                no();
+            if (no) no();
             window->Hide();
         });
     window->Show();
@@ -233,22 +204,18 @@ void UIManager::WireSeams(MatchSeams &seams) {
     // match panel or a window also only while it is there.
     const auto whileLive = [this](auto method) {
         return [this, method](auto... args) {
-            if (IsLive())
-                (this->*method)(args...);
+            if (IsLive()) (this->*method)(args...);
         };
     };
     const auto onPanel = [this](auto *const &panel, auto method) {
         return [this, &panel, method](auto... args) {
-            if (IsLive() && panel)
-                (panel->*method)(args...);
+            if (IsLive() && panel) (panel->*method)(args...);
         };
     };
     const auto showWindow = [this](auto spawn) {
         return [this, spawn] {
-            if (!IsLive())
-                return;
-            if (auto *window = (this->*spawn)())
-                window->Show();
+            if (!IsLive()) return;
+            if (auto *window = (this->*spawn)()) window->Show();
         };
     };
     Chain(seams.loadGameUI, whileLive(&UIManager::LoadGameUI));
@@ -262,15 +229,13 @@ void UIManager::WireSeams(MatchSeams &seams) {
     Chain(seams.setHudKillCount, onPanel(_hudInstance, &UI::HUDController::SetKillCount));
     Chain(seams.setUserTarget, whileLive(&UIManager::SetUserTarget));
     Chain(seams.registerKillFeed, [this](int killer, int victim, int source) {
-        if (IsLive())
-            RegisterKill(killer, victim, static_cast<Game::Damage::Source>(source));
+        if (IsLive()) RegisterKill(killer, victim, static_cast<Game::Damage::Source>(source));
     });
     Chain(seams.setHudMinimapTexture, whileLive(&UIManager::SetMinimapTexture));
     Chain(seams.showNicknameWindow, showWindow(&UIManager::InputNicknameWindow));
     Chain(seams.showPauseWindow, showWindow(&UIManager::PauseWindow));
     Chain(seams.showPostGame, [this](const std::vector<Players::Player *> &standings) {
-        if (!IsLive())
-            return;
+        if (!IsLive()) return;
         if (Windows::PostGame *window = PostGameWindow()) {
             window->InitializeLeaderboards(standings);
             window->Show();
@@ -292,8 +257,7 @@ void UIManager::WireSeams(MatchSeams &seams) {
         return [this, play](const MatchSeams::Then &done) {
             UI::FullscreenText *text = IsLive() ? FullscreenText() : nullptr;
             if (!text) {
-                if (done)
-                    done();
+                if (done) done();
                 return;
             }
             text->SetOnComplete(done);

@@ -99,8 +99,8 @@ public:
     void RegisterKill(int killerId, int victimId, Game::Damage::Source source);
     void ShowMessageWindow(const std::string &title, const std::string &message);
     // `onOkClicked` is required; a missing `onNoClicked` only closes the window.
-    void ShowYesNoWindow(const std::string &title, const std::string &message,
-                         std::function<void()> onOkClicked, std::function<void()> onNoClicked);
+    void ShowYesNoWindow(const std::string &title, const std::string &message, std::function<void()> onOkClicked,
+                         std::function<void()> onNoClicked);
 
     // false: the controls never get a target (an autopilot drives the user's
     // pawn and the controls' zero input would fight it). true by default.
@@ -131,8 +131,7 @@ private:
     };
 
     Windows::Generic *SpawnGenericWindow(const std::string &title, const std::string &message);
-    template <typename T>
-    T *SpawnFrom(const Pooling::PoolObject *poolTemplate, Template which, const char *name);
+    template <typename T> T *SpawnFrom(const Pooling::PoolObject *poolTemplate, Template which, const char *name);
     Engine::GameObject *CopyOf(const Engine::Prefab *prefab, Template which, const char *name);
     bool Present(const void *authoredTemplate, Template which, const char *name);
     void SetUserTarget(Game::Pawn *pawn);

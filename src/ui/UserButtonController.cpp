@@ -1,16 +1,15 @@
 #include "ui/UserButtonController.h"
 
 #include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "match/GameManager.h"
 #include "services/PlayService.h"
 #include "ui/BusyIndicator.h"
 #include "ui/MainMenu.h"
 #include "ui/UIManager.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 
 namespace Quorv::Zindar::UI {
 
@@ -66,7 +65,8 @@ void UserButtonController::TrySignIn() {
         },
         [this, alive] {
             if (alive.expired()) return;
-            if (Managers::UIManager *ui = Managers::UIManager::Instance()) ui->ShowMessageWindow(FailedTitle, FailedMessage);
+            if (Managers::UIManager *ui = Managers::UIManager::Instance())
+                ui->ShowMessageWindow(FailedTitle, FailedMessage);
             BusyIndicator::Hide(_busy);
         });
 }

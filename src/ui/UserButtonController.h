@@ -77,7 +77,7 @@ private:
     std::optional<Engine::WaitForSeconds> _checkUserImageRetryWait;
     Engine::RoutineHandle _updateUserImageRoutine;
 
-    Engine::GameObject *_busy = nullptr;                          // while a sign-in is under way
+    Engine::GameObject *_busy = nullptr;                         // while a sign-in is under way
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // expires with the button
 };
 

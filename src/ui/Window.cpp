@@ -12,25 +12,19 @@ namespace Quorv::Zindar::Windows {
 void Window::Awake() {
     _canvas = GetGameObject()->GetComponent<Engine::Canvas>();
     if (!_canvas)
-        Engine::Log::Error("Window '{}' has no Canvas on its object; it cannot show",
-                           GetGameObject()->Name());
+        Engine::Log::Error("Window '{}' has no Canvas on its object; it cannot show", GetGameObject()->Name());
 }
 
 void Window::Show() {
-    if (_canvas)
-        _canvas->SetEnabled(true);
+    if (_canvas) _canvas->SetEnabled(true);
 }
 
 void Window::Hide() {
-    if (_canvas)
-        _canvas->SetEnabled(false);
-    if (Id() >= 0)
-        Pooling::PoolObject::Despawn();
+    if (_canvas) _canvas->SetEnabled(false);
+    if (Id() >= 0) Pooling::PoolObject::Despawn();
 }
 
-bool Window::Shown() const {
-    return _canvas && _canvas->Enabled() && IsActiveAndEnabled();
-}
+bool Window::Shown() const { return _canvas && _canvas->Enabled() && IsActiveAndEnabled(); }
 
 void Window::FitBackground() {
     const auto *canvasRect = GetGameObject()->GetComponent<Engine::RectTransform>();

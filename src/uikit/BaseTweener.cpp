@@ -52,8 +52,7 @@ void BaseTweener::PlayFromTween(const Action &onStart) {
     if (_fromTween) _fromTween->Restart();
 }
 
-Tweening::TweenHandle BaseTweener::Prepare(Tweening::TweenHandle tween,
-                                           const GamedevKit::DataStructures::TweenKey &key,
+Tweening::TweenHandle BaseTweener::Prepare(Tweening::TweenHandle tween, const GamedevKit::DataStructures::TweenKey &key,
                                            Action onComplete) const {
     tween->SetEase(key.ease);
     return PrepareWithoutEase(tween, std::move(onComplete));

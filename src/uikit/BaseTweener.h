@@ -50,8 +50,8 @@ protected:
 
     // Ease, time base, keeping and completion of a freshly made animation
     // (its start value is the caller's).
-    Tweening::TweenHandle Prepare(Tweening::TweenHandle tween,
-                                  const GamedevKit::DataStructures::TweenKey &key, Action onComplete) const;
+    Tweening::TweenHandle Prepare(Tweening::TweenHandle tween, const GamedevKit::DataStructures::TweenKey &key,
+                                  Action onComplete) const;
     // The same for a punch, which has no easing.
     Tweening::TweenHandle PrepareWithoutEase(Tweening::TweenHandle tween, Action onComplete) const;
 

@@ -12,8 +12,8 @@ using Tweening::Tween;
 namespace {
 
 Tweening::TweenHandle Opacity(Engine::CanvasGroup *group, float from, float to, float duration) {
-    Tweening::TweenHandle tween = Tween::To([group] { return group->Alpha(); },
-                                            [group](float alpha) { group->SetAlpha(alpha); }, to, duration);
+    Tweening::TweenHandle tween =
+        Tween::To([group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, to, duration);
     tween->SetFrom(from);
     return tween;
 }
@@ -32,8 +32,7 @@ void FadeTweener::Awake() {
 void FadeTweener::FadeIn(const GamedevKit::DataStructures::TweenKey &tweenKey, const Action &onStart,
                          const Action &onComplete) {
     if (!_canvasGroup) return;
-    if (!ToTween())
-        SetToTween(Prepare(Opacity(_canvasGroup, 0.0f, 1.0f, tweenKey.duration), tweenKey, onComplete));
+    if (!ToTween()) SetToTween(Prepare(Opacity(_canvasGroup, 0.0f, 1.0f, tweenKey.duration), tweenKey, onComplete));
     // small enough to live inside the function object: replays allocate nothing
     const Action start = [this, &onStart] {
         _canvasGroup->SetBlocksRaycasts(true);

@@ -14,9 +14,8 @@ void ImageTweener::Awake() {
     BaseTweener::Awake();
     _image = GetComponent<Engine::Image>();
     if (!_image) {
-        Engine::Log::Error(
-            "ImageTweener on '{}' finds no Image on its object; add one, it does not tint until then",
-            GetGameObject()->Name());
+        Engine::Log::Error("ImageTweener on '{}' finds no Image on its object; add one, it does not tint until then",
+                           GetGameObject()->Name());
         return;
     }
     _originalColor = _image->Color();
@@ -26,8 +25,8 @@ Tweening::TweenHandle ImageTweener::Colorize(glm::vec4 from, glm::vec4 to, const
                                              const Action &onComplete) const {
     Engine::Image *image = _image;
     Tweening::TweenHandle tween =
-        Tween::To([image] { return image->Color(); }, [image](glm::vec4 color) { image->SetColor(color); },
-                  to, tweenKey.duration);
+        Tween::To([image] { return image->Color(); }, [image](glm::vec4 color) { image->SetColor(color); }, to,
+                  tweenKey.duration);
     tween->SetFrom(from);
     return Prepare(tween, tweenKey, onComplete);
 }

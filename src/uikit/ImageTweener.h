@@ -23,8 +23,7 @@ public:
                     const Action &onStart = nullptr, const Action &onComplete = nullptr);
 
 private:
-    Tweening::TweenHandle Colorize(glm::vec4 from, glm::vec4 to,
-                                   const GamedevKit::DataStructures::TweenKey &tweenKey,
+    Tweening::TweenHandle Colorize(glm::vec4 from, glm::vec4 to, const GamedevKit::DataStructures::TweenKey &tweenKey,
                                    const Action &onComplete) const;
 
     Engine::Image *_image = nullptr; // on the same object

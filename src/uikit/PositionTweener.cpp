@@ -14,10 +14,9 @@ void PositionTweener::Awake() {
     BaseTweener::Awake();
     _rectTransform = GetComponent<Engine::RectTransform>();
     if (!_rectTransform) {
-        Engine::Log::Error(
-            "PositionTweener on '{}' finds no RectTransform on its object; add one, it does not move "
-            "until then",
-            GetGameObject()->Name());
+        Engine::Log::Error("PositionTweener on '{}' finds no RectTransform on its object; add one, it does not move "
+                           "until then",
+                           GetGameObject()->Name());
         return;
     }
     _anchor = _rectTransform->AnchoredPosition();
@@ -47,17 +46,15 @@ void PositionTweener::MoveFrom(glm::vec2 offset, const TweenKey &tweenKey, const
     PlayFromTween(onStart);
 }
 
-void PositionTweener::Punch(const PunchTweenKey &punchTweenKey, const Action &onStart,
-                            const Action &onComplete) {
+void PositionTweener::Punch(const PunchTweenKey &punchTweenKey, const Action &onStart, const Action &onComplete) {
     if (!_rectTransform) return;
     if (!FromTween()) {
         Engine::RectTransform *rect = _rectTransform;
         const glm::vec2 anchor = _anchor;
-        Tweening::TweenHandle tween =
-            Tween::Punch([rect] { return rect->AnchoredPosition(); },
-                         [rect](glm::vec2 position) { rect->SetAnchoredPosition(position); },
-                         glm::vec2(punchTweenKey.punch), punchTweenKey.duration, punchTweenKey.vibrato,
-                         punchTweenKey.elasticity);
+        Tweening::TweenHandle tween = Tween::Punch([rect] { return rect->AnchoredPosition(); },
+                                                   [rect](glm::vec2 position) { rect->SetAnchoredPosition(position); },
+                                                   glm::vec2(punchTweenKey.punch), punchTweenKey.duration,
+                                                   punchTweenKey.vibrato, punchTweenKey.elasticity);
         SetFromTween(PrepareWithoutEase(tween, [rect, anchor, onComplete] {
             rect->SetAnchoredPosition(anchor);
             if (onComplete) onComplete();

@@ -12,9 +12,9 @@ namespace {
 
 Tweening::TweenHandle Turn(Engine::Transform *transform, glm::vec3 from, glm::vec3 to, float duration,
                            Tween::RotateMode mode) {
-    Tweening::TweenHandle tween = Tween::Rotate(
-        [transform] { return transform->LocalRotation(); },
-        [transform](glm::quat rotation) { transform->SetLocalRotation(rotation); }, to, duration, mode);
+    Tweening::TweenHandle tween =
+        Tween::Rotate([transform] { return transform->LocalRotation(); },
+                      [transform](glm::quat rotation) { transform->SetLocalRotation(rotation); }, to, duration, mode);
     tween->SetFrom(from);
     return tween;
 }
@@ -31,8 +31,8 @@ void RotationTweener::RotateTo(glm::vec3 from, const TweenKey &tweenKey, const A
                                const Action &onComplete) {
     if (!ToTween()) {
         const glm::vec3 anchor = Engine::Transform::QuatToEuler(_anchor);
-        SetToTween(Prepare(Turn(_transform, from, anchor, tweenKey.duration, Tween::RotateMode::Fast),
-                           tweenKey, onComplete));
+        SetToTween(
+            Prepare(Turn(_transform, from, anchor, tweenKey.duration, Tween::RotateMode::Fast), tweenKey, onComplete));
     }
     PlayToTween(onStart);
 }
@@ -41,8 +41,8 @@ void RotationTweener::RotateFrom(glm::vec3 to, const TweenKey &tweenKey, const A
                                  const Action &onComplete) {
     if (!FromTween()) {
         const glm::vec3 anchor = Engine::Transform::QuatToEuler(_anchor);
-        SetFromTween(Prepare(Turn(_transform, anchor, to, tweenKey.duration, Tween::RotateMode::LocalAxisAdd),
-                             tweenKey, onComplete));
+        SetFromTween(Prepare(Turn(_transform, anchor, to, tweenKey.duration, Tween::RotateMode::LocalAxisAdd), tweenKey,
+                             onComplete));
     }
     PlayFromTween(onStart);
 }

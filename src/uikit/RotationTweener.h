@@ -18,11 +18,11 @@ public:
 
     // To slot: from the angles `from` to the anchor's, interpolated as
     // numbers, so a `from` of (0, 0, 720) spins twice on the way.
-    void RotateTo(glm::vec3 from, const GamedevKit::DataStructures::TweenKey &tweenKey,
-                  const Action &onStart = nullptr, const Action &onComplete = nullptr);
+    void RotateTo(glm::vec3 from, const GamedevKit::DataStructures::TweenKey &tweenKey, const Action &onStart = nullptr,
+                  const Action &onComplete = nullptr);
     // From slot: from the anchor, turning by `to` about the element's own axes.
-    void RotateFrom(glm::vec3 to, const GamedevKit::DataStructures::TweenKey &tweenKey,
-                    const Action &onStart = nullptr, const Action &onComplete = nullptr);
+    void RotateFrom(glm::vec3 to, const GamedevKit::DataStructures::TweenKey &tweenKey, const Action &onStart = nullptr,
+                    const Action &onComplete = nullptr);
 
 private:
     // rotation lives on the Transform here, whether or not the object is laid

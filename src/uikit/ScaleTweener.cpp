@@ -24,27 +24,24 @@ Tweening::TweenHandle ScaleTweener::Scale(glm::vec3 from, glm::vec3 to, const Tw
     return Prepare(tween, tweenKey, onComplete);
 }
 
-void ScaleTweener::ScaleTo(glm::vec3 from, const TweenKey &tweenKey, const Action &onStart,
-                           const Action &onComplete) {
+void ScaleTweener::ScaleTo(glm::vec3 from, const TweenKey &tweenKey, const Action &onStart, const Action &onComplete) {
     if (!ToTween()) SetToTween(Scale(from, _anchor, tweenKey, onComplete));
     PlayToTween(onStart);
 }
 
-void ScaleTweener::ScaleFrom(glm::vec3 to, const TweenKey &tweenKey, const Action &onStart,
-                             const Action &onComplete) {
+void ScaleTweener::ScaleFrom(glm::vec3 to, const TweenKey &tweenKey, const Action &onStart, const Action &onComplete) {
     if (!FromTween()) SetFromTween(Scale(_anchor, to, tweenKey, onComplete));
     PlayFromTween(onStart);
 }
 
-void ScaleTweener::Punch(const PunchTweenKey &punchTweenKey, const Action &onStart,
-                         const Action &onComplete) {
+void ScaleTweener::Punch(const PunchTweenKey &punchTweenKey, const Action &onStart, const Action &onComplete) {
     if (!FromTween()) {
         Engine::Transform *transform = _transform;
         const glm::vec3 anchor = _anchor;
-        Tweening::TweenHandle tween = Tween::Punch(
-            [transform] { return transform->LocalScale(); },
-            [transform](glm::vec3 scale) { transform->SetLocalScale(scale); }, punchTweenKey.punch,
-            punchTweenKey.duration, punchTweenKey.vibrato, punchTweenKey.elasticity);
+        Tweening::TweenHandle tween =
+            Tween::Punch([transform] { return transform->LocalScale(); },
+                         [transform](glm::vec3 scale) { transform->SetLocalScale(scale); }, punchTweenKey.punch,
+                         punchTweenKey.duration, punchTweenKey.vibrato, punchTweenKey.elasticity);
         SetFromTween(PrepareWithoutEase(tween, [transform, anchor, onComplete] {
             transform->SetLocalScale(anchor);
             if (onComplete) onComplete();

@@ -18,18 +18,16 @@ public:
     void Awake() override; // the anchor is the local scale now
 
     // To slot: from `from` to the anchor.
-    void ScaleTo(glm::vec3 from, const GamedevKit::DataStructures::TweenKey &tweenKey,
-                 const Action &onStart = nullptr, const Action &onComplete = nullptr);
+    void ScaleTo(glm::vec3 from, const GamedevKit::DataStructures::TweenKey &tweenKey, const Action &onStart = nullptr,
+                 const Action &onComplete = nullptr);
     // From slot: from the anchor to `to`.
-    void ScaleFrom(glm::vec3 to, const GamedevKit::DataStructures::TweenKey &tweenKey,
-                   const Action &onStart = nullptr, const Action &onComplete = nullptr);
+    void ScaleFrom(glm::vec3 to, const GamedevKit::DataStructures::TweenKey &tweenKey, const Action &onStart = nullptr,
+                   const Action &onComplete = nullptr);
     // From slot: a shake by `punch` that leaves the scale exactly at the anchor.
-    void Punch(const PunchTweenKey &punchTweenKey, const Action &onStart = nullptr,
-               const Action &onComplete = nullptr);
+    void Punch(const PunchTweenKey &punchTweenKey, const Action &onStart = nullptr, const Action &onComplete = nullptr);
 
 private:
-    Tweening::TweenHandle Scale(glm::vec3 from, glm::vec3 to,
-                                const GamedevKit::DataStructures::TweenKey &tweenKey,
+    Tweening::TweenHandle Scale(glm::vec3 from, glm::vec3 to, const GamedevKit::DataStructures::TweenKey &tweenKey,
                                 const Action &onComplete) const;
 
     // scale lives on the Transform, whether or not a RectTransform lays it out

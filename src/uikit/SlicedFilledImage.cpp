@@ -29,26 +29,18 @@ float MapThrough(float value, const float (&from)[4], const float (&to)[4]) {
 
 } // namespace
 
-void SlicedFilledImage::SetSprite(const Engine::Sprite *sprite) {
-    SetShaping(m_Sprite, sprite);
-}
+void SlicedFilledImage::SetSprite(const Engine::Sprite *sprite) { SetShaping(m_Sprite, sprite); }
 
-void SlicedFilledImage::SetOverrideSprite(const Engine::Sprite *sprite) {
-    SetShaping(m_OverrideSprite, sprite);
-}
+void SlicedFilledImage::SetOverrideSprite(const Engine::Sprite *sprite) { SetShaping(m_OverrideSprite, sprite); }
 
-void SlicedFilledImage::SetFillDirection(FillDirection direction) {
-    SetShaping(m_FillDirection, direction);
-}
+void SlicedFilledImage::SetFillDirection(FillDirection direction) { SetShaping(m_FillDirection, direction); }
 
 void SlicedFilledImage::SetFillAmount(float amount) {
     const float clamped = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
     SetShaping(m_FillAmount, clamped);
 }
 
-void SlicedFilledImage::SetFillCenter(bool fill) {
-    SetShaping(m_FillCenter, fill);
-}
+void SlicedFilledImage::SetFillCenter(bool fill) { SetShaping(m_FillCenter, fill); }
 
 void SlicedFilledImage::SetPixelsPerUnitMultiplier(float multiplier) {
     m_PixelsPerUnitMultiplier = std::max(multiplier, kMinimumPixelsPerUnitMultiplier); // NaN too
@@ -201,8 +193,9 @@ bool SlicedFilledImage::IsRaycastLocationValid(glm::vec2 localPoint, const Engin
     const float v = MapThrough(localPoint.y, grid.y, grid.v);
     const int x = std::clamp(static_cast<int>(u * static_cast<float>(texture->Width())), 0, texture->Width() - 1);
     const int y = std::clamp(static_cast<int>(v * static_cast<float>(texture->Height())), 0, texture->Height() - 1);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->Width()) +
-                            static_cast<std::size_t>(x)) * 4u + 3u;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->Width()) + static_cast<std::size_t>(x)) * 4u +
+        3u;
     return static_cast<float>(texture->Pixels()[at]) / 255.0f >= m_AlphaHitTestMinimumThreshold;
 }
 

@@ -6,7 +6,7 @@ namespace Quorv::GamedevKit::DataStructures {
 
 // Duration and easing of one interface animation.
 struct TweenKey {
-    float duration = 0.0f; // seconds
+    float duration = 0.0f;                                      // seconds
     UIKit::Tweening::Ease ease = Utils::Easings::Type::OutQuad; // Linear or a kit curve
 
     TweenKey() = default;

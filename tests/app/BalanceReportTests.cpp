@@ -155,8 +155,7 @@ std::vector<MatchRecord> UserTournament() {
 TEST(BalanceReport, TheUsersSectionHoldsItsCoinsKillsAndTopThreeShareWithHowItWasPlayed) {
     BalanceReport report(5);
     report.SetPlayedWith("easy", "newcomer");
-    for (const MatchRecord &record : UserTournament())
-        report.Add(record);
+    for (const MatchRecord &record : UserTournament()) report.Add(record);
     report.Finish();
     // coins sorted: 0 0 10 10 20 30 40 45 90 125
     EXPECT_DOUBLE_EQ(report.UserCoinsMedian(), 25.0) << "the mean of the middle two";
@@ -177,10 +176,9 @@ TEST(BalanceReport, TheUsersSectionHoldsItsCoinsKillsAndTopThreeShareWithHowItWa
     EXPECT_EQ(user["topThree"]["share"], 0.3);
 
     const std::string text = Text(report);
-    for (const char *line :
-         {"The user (participant 0), bots on easy, driven by newcomer:\n",
-          "  coins per match: median 25.0, 10th percentile 0.0, 90th percentile 90.0\n",
-          "  kills per match: mean 1.80, median 1.5\n", "  top three: 3 of 10 matches (30.0%)\n"})
+    for (const char *line : {"The user (participant 0), bots on easy, driven by newcomer:\n",
+                             "  coins per match: median 25.0, 10th percentile 0.0, 90th percentile 90.0\n",
+                             "  kills per match: mean 1.80, median 1.5\n", "  top three: 3 of 10 matches (30.0%)\n"})
         EXPECT_NE(text.find(line), std::string::npos) << "missing: " << line << "in\n" << text;
 }
 

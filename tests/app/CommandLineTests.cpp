@@ -34,8 +34,7 @@ struct Outcome {
 
 std::vector<const char *> Argv(const std::vector<std::string> &args) {
     std::vector<const char *> argv = {"zindar"};
-    for (const std::string &arg : args)
-        argv.push_back(arg.c_str());
+    for (const std::string &arg : args) argv.push_back(arg.c_str());
     return argv;
 }
 
@@ -61,10 +60,8 @@ std::vector<std::string> Headless(std::vector<std::string> args) {
 std::vector<std::string> Short(std::vector<std::string> args) {
     auto has = [&args](const char *name) { return std::find(args.begin(), args.end(), name) != args.end(); };
     std::vector<std::string> all = {"--headless"};
-    if (!has("--players"))
-        all.insert(all.end(), {"--players", "2"});
-    if (!has("--duration"))
-        all.insert(all.end(), {"--duration", "2"});
+    if (!has("--players")) all.insert(all.end(), {"--players", "2"});
+    if (!has("--duration")) all.insert(all.end(), {"--duration", "2"});
     all.insert(all.end(), args.begin(), args.end());
     return all;
 }
@@ -73,8 +70,7 @@ std::vector<std::string> Short(std::vector<std::string> args) {
 class ScopedEnv {
 public:
     ScopedEnv(const char *name, const char *value) : _name(name) {
-        if (const char *old = std::getenv(name))
-            _old = old;
+        if (const char *old = std::getenv(name)) _old = old;
         _had = std::getenv(name) != nullptr;
         if (value)
             setenv(name, value, 1);
@@ -107,8 +103,7 @@ TEST(CommandLine, BadOptionValuesAreRefusedWithExitCodeTwo) {
     for (const auto &args : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(Zindar::App::RunCommandLine(static_cast<int>(args.size()), args.data(), out, err), 2)
-            << args.back();
+        EXPECT_EQ(Zindar::App::RunCommandLine(static_cast<int>(args.size()), args.data(), out, err), 2) << args.back();
         EXPECT_FALSE(err.str().empty()) << "a clear error for " << args.back();
         EXPECT_TRUE(out.str().empty());
     }
@@ -126,8 +121,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         {{"--duration", "36000.5"}, "--duration: '36000.5' is out of range"},
         {{"--duration", "2s"}, "--duration: '2s' is not a number"},
         {{"--duration", "1e400"}, "--duration: '1e400' is out of range"},
-        {{"--seed", "-1"},
-         "--seed: '-1' is out of range (expected a whole number from 0 to 18446744073709551615)"},
+        {{"--seed", "-1"}, "--seed: '-1' is out of range (expected a whole number from 0 to 18446744073709551615)"},
         {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is out of range"},
         {{"--seed", ""}, "--seed: the value is empty"},
         {{"--seed", "1.5"}, "--seed: '1.5' is not a whole number"},
@@ -149,16 +143,13 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         {{"--unknown"}, "unknown option '--unknown'"},
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--seed", "\x1B[2J"}, "--seed: ' [2J' is not a number"},
-        {{"--tournament", "0"},
-         "--tournament: '0' is out of range (expected a whole number from 1 to 100000)"},
+        {{"--tournament", "0"}, "--tournament: '0' is out of range (expected a whole number from 1 to 100000)"},
         {{"--tournament", "100001"}, "--tournament: '100001' is out of range"},
-        {{"--tournament", "2", "--jobs", "0"},
-         "--jobs: '0' is out of range (expected a whole number from 1 to 256)"},
+        {{"--tournament", "2", "--jobs", "0"}, "--jobs: '0' is out of range (expected a whole number from 1 to 256)"},
         {{"--tournament", "2", "--jobs", "257"}, "--jobs: '257' is out of range"},
         {{"--tournament", "2", "--matches", "3"}, "--matches and --tournament do not go together"},
         {{"--jobs", "2"}, "--jobs spreads a tournament's matches; it needs --tournament N"},
-        {{"--report-chart", "chart.svg"},
-         "--report-chart draws a tournament's report; it needs --tournament N"},
+        {{"--report-chart", "chart.svg"}, "--report-chart draws a tournament's report; it needs --tournament N"},
         {{"--tournament", "2", "--report-chart", "/nonexistent-zindar-folder/chart.svg"},
          "--report-chart: cannot write '/nonexistent-zindar-folder/chart.svg': the folder "
          "/nonexistent-zindar-folder does not exist"},
@@ -173,8 +164,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         {{"--cloud-dir=", "--json"}, "--cloud-dir: the folder name is empty"},
         {{"--tournament", "2", "--jobs=", "--json"}, "--jobs: the value is empty"},
         {{"--tournament=", "--json"}, "--tournament: the value is empty"},
-        {{"--tournament", "2", "--report-chart=", "--json"},
-         "--report-chart: cannot write '': the file name is empty"},
+        {{"--tournament", "2", "--report-chart=", "--json"}, "--report-chart: cannot write '': the file name is empty"},
         {{"--json="}, "--json is a switch and takes no value (got '')"},
         {{"--autopilot=false"}, "--autopilot is a switch and takes no value (got 'false')"},
         {{"--headless=1"}, "--headless is a switch and takes no value"},
@@ -191,8 +181,7 @@ TEST(CommandLine, EachBadValueGetsAMessageNamingTheOptionAndTheFault) {
         // a chart that cannot be written is refused before any match, also for root (a real write is tried)
         {{"--tournament", "2", "--report-chart", "/proc/chart.svg"},
          "--report-chart: cannot write '/proc/chart.svg': no file can be made in the folder /proc"},
-        {{"--tournament", "2", "--report-chart", "/tmp/" + std::string(300, 'c') + ".svg"},
-         "File name too long"},
+        {{"--tournament", "2", "--report-chart", "/tmp/" + std::string(300, 'c') + ".svg"}, "File name too long"},
         {{"--tournament", "2", "--report-chart", "/tmp"}, "/tmp is a folder; name a file in it"},
     };
     fs::remove_all("--json"); // so a run that makes it is seen, not one before
@@ -218,38 +207,20 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
         {{"--matches", "100000"},
          [](const CommandLineRequest &r) { return r.settings.matches == 100000; },
          "most matches"},
-        {{"--matches", "1"},
-         [](const CommandLineRequest &r) { return r.settings.matches == 1; },
-         "fewest matches"},
-        {{"--players", "1000"},
-         [](const CommandLineRequest &r) { return r.settings.players == 1000; },
-         "most players"},
-        {{"--players", "1"},
-         [](const CommandLineRequest &r) { return r.settings.players == 1; },
-         "the user alone"},
+        {{"--matches", "1"}, [](const CommandLineRequest &r) { return r.settings.matches == 1; }, "fewest matches"},
+        {{"--players", "1000"}, [](const CommandLineRequest &r) { return r.settings.players == 1000; }, "most players"},
+        {{"--players", "1"}, [](const CommandLineRequest &r) { return r.settings.players == 1; }, "the user alone"},
         {{"--duration", "36000"},
          [](const CommandLineRequest &r) { return r.settings.duration == 36000.0f; },
          "ten hours"},
-        {{"--duration", "0.1"},
-         [](const CommandLineRequest &r) { return r.settings.duration == 0.1f; },
-         "shortest"},
-        {{"--duration", "1e2"},
-         [](const CommandLineRequest &r) { return r.settings.duration == 100.0f; },
-         "exponent"},
+        {{"--duration", "0.1"}, [](const CommandLineRequest &r) { return r.settings.duration == 0.1f; }, "shortest"},
+        {{"--duration", "1e2"}, [](const CommandLineRequest &r) { return r.settings.duration == 100.0f; }, "exponent"},
         {{"--seed", "18446744073709551615"},
-         [](const CommandLineRequest &r) {
-             return r.settings.seed == std::numeric_limits<std::uint64_t>::max();
-         },
+         [](const CommandLineRequest &r) { return r.settings.seed == std::numeric_limits<std::uint64_t>::max(); },
          "largest seed"},
-        {{"--seed", "-0"},
-         [](const CommandLineRequest &r) { return r.settings.seed == 0; },
-         "minus zero is zero"},
-        {{"--seed", "1", "--seed", "2"},
-         [](const CommandLineRequest &r) { return r.settings.seed == 2; },
-         "last wins"},
-        {{"--no-autopilot"},
-         [](const CommandLineRequest &r) { return !r.settings.autopilot; },
-         "autopilot off"},
+        {{"--seed", "-0"}, [](const CommandLineRequest &r) { return r.settings.seed == 0; }, "minus zero is zero"},
+        {{"--seed", "1", "--seed", "2"}, [](const CommandLineRequest &r) { return r.settings.seed == 2; }, "last wins"},
+        {{"--no-autopilot"}, [](const CommandLineRequest &r) { return !r.settings.autopilot; }, "autopilot off"},
         {{"--players=7"}, [](const CommandLineRequest &r) { return r.settings.players == 7; }, "name=value"},
         {{"--seed=1", "--json"},
          [](const CommandLineRequest &r) { return r.settings.seed == 1 && r.settings.json; },
@@ -281,8 +252,8 @@ TEST(CommandLine, ValuesAtTheAdvertisedEdgesAreAccepted) {
         int exitCode = -1;
         std::ostringstream out;
         std::ostringstream err;
-        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
-                                                        exitCode, out, err);
+        const bool goOn =
+            Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request, exitCode, out, err);
         if (!c.holds) {
             EXPECT_FALSE(goOn) << c.meaning;
             EXPECT_EQ(exitCode, 2) << c.meaning;
@@ -302,33 +273,42 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         Holds holds;         // null: refused with exit code 2
         const char *message; // part of the refusal
     } cases[] = {
-        {{}, [](const CommandLineRequest &r) {
+        {{},
+         [](const CommandLineRequest &r) {
              return !r.headless && r.window.width == 1280 && r.window.height == 720 && !r.settings.autopilot &&
                     !r.window.fullscreen && r.window.screenshot.empty() && r.window.benchFrames == 0;
-         }, "a person drives in a 1280x720 window"},
+         },
+         "a person drives in a 1280x720 window"},
         {{"--size", "320x200"}, [](const CommandLineRequest &r) { return r.window.width == 320; }, "smallest"},
         {{"--size", "7680x4320"}, [](const CommandLineRequest &r) { return r.window.height == 4320; }, "largest"},
         {{"--fullscreen", "--autopilot"},
-         [](const CommandLineRequest &r) { return r.window.fullscreen && r.settings.autopilot; }, "watching"},
+         [](const CommandLineRequest &r) { return r.window.fullscreen && r.settings.autopilot; },
+         "watching"},
         {{"--screenshot", "shot.png", "--at", "30"},
          [](const CommandLineRequest &r) {
              return r.window.screenshot == "shot.png" && r.window.screenshotAt == 30.0f && r.settings.autopilot;
-         }, "a shot is always an autopilot match"},
-        {{"--screenshot", "shot.png"}, [](const CommandLineRequest &r) { return r.window.screenshotAt == 1.0f; },
+         },
+         "a shot is always an autopilot match"},
+        {{"--screenshot", "shot.png"},
+         [](const CommandLineRequest &r) { return r.window.screenshotAt == 1.0f; },
          "at one second unless told"},
         {{"--screenshot", "shot.png", "--state", "respawn"},
          [](const CommandLineRequest &r) {
              return r.window.screenshotState == ScreenState::Respawn && r.window.screenshotStateGiven &&
                     !r.window.screenshotAtGiven;
-         }, "a state without a moment: the first that shows it"},
+         },
+         "a state without a moment: the first that shows it"},
         {{"--screenshot", "shot.png", "--state", "pause", "--at", "12"},
          [](const CommandLineRequest &r) {
              return r.window.screenshotState == ScreenState::Pause && r.window.screenshotAtGiven &&
                     r.window.screenshotAt == 12.0f;
-         }, "a state at a moment"},
+         },
+         "a state at a moment"},
         {{"--state", "pause"}, nullptr, "--state is what a screenshot shows; it needs --screenshot FILE.png"},
-        {{"--screenshot", "a.png", "--state", "Pause"}, nullptr,
-         "--state: 'Pause' is not one of count-in, match, respawn, pause, nickname, main-menu, car-shop, buy-confirm, standings"},
+        {{"--screenshot", "a.png", "--state", "Pause"},
+         nullptr,
+         "--state: 'Pause' is not one of count-in, match, respawn, pause, nickname, main-menu, car-shop, buy-confirm, "
+         "standings"},
         {{"--screenshot", "a.png", "--state", ""}, nullptr, "--state: '' is not one of count-in"},
         {{"--headless", "--state", "match"}, nullptr, "--state needs the window"},
         {{"--bench-frames", "100000", "--no-autopilot"},
@@ -337,8 +317,10 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         {{"--size", "2400x1080", "--safe-area", "88,0,88,40"},
          [](const CommandLineRequest &r) {
              return r.window.safeInsets == glm::ivec4(88, 0, 88, 40) && r.window.width == 2400;
-         }, "a phone-like window with a notch"},
-        {{"--safe-area", "0,0,0,0"}, [](const CommandLineRequest &r) { return r.window.safeInsets[0] == 0; },
+         },
+         "a phone-like window with a notch"},
+        {{"--safe-area", "0,0,0,0"},
+         [](const CommandLineRequest &r) { return r.window.safeInsets[0] == 0; },
          "nothing kept clear"},
         {{"--safe-area", "640,0,640,0"}, nullptr, "--safe-area: '640,0,640,0' leaves nothing of a 1280x720 window"},
         {{"--safe-area", "1,2,3"}, nullptr, "--safe-area: '1,2,3' is not four whole numbers"},
@@ -362,7 +344,8 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         {{"--screenshot", "a.png", "--at", "-1"}, nullptr, "--at: '-1' is out of range (expected seconds from 0"},
         {{"--screenshot", "a.png", "--at", "nan"}, nullptr, "--at: 'nan' is not a number"},
         {{"--screenshot", "a.png", "--bench-frames", "5"}, nullptr, "do not go together"},
-        {{"--screenshot", "/nonexistent-zindar-folder/a.png"}, nullptr,
+        {{"--screenshot", "/nonexistent-zindar-folder/a.png"},
+         nullptr,
          "--screenshot: cannot write '/nonexistent-zindar-folder/a.png'"},
         {{"--bench-frames", "0"}, nullptr, "--bench-frames: '0' is out of range (expected a whole number from 1"},
         {{"--bench-frames", "100001"}, nullptr, "--bench-frames: '100001' is out of range"},
@@ -380,8 +363,8 @@ TEST(CommandLine, WindowOptionsAreReadStrictlyAndKeptApartFromHeadlessOnes) {
         int exitCode = -1;
         std::ostringstream out;
         std::ostringstream err;
-        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
-                                                        exitCode, out, err);
+        const bool goOn =
+            Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request, exitCode, out, err);
         if (c.holds) {
             ASSERT_TRUE(goOn) << c.message << ": " << err.str();
             EXPECT_TRUE(c.holds(request)) << c.message;
@@ -397,12 +380,11 @@ TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
     const ScopedEnv xdg("XDG_DATA_HOME", "/srv/xdg-data");
     const Outcome help = Play({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char *shown :
-         {"--autopilot, --no-autopilot", "(default: on with --headless, off in the window)",
-          "(default: the tuning's, 10)", "--size WxH", "(default: 1280x720)", "--screenshot FILE.png",
-          "--bench-frames N", "--fullscreen", "--safe-area L,T,R,B", "--state NAME",
-          "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
-          "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
+    for (const char *shown : {"--autopilot, --no-autopilot", "(default: on with --headless, off in the window)",
+                              "(default: the tuning's, 10)", "--size WxH", "(default: 1280x720)",
+                              "--screenshot FILE.png", "--bench-frames N", "--fullscreen", "--safe-area L,T,R,B",
+                              "--state NAME", "(default: the tuning's, 300)", "from 0.1 to 36000", "from 1 to 1000",
+                              "(default: /srv/xdg-data/zindar)", "--content-dir DIR", "--version", "Exit codes"})
         EXPECT_NE(help.out.find(shown), std::string::npos) << shown << " in\n" << help.out;
     EXPECT_EQ(help.out.find("{false}"), std::string::npos);
     EXPECT_EQ(help.out.find(" - 36000]"), std::string::npos);
@@ -410,16 +392,14 @@ TEST(CommandLine, HelpShowsEveryDefaultAndVersionTheProjectVersion) {
     {
         const ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
         const ScopedEnv home("HOME", "/home/someone");
-        EXPECT_NE(Play({"--help"}).out.find("(default: /home/someone/.local/share/zindar)"),
-                  std::string::npos);
+        EXPECT_NE(Play({"--help"}).out.find("(default: /home/someone/.local/share/zindar)"), std::string::npos);
     }
 
     EXPECT_EQ(Play({"--seed", "--help"}).out, help.out) << "help wins over a missing value";
 
     const Outcome version = Play({"--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("zindar [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-        << version.out;
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("zindar [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
 }
 
 TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
@@ -429,8 +409,7 @@ TEST(CommandLine, TheDataFolderIsMadeAndCheckedOnlyWhenGiven) {
 
     const Outcome onFile = Play(Short({"--data-dir", file.string()}));
     EXPECT_EQ(onFile.code, 2);
-    EXPECT_NE(onFile.err.find("--data-dir: cannot use " + file.string() + ": it is a file"),
-              std::string::npos)
+    EXPECT_NE(onFile.err.find("--data-dir: cannot use " + file.string() + ": it is a file"), std::string::npos)
         << onFile.err;
     const Outcome underFile = Play(Short({"--data-dir", (file / "saves").string()}));
     EXPECT_EQ(underFile.code, 2);
@@ -476,8 +455,8 @@ TEST(CommandLine, GameContentComesFromTheGivenFolderOrTheRunStopsWithExitCodeOne
     Zindar::Testing::ScratchFolder scratch;
     const Outcome empty = Play(Short({"--content-dir", scratch.path.string()}));
     EXPECT_EQ(empty.code, 1);
-    EXPECT_EQ(empty.err, "zindar: no game content in " + scratch.path.string() +
-                             " (expected tuning/, arenas/, bot_names.txt)\n");
+    EXPECT_EQ(empty.err,
+              "zindar: no game content in " + scratch.path.string() + " (expected tuning/, arenas/, bot_names.txt)\n");
     const Outcome missing = Play(Short({"--content-dir", (scratch.path / "nowhere").string()}));
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("no such folder"), std::string::npos) << missing.err;
@@ -492,13 +471,11 @@ TEST(CommandLine, GameContentComesFromTheGivenFolderOrTheRunStopsWithExitCodeOne
     ASSERT_EQ(played.code, 0) << played.err;
     const auto report = nlohmann::json::parse(played.out);
     std::vector<std::string> names;
-    for (const auto &row : report["matches"][0]["standings"])
-        names.push_back(row["nickname"]);
+    for (const auto &row : report["matches"][0]["standings"]) names.push_back(row["nickname"]);
     EXPECT_NE(std::find(names.begin(), names.end(), "Onlybot"), names.end()) << played.out;
     EXPECT_EQ(ContentDirectory::Find(), found) << "the override ends with the run";
 
-    const std::string notFound =
-        Zindar::App::ContentCheck::NotFoundMessage({"/opt/a/content", "/opt/content"});
+    const std::string notFound = Zindar::App::ContentCheck::NotFoundMessage({"/opt/a/content", "/opt/content"});
     for (const char *part : {"/opt/a/content", "/opt/content", "--content-dir", "bot_names.txt"})
         EXPECT_NE(notFound.find(part), std::string::npos) << part << " in " << notFound;
 }
@@ -515,8 +492,7 @@ TEST(CommandLine, NicknamesReachTheTableCleanedAndTheJsonExactly) {
     ASSERT_EQ(json.code, 0) << json.err;
     const auto report = nlohmann::json::parse(json.out);
     bool found = false;
-    for (const auto &row : report["matches"][0]["standings"])
-        found = found || row["nickname"] == odd;
+    for (const auto &row : report["matches"][0]["standings"]) found = found || row["nickname"] == odd;
     EXPECT_TRUE(found) << "the JSON keeps the name exactly";
 
     const Outcome invalid = Play(Short({"--nickname", "bad\xFF", "--json"}));
@@ -536,8 +512,7 @@ TEST(CommandLine, TheSmallestAndLargestRostersPlayAShortestMatch) {
 TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
     const Outcome text = Play(Short({"--tournament", "3", "--jobs", "2"}));
     ASSERT_EQ(text.code, 0) << text.err;
-    EXPECT_EQ(text.out.rfind("Tournament: 3 matches of 2 participants, 2.0 s each, seed 0\n", 0), 0u)
-        << text.out;
+    EXPECT_EQ(text.out.rfind("Tournament: 3 matches of 2 participants, 2.0 s each, seed 0\n", 0), 0u) << text.out;
     EXPECT_EQ(text.out.find("Match 1"), std::string::npos) << "no standings tables";
 
     const Outcome json = Play(Short({"--tournament", "3", "--json"}));
@@ -551,14 +526,13 @@ TEST(CommandLine, ATournamentPrintsOneReportInsteadOfStandings) {
 TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwoOtherwise) {
     using Level = Zindar::Content::DifficultyTuning::Level;
     using Model = Zindar::Content::DifficultyTuning::UserModel;
-    auto parse = [](const std::vector<std::string> &words, bool window, CommandLineRequest &request,
-                    std::string &err) {
+    auto parse = [](const std::vector<std::string> &words, bool window, CommandLineRequest &request, std::string &err) {
         const std::vector<std::string> args = window ? words : Headless(words);
         const std::vector<const char *> argv = Argv(args);
         int exitCode = -1;
         std::ostringstream out, errors;
-        const bool goOn = Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request,
-                                                        exitCode, out, errors);
+        const bool goOn =
+            Zindar::App::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), request, exitCode, out, errors);
         err = errors.str();
         return goOn ? 0 : exitCode;
     };
@@ -572,12 +546,19 @@ TEST(CommandLine, TheBotsLevelAndTheUserModelTakeTheirNamesOnlyAndEndWithExitTwo
     } accepted[] = {
         {"neither: normal bots, today's autopilot", {}, false, Level::Normal, false, Model::Bot},
         {"easy", {"--difficulty", "easy"}, false, Level::Easy, true, Model::Bot},
-        {"hard, the newcomer", {"--difficulty", "hard", "--user-model", "newcomer"}, false, Level::Hard, true,
+        {"hard, the newcomer",
+         {"--difficulty", "hard", "--user-model", "newcomer"},
+         false,
+         Level::Hard,
+         true,
          Model::Newcomer},
         {"normal asked for", {"--difficulty", "normal"}, false, Level::Normal, true, Model::Bot},
-        {"the last one wins", {"--difficulty", "hard", "--difficulty", "easy"}, false, Level::Easy, true,
-         Model::Bot},
-        {"the window", {"--difficulty", "easy", "--autopilot", "--user-model", "bot"}, true, Level::Easy, true,
+        {"the last one wins", {"--difficulty", "hard", "--difficulty", "easy"}, false, Level::Easy, true, Model::Bot},
+        {"the window",
+         {"--difficulty", "easy", "--autopilot", "--user-model", "bot"},
+         true,
+         Level::Easy,
+         true,
          Model::Bot},
     };
     for (const auto &c : accepted) {

@@ -1,7 +1,6 @@
 #include "app/DataDirectory.h"
-#include "support/ScratchFolder.h"
-
 #include "engine/files/FolderLock.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +100,7 @@ TEST(DataDirectory, PrepareMakesTheFolderOrSaysWhyItCannot) {
 }
 
 TEST(DataDirectory, AFolderThatCannotBeWrittenIsRefused) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     Zindar::Testing::ScratchFolder scratch;
     const fs::path locked = scratch.path / "locked";
     fs::create_directories(locked);
@@ -122,8 +120,7 @@ TEST(DataDirectory, AClaimHoldsTheFolderAndClearsOnlyLeftoversOfSaves) {
     const fs::path data = scratch.path / "data";
     fs::create_directories(data);
     const std::vector<std::string> leftovers{".preferences.sav.q1W2e3", ".savedata.sav.Ab12Cd"};
-    for (const std::string &name : leftovers)
-        std::ofstream(data / name) << "a save cut short";
+    for (const std::string &name : leftovers) std::ofstream(data / name) << "a save cut short";
     std::ofstream(data / ".other.sav.Ab12Cd") << "not the game's document";
 
     Engine::FolderLock elsewhere;
@@ -133,8 +130,9 @@ TEST(DataDirectory, AClaimHoldsTheFolderAndClearsOnlyLeftoversOfSaves) {
     std::string error;
     EXPECT_FALSE(DataDirectory::Claim(data.string(), lock, error));
     EXPECT_EQ(error, "the data folder " + data.string() + " is in use by another copy of the game (process " +
-                         std::to_string(getpid()) + " holds it); close that one, or give another folder with "
-                                                     "--data-dir DIR");
+                         std::to_string(getpid()) +
+                         " holds it); close that one, or give another folder with "
+                         "--data-dir DIR");
     EXPECT_FALSE(lock.Held());
     for (const std::string &name : leftovers)
         EXPECT_TRUE(fs::exists(data / name)) << name << ": the holder may be writing it";
@@ -142,8 +140,7 @@ TEST(DataDirectory, AClaimHoldsTheFolderAndClearsOnlyLeftoversOfSaves) {
     elsewhere.Release();
     EXPECT_TRUE(DataDirectory::Claim(data.string(), lock, error)) << error;
     EXPECT_TRUE(lock.Held());
-    for (const std::string &name : leftovers)
-        EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const std::string &name : leftovers) EXPECT_FALSE(fs::exists(data / name)) << name;
     EXPECT_TRUE(fs::exists(data / ".other.sav.Ab12Cd"));
     EXPECT_EQ(elsewhere.Take(data.string(), reason), Engine::FolderLock::Result::InUse);
 
@@ -165,15 +162,13 @@ struct Game {
         std::vector<std::string> words{ZINDAR_GAME_BINARY};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char *> argv;
-        for (std::string &word : words)
-            argv.push_back(word.data());
+        for (std::string &word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, game.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, game.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&game.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            game.pid = -1;
+        if (posix_spawn(&game.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) game.pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         return game;
     }
@@ -182,8 +177,7 @@ struct Game {
     int Wait(int seconds = 120) {
         int status = 0;
         for (int tick = 0; tick < seconds * 20; ++tick) {
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         Kill();
@@ -214,9 +208,9 @@ TEST(DataDirectory, ASecondGameOnAFolderInUseIsRefusedUntilTheFirstDies) {
     Zindar::Testing::ScratchFolder scratch;
     const fs::path data = scratch.path / "data";
     fs::create_directories(data);
-    Game first = Game::Start({"--headless", "--data-dir", data.string(), "--matches", "100000", "--duration",
-                              "600", "--players", "2"},
-                             scratch.path / "first");
+    Game first = Game::Start(
+        {"--headless", "--data-dir", data.string(), "--matches", "100000", "--duration", "600", "--players", "2"},
+        scratch.path / "first");
     ASSERT_GT(first.pid, 0);
     const std::string named = std::to_string(first.pid) + "\n";
     for (int tick = 0; tick < 600 && Game::Text(data / ".zindar.lock") != named; ++tick)
@@ -236,12 +230,12 @@ TEST(DataDirectory, ASecondGameOnAFolderInUseIsRefusedUntilTheFirstDies) {
         EXPECT_EQ(second.Err(), message) << args[0];
     }
     const std::vector<std::string> privateRuns[] = {
-        {"--headless", "--data-dir", data.string(), "--tournament", "2", "--jobs", "2", "--duration", "1",
-         "--players", "2"},
+        {"--headless", "--data-dir", data.string(), "--tournament", "2", "--jobs", "2", "--duration", "1", "--players",
+         "2"},
         {"--data-dir", data.string(), "--screenshot", (scratch.path / "shot.png").string(), "--state", "main-menu"},
         // short, small and light: the sanitized suite draws through a slow software renderer
-        {"--data-dir", data.string(), "--bench-frames", "1", "--duration", "5", "--players", "2", "--size",
-         "320x200", "--quality", "0"},
+        {"--data-dir", data.string(), "--bench-frames", "1", "--duration", "5", "--players", "2", "--size", "320x200",
+         "--quality", "0"},
     };
     for (const auto &args : privateRuns) {
         Game run = Game::Start(args, scratch.path / "private");
@@ -250,12 +244,10 @@ TEST(DataDirectory, ASecondGameOnAFolderInUseIsRefusedUntilTheFirstDies) {
 
     first.Kill();
     const std::string leftovers[] = {".savedata.sav.Ab12Cd", ".preferences.sav.zZ9yY8"};
-    for (const std::string &name : leftovers)
-        std::ofstream(data / name) << "a save cut short";
+    for (const std::string &name : leftovers) std::ofstream(data / name) << "a save cut short";
     Game next = Game::Start({"--headless", "--data-dir", data.string(), "--duration", "1", "--players", "2"},
                             scratch.path / "next");
     EXPECT_EQ(next.Wait(), 0) << next.Err();
-    for (const std::string &name : leftovers)
-        EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const std::string &name : leftovers) EXPECT_FALSE(fs::exists(data / name)) << name;
     EXPECT_TRUE(fs::exists(data / "savedata.sav"));
 }

@@ -19,10 +19,8 @@ HeadlessSession::MatchResult Play(std::optional<Level> level, std::optional<Mode
     options.seed = 21;
     options.players = 8;
     options.duration = 150.0f;
-    if (level)
-        options.difficulty = *level;
-    if (model)
-        options.userModel = *model;
+    if (level) options.difficulty = *level;
+    if (model) options.userModel = *model;
     HeadlessSession session(options);
     HeadlessSession::MatchResult result;
     EXPECT_TRUE(session.PlayMatch(result));
@@ -46,14 +44,9 @@ TEST(DifficultyMatch, NormalBotsAndTheBotDriverPlayTheSeedsMatchAsBefore) {
     // the seed's standings as the game plays them without levels (recorded; record again
     // when the match itself is changed on purpose)
     const std::vector<Row> before = {
-        {"Clutch Hound", 2, 0, 186.6f, 120},
-        {"Dozer Bandit", 1, 0, 192.1f, 60},
-        {"Rust King", 1, 0, 50.0f, 35},
-        {"Player", 0, 1, 234.0f, 0},
-        {"Nitro King", 0, 0, 124.7f, 0},
-        {"Blaze", 0, 1, 23.9f, 0},
-        {"Gear Bandit", 0, 2, 16.9f, 0},
-        {"Blaze Hound", 0, 0, 0.0f, 0},
+        {"Clutch Hound", 2, 0, 186.6f, 120}, {"Dozer Bandit", 1, 0, 192.1f, 60}, {"Rust King", 1, 0, 50.0f, 35},
+        {"Player", 0, 1, 234.0f, 0},         {"Nitro King", 0, 0, 124.7f, 0},    {"Blaze", 0, 1, 23.9f, 0},
+        {"Gear Bandit", 0, 2, 16.9f, 0},     {"Blaze Hound", 0, 0, 0.0f, 0},
     };
     const HeadlessSession::MatchResult unasked = Play(std::nullopt, std::nullopt);
     const HeadlessSession::MatchResult asked = Play(Level::Normal, Model::Bot);
@@ -80,11 +73,9 @@ TEST(DifficultyMatch, TheEasyBotsAndTheNewcomerPlayAnotherMatch) {
     const HeadlessSession::MatchResult normal = Play(std::nullopt, std::nullopt);
     auto damage = [](const HeadlessSession::MatchResult &result) {
         std::vector<float> dealt;
-        for (const HeadlessSession::Row &row : result.standings)
-            dealt.push_back(row.damageDealt);
+        for (const HeadlessSession::Row &row : result.standings) dealt.push_back(row.damageDealt);
         return dealt;
     };
     EXPECT_NE(damage(Play(Level::Easy, std::nullopt)), damage(normal)) << "the level reaches the bots";
-    EXPECT_NE(damage(Play(std::nullopt, Model::Newcomer)), damage(normal))
-        << "the model reaches the user's car";
+    EXPECT_NE(damage(Play(std::nullopt, Model::Newcomer)), damage(normal)) << "the model reaches the user's car";
 }

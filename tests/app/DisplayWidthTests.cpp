@@ -84,6 +84,5 @@ TEST(DisplayWidth, BlankMeansNothingVisible) {
         {"\xFF", false},     // shown as U+FFFD
         {"\xCC\x81", false}, // a lone combining mark still shows
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(DisplayWidth::IsBlank(c.text), c.blank) << '"' << c.text << '"';
+    for (const auto &c : cases) EXPECT_EQ(DisplayWidth::IsBlank(c.text), c.blank) << '"' << c.text << '"';
 }

@@ -15,7 +15,8 @@ namespace {
 struct FakeLoop {
     Clock::time_point now{};
     std::vector<Clock::time_point> sleeps;
-    FrameLimiter limiter{[this] { return now; }, [this](Clock::time_point until) {
+    FrameLimiter limiter{[this] { return now; },
+                         [this](Clock::time_point until) {
                              sleeps.push_back(until);
                              if (until > now) now = until;
                          }};
@@ -27,7 +28,6 @@ struct FakeLoop {
         return now - start;
     }
 };
-
 
 } // namespace
 

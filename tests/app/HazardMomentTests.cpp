@@ -35,12 +35,10 @@ TEST(HazardMoment, TheShotsMomentHasAFlameBurningABladeUpAndBarrelsGoingOffBesid
 
     const VFX::Flamethrower *burning = nullptr;
     for (const VFX::Flamethrower *thrower : All<VFX::Flamethrower>(arena.world))
-        if (thrower->IsEmitting())
-            burning = thrower;
+        if (thrower->IsEmitting()) burning = thrower;
     const Game::EnvironmentSawBlade *up = nullptr;
     for (const Game::EnvironmentSawBlade *blade : All<Game::EnvironmentSawBlade>(arena.world))
-        if (blade->IsActive())
-            up = blade;
+        if (blade->IsActive()) up = blade;
     ASSERT_NE(burning, nullptr) << "a flame burns";
     ASSERT_NE(up, nullptr) << "a blade is out";
     EXPECT_LT(All<Game::ExplosiveBarrel>(arena.world).size(), barrels) << "barrels went off";

@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 #include "app/HeadlessSession.h"
-
 #include "combat/Pawn.h"
 #include "match/GameManager.h"
 #include "match/Player.h"

@@ -33,8 +33,7 @@ public:
 
     void FixedUpdate() override {
         Managers::GameManager *manager = Managers::GameManager::Instance();
-        if (!manager || manager->CurrentState() != Managers::GameManager::State::Game)
-            return;
+        if (!manager || manager->CurrentState() != Managers::GameManager::State::Game) return;
         // the clock step the manager takes after this physics step
         Quorv::GamedevKit::TimeAndDuration::Duration clock = manager->CurrentModeDuration();
         clock.SetSecond(clock.Second() - Engine::World::kHeadlessFrameTime);
@@ -42,11 +41,9 @@ public:
             _firedThisFrame = false; // a retry goes from one match to the next within a call
             return;
         }
-        if (_firedThisFrame)
-            return;
+        if (_firedThisFrame) return;
         Game::Pawn *pawn = manager->GetPlayer(victimId)->CurrentPawn();
-        if (!pawn)
-            return;
+        if (!pawn) return;
         pawn->GetHealth().AddDamage(Game::Damage(killerId, Game::Damage::Source::Ram, 100000.0f));
         pawn->GetHealth().FixedUpdate();
         _firedThisFrame = true;
@@ -59,15 +56,13 @@ private:
 
 int Sum(const HeadlessSession::MatchResult &result, int HeadlessSession::Row::*field) {
     int sum = 0;
-    for (const HeadlessSession::Row &row : result.standings)
-        sum += row.*field;
+    for (const HeadlessSession::Row &row : result.standings) sum += row.*field;
     return sum;
 }
 
 const HeadlessSession::Row *RowOf(const HeadlessSession::MatchResult &result, int id) {
     for (const HeadlessSession::Row &row : result.standings)
-        if (row.id == id)
-            return &row;
+        if (row.id == id) return &row;
     return nullptr;
 }
 
@@ -96,8 +91,7 @@ TEST(HeadlessSession, AKillInTheFrameThatEndsTheMatchIsCountedAsADeath) {
         HeadlessSession::MatchResult result;
         ASSERT_TRUE(session.PlayMatch(result)) << "match " << match;
         ASSERT_EQ(ram->kills, match) << "the ram fired in the last frame of match " << match;
-        EXPECT_EQ(session.Game().Manager()->GetPlayer(ram->victimId)->CurrentState(),
-                  Players::Player::State::Dead);
+        EXPECT_EQ(session.Game().Manager()->GetPlayer(ram->victimId)->CurrentState(), Players::Player::State::Dead);
         const HeadlessSession::Row *victim = RowOf(result, ram->victimId);
         ASSERT_NE(victim, nullptr);
         EXPECT_GE(victim->deaths, 1) << "match " << match;
@@ -129,9 +123,9 @@ TEST(HeadlessSession, TheCommandLinesSettingsReachTheGameWhole) {
     Engine::Log::SetQuiet(true);
     const Zindar::Testing::ScratchFolder scratch;
     const std::string data = (scratch.path / "data").string();
-    const char *argv[] = {"zindar",     "--headless", "--seed",       "12",   "--players",   "3",
-                          "--duration", "2",          "--nickname",   "Zed",  "--difficulty", "hard",
-                          "--user-model", "newcomer", "--data-dir", data.c_str()};
+    const char *argv[] = {"zindar",       "--headless", "--seed",     "12",        "--players",    "3",
+                          "--duration",   "2",          "--nickname", "Zed",       "--difficulty", "hard",
+                          "--user-model", "newcomer",   "--data-dir", data.c_str()};
     Zindar::App::CommandLineRequest request;
     int exitCode = -1;
     std::ostringstream out, err;
@@ -144,7 +138,8 @@ TEST(HeadlessSession, TheCommandLinesSettingsReachTheGameWhole) {
     EXPECT_EQ(held.difficulty, Zindar::Content::DifficultyTuning::Level::Hard);
     EXPECT_EQ(held.userModel, Zindar::Content::DifficultyTuning::UserModel::Newcomer);
     EXPECT_EQ(session.Game().GameMode().PlayerCount(), 3) << "the match is built as asked";
-    EXPECT_EQ(session.Game().GameMode().ModeDuration().Second() + session.Game().GameMode().ModeDuration().Minute() * 60,
+    EXPECT_EQ(session.Game().GameMode().ModeDuration().Second() +
+                  session.Game().GameMode().ModeDuration().Minute() * 60,
               2.0f);
     HeadlessSession::MatchResult result;
     ASSERT_TRUE(session.PlayMatch(result));
@@ -156,9 +151,9 @@ TEST(HeadlessSession, TheCommandLinesSettingsReachTheGameWhole) {
 
 TEST(HeadlessSession, RostersBeyondTheNameListPlayToTheEndWithDistinctNames) {
     Engine::Log::SetQuiet(true);
-    const std::string names = Zindar::Content::TuningLoader::ReadText(
-                                  Zindar::Content::TuningLoader::ContentDirectory() + "/bot_names.txt")
-                                  .value_or("");
+    const std::string names =
+        Zindar::Content::TuningLoader::ReadText(Zindar::Content::TuningLoader::ContentDirectory() + "/bot_names.txt")
+            .value_or("");
     const std::string firstBotName = names.substr(0, names.find('\n'));
     ASSERT_FALSE(firstBotName.empty());
     struct Case {
@@ -181,10 +176,8 @@ TEST(HeadlessSession, RostersBeyondTheNameListPlayToTheEndWithDistinctNames) {
         ASSERT_TRUE(session.PlayMatch(result)) << c.players << " participants";
         ASSERT_EQ(result.standings.size(), static_cast<std::size_t>(c.players));
         std::set<std::string> rows;
-        for (const HeadlessSession::Row &row : result.standings)
-            rows.insert(row.nickname);
-        EXPECT_EQ(rows.size(), static_cast<std::size_t>(c.players))
-            << c.players << " participants: one row per name";
+        for (const HeadlessSession::Row &row : result.standings) rows.insert(row.nickname);
+        EXPECT_EQ(rows.size(), static_cast<std::size_t>(c.players)) << c.players << " participants: one row per name";
     }
 }
 
@@ -201,8 +194,7 @@ TEST(HeadlessSession, ARosterBeyondTheNameListIsDrawnTheSameForASeed) {
         ASSERT_LT(manager.BotNames().size(), 259u) << "the roster must outgrow the name list";
         HeadlessSession::MatchResult result;
         ASSERT_TRUE(session.PlayMatch(result));
-        for (int id = 0; id < manager.PlayerCount(); ++id)
-            drawn.push_back(manager.GetPlayer(id)->Nickname());
+        for (int id = 0; id < manager.PlayerCount(); ++id) drawn.push_back(manager.GetPlayer(id)->Nickname());
     }
     EXPECT_EQ(names[0], names[1]);
 }

@@ -39,22 +39,19 @@ Finished Game(const fs::path &folder, const std::vector<std::string> &args) {
     std::vector<std::string> words = {ZINDAR_GAME_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
-    for (std::string &word : words)
-        argv.push_back(word.data());
+    for (std::string &word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0)
-            _exit(127);
+        if (outFd < 0 || errFd < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0) _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
     }
     Finished run;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.code = WEXITSTATUS(status);
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) run.code = WEXITSTATUS(status);
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     return run;
@@ -62,14 +59,11 @@ Finished Game(const fs::path &folder, const std::vector<std::string> &args) {
 
 int CountOf(const std::string &text, const std::string &part) {
     int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
     return count;
 }
 
-int Lines(const std::string &text) {
-    return CountOf(text, "\n");
-}
+int Lines(const std::string &text) { return CountOf(text, "\n"); }
 
 // A copy of the game's content to damage.
 fs::path CopyContent(const fs::path &folder) {
@@ -108,45 +102,39 @@ TEST(HeadlessWarnings, EachDamagedThingReachesStandardErrorAsOneLineAndStandardO
     sedan["guid"] = nlohmann::json::parse(ReadFile(content / "tuning" / "cars" / "bus.json"))["guid"];
     Write(content / "tuning" / "cars" / "sedan.json", sedan.dump());
 
-    const Finished run =
-        Game(scratch.path, {"--headless", "--json", "--matches", "3", "--duration", "1", "--players", "3",
-                            "--data-dir", data.string(), "--content-dir", content.string()});
+    const Finished run = Game(scratch.path, {"--headless", "--json", "--matches", "3", "--duration", "1", "--players",
+                                             "3", "--data-dir", data.string(), "--content-dir", content.string()});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(nlohmann::json::accept(run.out)) << "standard output is the report alone:\n" << run.out;
-    const std::string
-        expected[] =
-            {
-                "savedata.sav' is not a readable JSON object",           // the save kept aside
-                "preferences.sav': \"MusicVolume\" is not a number",     // a damaged member
-                "game_mode.json: not a JSON object; using the defaults", // a content default
-                "sedan.json: car identifier '3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002' is already the identifier "
-                "of ", // a twin
-            };
-    for (const std::string &line : expected)
-        EXPECT_EQ(CountOf(run.err, line), 1) << line << " once, in:\n" << run.err;
+    const std::string expected[] = {
+        "savedata.sav' is not a readable JSON object",           // the save kept aside
+        "preferences.sav': \"MusicVolume\" is not a number",     // a damaged member
+        "game_mode.json: not a JSON object; using the defaults", // a content default
+        "sedan.json: car identifier '3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002' is already the identifier "
+        "of ", // a twin
+    };
+    for (const std::string &line : expected) EXPECT_EQ(CountOf(run.err, line), 1) << line << " once, in:\n" << run.err;
     EXPECT_EQ(Lines(run.err), 4) << "one line each, nothing else (no information lines):\n" << run.err;
 }
 
 TEST(HeadlessWarnings, ARepeatedWarningIsShownOnceAndACleanRunPrintsNothing) {
     Zindar::Testing::ScratchFolder scratch;
     const fs::path content = CopyContent(scratch.path);
-    const Finished clean = Game(scratch.path, {"--headless", "--tournament", "2", "--jobs", "1", "--duration",
-                                               "1", "--players", "2", "--content-dir", content.string()});
+    const Finished clean = Game(scratch.path, {"--headless", "--tournament", "2", "--jobs", "1", "--duration", "1",
+                                               "--players", "2", "--content-dir", content.string()});
     ASSERT_EQ(clean.code, 0) << clean.err;
     EXPECT_EQ(clean.err, "") << "the shipped game warns of nothing";
 
     // every match of a tournament reads the tuning again
     Write(content / "tuning" / "bot.json", "");
-    const Finished damaged =
-        Game(scratch.path, {"--headless", "--tournament", "3", "--jobs", "1", "--duration", "1", "--players",
-                            "2", "--content-dir", content.string()});
+    const Finished damaged = Game(scratch.path, {"--headless", "--tournament", "3", "--jobs", "1", "--duration", "1",
+                                                 "--players", "2", "--content-dir", content.string()});
     ASSERT_EQ(damaged.code, 0) << damaged.err;
     EXPECT_EQ(CountOf(damaged.err, "bot.json: not a JSON object"), 1) << damaged.err;
     EXPECT_EQ(Lines(damaged.err), 1) << damaged.err;
     // and so does every worker of a spread tournament
-    const Finished spread =
-        Game(scratch.path, {"--headless", "--tournament", "4", "--jobs", "3", "--duration", "1", "--players",
-                            "2", "--content-dir", content.string()});
+    const Finished spread = Game(scratch.path, {"--headless", "--tournament", "4", "--jobs", "3", "--duration", "1",
+                                                "--players", "2", "--content-dir", content.string()});
     ASSERT_EQ(spread.code, 0) << spread.err;
     EXPECT_EQ(CountOf(spread.err, "bot.json: not a JSON object"), 1) << spread.err;
     EXPECT_EQ(Lines(spread.err), 1) << spread.err;
@@ -211,18 +199,15 @@ TEST(HeadlessWarnings, WithEveryCarFileDamagedTheGameStillPlaysWithOneCar) {
     const fs::path content = CopyContent(scratch.path);
     for (const char *car : {"angkot", "bus", "foodtruck", "jeep", "sedan", "tuktuk"})
         Write(content / "tuning" / "cars" / (std::string(car) + ".json"), "");
-    const Finished run =
-        Game(scratch.path, {"--headless", "--json", "--duration", "2", "--data-dir",
-                            (scratch.path / "data").string(), "--content-dir", content.string()});
+    const Finished run = Game(scratch.path, {"--headless", "--json", "--duration", "2", "--data-dir",
+                                             (scratch.path / "data").string(), "--content-dir", content.string()});
     ASSERT_EQ(run.code, 0) << run.err;
     const std::vector<std::string> participants = Participants(run.out);
     ASSERT_EQ(participants.size(), 10u);
-    for (const std::string &who : participants)
-        EXPECT_TRUE(who.ends_with(" / angkot")) << who;
+    for (const std::string &who : participants) EXPECT_TRUE(who.ends_with(" / angkot")) << who;
     EXPECT_EQ(CountOf(run.err, ": not a JSON object ("), 6) << run.err;
-    EXPECT_EQ(CountOf(run.err, "is already the identifier of " +
-                                   (content / "tuning" / "cars" / "angkot.json").string()),
-              5)
+    EXPECT_EQ(
+        CountOf(run.err, "is already the identifier of " + (content / "tuning" / "cars" / "angkot.json").string()), 5)
         << run.err;
     EXPECT_EQ(Lines(run.err), 11) << run.err;
 }

@@ -10,9 +10,7 @@ using Zindar::App::MatchRecord;
 
 namespace {
 
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string Replaced(std::string line, const std::string &from, const std::string &to) {
     const std::size_t at = line.find(from);

@@ -45,17 +45,14 @@ public:
 
     void FixedUpdate() override {
         Managers::GameManager *manager = Managers::GameManager::Instance();
-        if (!manager || manager->CurrentState() != Managers::GameManager::State::Game)
-            return;
+        if (!manager || manager->CurrentState() != Managers::GameManager::State::Game) return;
         // the clock still holds this frame's step, which the manager takes after the physics
         const auto clock = manager->CurrentModeDuration();
         const double frameEnd = matchSeconds - (clock.Minute() * 60.0 + clock.Second()) + kFrame;
         for (Kill &kill : kills) {
-            if (kill.firedAt >= 0.0 || frameEnd + kFrame / 2 < kill.seconds)
-                continue;
+            if (kill.firedAt >= 0.0 || frameEnd + kFrame / 2 < kill.seconds) continue;
             Game::Pawn *pawn = manager->GetPlayer(kill.victim)->CurrentPawn();
-            if (!pawn)
-                continue;
+            if (!pawn) continue;
             pawn->GetHealth().AddDamage(Damage(kill.killer, kill.source, kLethal));
             pawn->GetHealth().FixedUpdate();
             kill.firedAt = frameEnd;
@@ -121,8 +118,7 @@ TEST(MatchStatistics, SeesExactlyTheKillsAndDamageOfAScriptedMatch) {
     }
     auto find = [&record](int victim, MatchRecord::Source source) -> const MatchRecord::Kill * {
         for (const MatchRecord::Kill &kill : record.kills)
-            if (kill.victim == victim && kill.source == source)
-                return &kill;
+            if (kill.victim == victim && kill.source == source) return &kill;
         return nullptr;
     };
     const MatchRecord::Kill *ram = find(2, MatchRecord::Source::Ram);
@@ -172,8 +168,7 @@ TEST(MatchStatistics, WatchingAMatchDoesNotChangeHowItPlays) {
     }
     EXPECT_EQ(standings[0], standings[1]);
     double dealt = 0.0;
-    for (const MatchRecord::Participant &p : statistics.Record().participants)
-        dealt += p.damageDealt;
+    for (const MatchRecord::Participant &p : statistics.Record().participants) dealt += p.damageDealt;
     EXPECT_GT(dealt, 0.0) << "the watched match had fights to watch";
 }
 

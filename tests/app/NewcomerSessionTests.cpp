@@ -101,21 +101,17 @@ public:
     void SetBeforeFrame(std::function<void()> hook) { _beforeFrame = std::move(hook); }
 
     void Frame() {
-        if (_beforeFrame)
-            _beforeFrame();
+        if (_beforeFrame) _beforeFrame();
         Engine::Input::UpdateInternal(_events);
         _session.StepFrames(1);
-        if (++_frames % 6 == 0)
-            _session.Draw(Engine::World::kHeadlessFrameTime);
+        if (++_frames % 6 == 0) _session.Draw(Engine::World::kHeadlessFrameTime);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
+        for (int i = 0; i < count; ++i) Frame();
     }
     bool FramesUntil(const std::function<bool()> &done, int frames) {
         for (int f = 0; f < frames; ++f) {
-            if (done())
-                return true;
+            if (done()) return true;
             Frame();
         }
         return done();
@@ -130,8 +126,7 @@ public:
     }
     // Holds or lets go of a key from the next frame on; only a change is an event.
     void Hold(SDL_Scancode key, SDL_Keycode symbol, bool down) {
-        if (_held[key] == down)
-            return;
+        if (_held[key] == down) return;
         _held[key] = down;
         Key(key, symbol, down);
     }
@@ -155,8 +150,7 @@ public:
                 centre = (corners[0] + corners[2]) * 0.5f;
                 top = _session.Interface().Raycast(centre);
                 for (const Engine::Transform *t = top ? &top->GetTransform() : nullptr; t; t = t->Parent())
-                    if (t->GetGameObject() == target)
-                        return true;
+                    if (t->GetGameObject() == target) return true;
                 return false;
             },
             kReachFrames);
@@ -168,12 +162,8 @@ public:
     }
 
 private:
-    static void Key(SDL_Scancode key, SDL_Keycode symbol, bool down) {
-        Zindar::Testing::PushKey(key, down, symbol);
-    }
-    static void Pointer(glm::vec2 pixel, bool down) {
-        Zindar::Testing::PushPointer(pixel, down);
-    }
+    static void Key(SDL_Scancode key, SDL_Keycode symbol, bool down) { Zindar::Testing::PushKey(key, down, symbol); }
+    static void Pointer(glm::vec2 pixel, bool down) { Zindar::Testing::PushPointer(pixel, down); }
 
     WindowHost _session;
     Engine::SdlInputBackend _events;
@@ -207,8 +197,7 @@ std::string Bytes(const std::filesystem::path &file) {
 }
 
 // The save file holds the nickname and the coins.
-void ExpectSaved(const std::filesystem::path &file, const std::string &nickname, int coins,
-                 const char *step) {
+void ExpectSaved(const std::filesystem::path &file, const std::string &nickname, int coins, const char *step) {
     SCOPED_TRACE(step);
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const std::string bytes = Bytes(file);
@@ -231,8 +220,7 @@ Ran RunGame(const std::vector<std::string> &args, const std::filesystem::path &b
     std::vector<std::string> words{ZINDAR_GAME_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
-    for (std::string &word : words)
-        argv.push_back(word.data());
+    for (std::string &word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     const std::string out = base.string() + ".out", err = base.string() + ".err";
     posix_spawn_file_actions_t actions;
@@ -247,8 +235,7 @@ Ran RunGame(const std::vector<std::string> &args, const std::filesystem::path &b
         int status = 0;
         for (int tick = 0; tick < 60 * 20 && !ended; ++tick) {
             ended = waitpid(pid, &status, WNOHANG) == pid;
-            if (!ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         if (!ended) {
             kill(pid, SIGKILL);
@@ -296,8 +283,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         // no --difficulty: a new player gets Easy; the keys drive
         Hands game(options);
         std::string why;
-        if (!game.Open(why))
-            GTEST_SKIP() << "no window here (no display and no offscreen driver): " << why;
+        if (!game.Open(why)) GTEST_SKIP() << "no window here (no display and no offscreen driver): " << why;
         Engine::World &world = game.World();
         Managers::GameManager &manager = *game.Session().Game().Manager();
         EXPECT_EQ(game.Session().Settings().difficulty, Level::Easy) << "a new player meets Easy bots";
@@ -305,16 +291,14 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
 
         // ---- the nickname: focused on opening, a blank one refused, a typed one confirmed with Enter
         Windows::InputNickname *nickname = nullptr;
-        ASSERT_TRUE(game.FramesUntil(
-            [&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; }, 600))
+        ASSERT_TRUE(game.FramesUntil([&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; }, 600))
             << "a first start opens on the nickname window";
         game.Frame();
         EXPECT_TRUE(nickname->NicknameField()->IsFocused()) << "typing goes straight into the field";
         ASSERT_EQ(nickname->NicknameField()->GetText(), "");
         game.Tap(SDL_SCANCODE_RETURN, SDLK_RETURN);
         Windows::Generic *refusal = nullptr;
-        ASSERT_TRUE(
-            game.FramesUntil([&] { return (refusal = Shown<Windows::Generic>(world)) != nullptr; }, 60))
+        ASSERT_TRUE(game.FramesUntil([&] { return (refusal = Shown<Windows::Generic>(world)) != nullptr; }, 60))
             << "Enter on a blank name says why it is refused";
         EXPECT_EQ(refusal->Message()->GetText(), Windows::NicknameRule::RefusedMessage);
         EXPECT_TRUE(nickname->Shown()) << "the nickname window stays";
@@ -332,14 +316,12 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         EXPECT_EQ(menu->NicknameText()->GetText(), kNickname);
         EXPECT_EQ(menu->CoinsText()->GetText(), "0");
         ExpectSaved(saveFile, kNickname, 0, "signed up");
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
 
         // ---- the match: the hints show and go once done
         ASSERT_NE(Button(menu->GetTransform(), "PlayButton"), nullptr);
         game.Click(*Button(menu->GetTransform(), "PlayButton"));
-        ASSERT_TRUE(game.FramesUntil([&] { return manager.CurrentState() == State::Game; }, 900))
-            << "the match starts";
+        ASSERT_TRUE(game.FramesUntil([&] { return manager.CurrentState() == State::Game; }, 900)) << "the match starts";
         UI::FirstMatchHints &hints = game.Session().Hints();
         using Hint = UI::FirstMatchHints::Hint;
         // the newcomer model at the keys, and the hints' asks answered where a key does it
@@ -369,8 +351,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
             game.Hold(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, drift);
             if (pawn) {
                 const glm::vec3 position = pawn->GetTransform()->Position();
-                if (lastPosition)
-                    driven += glm::distance(position, *lastPosition);
+                if (lastPosition) driven += glm::distance(position, *lastPosition);
                 lastPosition = position;
             } else {
                 lastPosition.reset(); // a respawn is no drive
@@ -391,8 +372,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         game.SetBeforeFrame({});
         keysFor(); // the keys let go with nobody to drive
         EXPECT_GT(driven, 50.0f) << "the car went where the model's WASD took it";
-        EXPECT_TRUE(done[static_cast<std::size_t>(Hint::Steer)])
-            << "steering with WASD dismisses the first hint";
+        EXPECT_TRUE(done[static_cast<std::size_t>(Hint::Steer)]) << "steering with WASD dismisses the first hint";
         EXPECT_TRUE(done[static_cast<std::size_t>(Hint::Ram)]) << "Space dismisses the ram hint";
         EXPECT_FALSE(hints.Running()) << "the hints end with the first match";
         EXPECT_FALSE(hints.Showing());
@@ -400,14 +380,13 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         // ---- the standings pay the newcomer; the folder stays held while they show
         const Players::Player &user = *manager.GetPlayer(0);
         const int earned = user.CoinsEarned();
-        EXPECT_GT(earned, 0) << "the newcomer's place of " << kPlayers << " on Easy pays (kills "
-                             << user.KillCount() << ", skill keys " << model.SkillTaps() << ")";
+        EXPECT_GT(earned, 0) << "the newcomer's place of " << kPlayers << " on Easy pays (kills " << user.KillCount()
+                             << ", skill keys " << model.SkillTaps() << ")";
         ExpectSaved(saveFile, kNickname, 0, "standings up: nothing credited before leaving");
         const Ran second = RunGame({"--data-dir", data.string()}, scratch.path / "second");
         EXPECT_EQ(second.code, 2) << "a second copy on the folder in use is refused: " << second.err;
         EXPECT_EQ(second.err, "zindar: the data folder " + data.string() +
-                                  " is in use by another copy of the game (process " +
-                                  std::to_string(getpid()) +
+                                  " is in use by another copy of the game (process " + std::to_string(getpid()) +
                                   " holds it); close that one, or give another folder with --data-dir DIR\n");
 
         // ---- Quit: the coins credited, back in the menu
@@ -422,8 +401,7 @@ TEST(NewcomerSession, FirstStartTypesANameLearnsFromHintsEarnsCoinsOnEasyAndIsKe
         EXPECT_EQ(menu->CoinsText()->GetText(), std::to_string(coins));
         game.Frames(30);
         ExpectSaved(saveFile, kNickname, coins, "back in the menu");
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
     }
 
     // ---- the next start on the same folder: a person's start, no nickname asked, no hints

@@ -28,8 +28,8 @@ std::string ReadFile(const std::filesystem::path &path) {
 
 TEST(PlaySettings, AChoiceReadsBackAsItWasWrittenAndTheFileHoldsOnlyItsOwnMembers) {
     const Zindar::Testing::ScratchFolder folder;
-    for (const PlaySettings &written : {PlaySettings{Level::Hard, true}, PlaySettings{Level::Easy, false},
-                                        PlaySettings{Level::Normal, true}}) {
+    for (const PlaySettings &written :
+         {PlaySettings{Level::Hard, true}, PlaySettings{Level::Easy, false}, PlaySettings{Level::Normal, true}}) {
         ASSERT_TRUE(written.Save(folder.path.string()));
         EXPECT_EQ(PlaySettings::Load(folder.path.string()), written) << written.ToJson();
     }

@@ -17,8 +17,7 @@ namespace {
 
 std::size_t Count(const std::string &text, const std::string &part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
 }
 
@@ -63,8 +62,7 @@ TEST(ReportChart, TheFileIsReplacedWholeAndUnusablePathsAreRefused) {
     ASSERT_TRUE(ReportChart::Write(Zindar::Testing::HandMadeReport(), chart.string(), error)) << error;
     EXPECT_EQ(Read(chart), ReportChart::Svg(Zindar::Testing::HandMadeReport()));
     std::size_t files = 0;
-    for (const auto &entry : fs::directory_iterator(scratch.path))
-        files += entry.is_regular_file() ? 1 : 0;
+    for (const auto &entry : fs::directory_iterator(scratch.path)) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
     EXPECT_NE(fs::status(chart).permissions() & fs::perms::others_read, fs::perms::none)
         << "readable like any file the user makes";

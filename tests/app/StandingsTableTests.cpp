@@ -16,8 +16,7 @@ namespace {
 std::vector<std::string> Lines(const std::string &text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -68,6 +67,5 @@ TEST(StandingsTable, ColumnsStayAlignedWhateverTheNames) {
         }
     }
     EXPECT_NE(lines[3].find("a very long nic…"), std::string::npos) << lines[3];
-    EXPECT_NE(lines[5].find("bad\xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos)
-        << "invalid bytes shown as U+FFFD";
+    EXPECT_NE(lines[5].find("bad\xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos) << "invalid bytes shown as U+FFFD";
 }

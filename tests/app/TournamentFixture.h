@@ -24,8 +24,8 @@ inline std::vector<App::MatchRecord> HandMadeTournament() {
     using S = Record::Source;
     constexpr int kAngkot = 0, kBus = 1, kSedan = 4;
     auto match = [&](int number, std::vector<Record::Kill> kills, std::array<double, Record::kSources> damage,
-                     std::array<int, Record::kPickups> pickups, std::array<int, 3> ranks,
-                     std::array<int, 3> kills3, std::array<int, 3> deaths, std::array<double, 3> dealt) {
+                     std::array<int, Record::kPickups> pickups, std::array<int, 3> ranks, std::array<int, 3> kills3,
+                     std::array<int, 3> deaths, std::array<double, 3> dealt) {
         Record r;
         r.match = number;
         r.seed = 1000u + static_cast<unsigned>(number);
@@ -42,21 +42,19 @@ inline std::vector<App::MatchRecord> HandMadeTournament() {
     // damage in report order: ram, cannon, machine gun, saw blade, hazards
     return {
         match(1, {{10.0, 1, 2, S::Ram}, {20.0, 2, 1, S::Cannon}, {30.0, -1, 0, S::Hazard}},
-              {150.0, 100.0, 0.0, 0.0, 50.0}, {2, 0, 0, 1, 0, 0}, {3, 1, 2}, {0, 1, 1}, {1, 1, 1},
-              {0.0, 150.0, 100.0}),
+              {150.0, 100.0, 0.0, 0.0, 50.0}, {2, 0, 0, 1, 0, 0}, {3, 1, 2}, {0, 1, 1}, {1, 1, 1}, {0.0, 150.0, 100.0}),
         match(2, {}, {30.0, 0.0, 0.0, 0.0, 0.0}, {0, 1, 0, 0, 0, 0}, {1, 2, 3}, {0, 0, 0}, {0, 0, 0},
               {10.0, 10.0, 10.0}),
         match(3, {{40.0, 0, 1, S::SawBlade}, {50.0, 0, 2, S::MachineGun}}, {0.0, 0.0, 70.0, 80.0, 0.0},
               {0, 0, 1, 0, 0, 1}, {1, 3, 2}, {2, 0, 0}, {0, 1, 1}, {150.0, 0.0, 0.0}),
-        match(4, {{5.0, 2, 0, S::Ram}}, {100.0, 0.0, 20.0, 0.0, 0.0}, {0, 0, 0, 0, 1, 0}, {2, 3, 1},
-              {0, 0, 1}, {1, 0, 0}, {10.0, 10.0, 100.0}),
+        match(4, {{5.0, 2, 0, S::Ram}}, {100.0, 0.0, 20.0, 0.0, 0.0}, {0, 0, 0, 0, 1, 0}, {2, 3, 1}, {0, 0, 1},
+              {1, 0, 0}, {10.0, 10.0, 100.0}),
     };
 }
 
 inline App::BalanceReport HandMadeReport() {
     App::BalanceReport report(77);
-    for (const App::MatchRecord &record : HandMadeTournament())
-        report.Add(record);
+    for (const App::MatchRecord &record : HandMadeTournament()) report.Add(record);
     report.Finish();
     return report;
 }

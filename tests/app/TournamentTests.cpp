@@ -52,8 +52,7 @@ TEST(Tournament, MatchSeedsAreTheOutputsOfASplitMix64Stream) {
     EXPECT_EQ(Tournament::MatchSeed(0, 3), 0x06C45D188009454Full);
     std::set<std::uint64_t> seeds;
     for (std::uint64_t seed : {0ull, 1ull, 18446744073709551615ull})
-        for (int match = 1; match <= 100; ++match)
-            seeds.insert(Tournament::MatchSeed(seed, match));
+        for (int match = 1; match <= 100; ++match) seeds.insert(Tournament::MatchSeed(seed, match));
     EXPECT_EQ(seeds.size(), 300u) << "no two matches of these runs share a seed";
 }
 
@@ -71,8 +70,7 @@ TEST(Tournament, ManyJobsGiveTheReportOfOneByteForByte) {
             EXPECT_EQ(report["tournament"]["matches"], 6);
             EXPECT_EQ(report["tournament"]["players"], 6);
             double damage = 0.0;
-            for (const auto &source : report["sources"])
-                damage += source["damage"].get<double>();
+            for (const auto &source : report["sources"]) damage += source["damage"].get<double>();
             EXPECT_GT(damage, 0.0) << "the matches had fights to compare";
         }
     }

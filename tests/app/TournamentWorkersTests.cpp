@@ -22,9 +22,7 @@ bool NoChildLeft() {
     return waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
 }
 
-std::string LineFor(int match) {
-    return "match " + std::to_string(match) + " from " + std::to_string(getpid());
-}
+std::string LineFor(int match) { return "match " + std::to_string(match) + " from " + std::to_string(getpid()); }
 
 } // namespace
 
@@ -74,17 +72,14 @@ TEST(TournamentWorkers, AWorkerThatFailsEndsTheRunWithAClearErrorAndNoneIsLeftBe
     } cases[] = {
         {"killed",
          [](int match, std::string &line) {
-             if (match == 2)
-                 raise(SIGKILL);
+             if (match == 2) raise(SIGKILL);
              line = LineFor(match);
              return true;
          },
-         nullptr,
-         "worker 2 of 3 (matches from 2, every 3) was killed by signal 9 (Killed) (0 of its 2 matches sent)"},
+         nullptr, "worker 2 of 3 (matches from 2, every 3) was killed by signal 9 (Killed) (0 of its 2 matches sent)"},
         {"gone quietly",
          [](int match, std::string &line) {
-             if (match == 5)
-                 _exit(0);
+             if (match == 5) _exit(0);
              line = LineFor(match);
              return true;
          },
@@ -95,8 +90,7 @@ TEST(TournamentWorkers, AWorkerThatFailsEndsTheRunWithAClearErrorAndNoneIsLeftBe
              return true;
          },
          [](std::string_view line, std::string &reason) {
-             if (line.starts_with("match "))
-                 return true;
+             if (line.starts_with("match ")) return true;
              reason = "not a match record";
              return false;
          },
@@ -106,8 +100,7 @@ TEST(TournamentWorkers, AWorkerThatFailsEndsTheRunWithAClearErrorAndNoneIsLeftBe
              line = LineFor(match);
              return match != 4;
          },
-         nullptr,
-         "worker 1 of 3 (matches from 1, every 3) stopped at a match that failed (2 of its 3 matches sent)"},
+         nullptr, "worker 1 of 3 (matches from 1, every 3) stopped at a match that failed (2 of its 3 matches sent)"},
         {"two lines for one match",
          [](int match, std::string &line) {
              line = LineFor(match) + (match == 6 ? "\nagain" : "");

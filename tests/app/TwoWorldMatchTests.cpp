@@ -60,9 +60,16 @@ std::vector<std::string> Standings(const HeadlessSession::MatchResult &result) {
 // The same standings as the game itself prints for the seed, run as its own process.
 std::vector<std::string> StandingsOfTheGame(std::uint64_t seed, const fs::path &folder) {
     const fs::path out = folder / fmt::format("seed{}.json", seed);
-    std::vector<std::string> words = {ZINDAR_GAME_BINARY, "--headless", "--json", "--seed", std::to_string(seed),
-                                      "--players", std::to_string(kPlayers), "--duration",
-                                      FixedDecimals::Text(kSeconds, 0), "--data-dir",
+    std::vector<std::string> words = {ZINDAR_GAME_BINARY,
+                                      "--headless",
+                                      "--json",
+                                      "--seed",
+                                      std::to_string(seed),
+                                      "--players",
+                                      std::to_string(kPlayers),
+                                      "--duration",
+                                      FixedDecimals::Text(kSeconds, 0),
+                                      "--data-dir",
                                       (folder / fmt::format("data{}", seed)).string()};
     std::vector<char *> argv;
     for (std::string &word : words) argv.push_back(word.data());
@@ -83,9 +90,9 @@ std::vector<std::string> StandingsOfTheGame(std::uint64_t seed, const fs::path &
     if (report.is_discarded() || !report.contains("matches")) return {"the game printed no report"};
     std::vector<std::string> lines;
     for (const nlohmann::json &row : report["matches"][0]["standings"])
-        lines.push_back(Line(row["rank"].get<int>(), row["nickname"].get<std::string>(),
-                             row["car"].get<std::string>(), row["kills"].get<int>(), row["deaths"].get<int>(),
-                             row["damageDealt"].dump(), row["coinsEarned"].get<int>()));
+        lines.push_back(Line(row["rank"].get<int>(), row["nickname"].get<std::string>(), row["car"].get<std::string>(),
+                             row["kills"].get<int>(), row["deaths"].get<int>(), row["damageDealt"].dump(),
+                             row["coinsEarned"].get<int>()));
     return lines;
 }
 
@@ -124,10 +131,9 @@ public:
         if (manager.CurrentState() != State::PostGame) return {"the match did not end"};
         int rank = 0;
         for (const Players::Player *player : manager.SortedPlayers())
-            lines.push_back(Line(++rank, player->Nickname(),
-                                 player->GetCar() ? player->GetCar()->Data().Name() : std::string("-"),
-                                 player->KillCount(), 0, FixedDecimals::Text(player->DamageDealt(), 1),
-                                 player->CoinsEarned()));
+            lines.push_back(
+                Line(++rank, player->Nickname(), player->GetCar() ? player->GetCar()->Data().Name() : std::string("-"),
+                     player->KillCount(), 0, FixedDecimals::Text(player->DamageDealt(), 1), player->CoinsEarned()));
         return lines;
     }
 

@@ -89,14 +89,12 @@ public:
     virtual void Text(const std::string &utf8) = 0;
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
+        for (int i = 0; i < count; ++i) Frame();
     }
     // False when `done` never answered true within `frames`.
     bool FramesUntil(const std::function<bool()> &done, int frames) {
         for (int f = 0; f < frames; ++f) {
-            if (done())
-                return true;
+            if (done()) return true;
             Frame();
         }
         return done();
@@ -115,8 +113,7 @@ public:
                 centre = (corners[0] + corners[2]) * 0.5f;
                 top = Interface().Raycast(centre);
                 for (const Engine::Transform *t = top ? &top->GetTransform() : nullptr; t; t = t->Parent())
-                    if (t->GetGameObject() == target)
-                        return true;
+                    if (t->GetGameObject() == target) return true;
                 return false;
             },
             kReachFrames);
@@ -211,14 +208,11 @@ public:
     void Frame() override {
         Engine::Input::UpdateInternal(_events);
         _session.StepFrames(1);
-        if (++_frames % kDrawEvery == 0)
-            _session.Draw(kFrame);
+        if (++_frames % kDrawEvery == 0) _session.Draw(kFrame);
     }
     Engine::UiSystem &Interface() override { return _session.Interface(); }
     bool OpensOnSignIn() const override { return false; } // opening waits for the sign-in's answer
-    void Pointer(glm::vec2 pixel, bool down) override {
-        Zindar::Testing::PushPointer(pixel, down);
-    }
+    void Pointer(glm::vec2 pixel, bool down) override { Zindar::Testing::PushPointer(pixel, down); }
     void Text(const std::string &utf8) override {
         SDL_Event text{};
         text.type = SDL_TEXTINPUT;
@@ -299,8 +293,7 @@ void PlayFromFirstStartToQuit(SessionDriver &game, const std::filesystem::path &
         EXPECT_EQ(Shown<Windows::InputNickname>(world), nullptr) << "the nickname waits for the sign-in";
     }
     Windows::InputNickname *nickname = nullptr;
-    ASSERT_TRUE(
-        game.FramesUntil([&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; }, 600))
+    ASSERT_TRUE(game.FramesUntil([&] { return (nickname = Shown<Windows::InputNickname>(world)) != nullptr; }, 600))
         << "the nickname window comes up on a first start";
     game.Frame(); // the sign-in screen goes at the end of the frame that handed over
     EXPECT_EQ(world.FindObjectOfType<UI::SignIn>(), nullptr) << "the sign-in screen has gone";
@@ -337,8 +330,7 @@ void PlayFromFirstStartToQuit(SessionDriver &game, const std::filesystem::path &
     ASSERT_FALSE(saved.cars.empty()) << "some car is free";
     ASSERT_GE(forSale, 0) << "some car is for sale";
     ExpectSaveFile(saveFile, saved, "signed up");
-    if (::testing::Test::HasFatalFailure())
-        return;
+    if (::testing::Test::HasFatalFailure()) return;
 
     // ---- coins from earlier play, stored and written as a match's end does
     const Game::Car *car = library[static_cast<std::size_t>(forSale)];
@@ -386,8 +378,7 @@ void PlayFromFirstStartToQuit(SessionDriver &game, const std::filesystem::path &
     const char *leaveBy[] = {"RetryButton", "QuitButton"};
     for (const char *button : leaveBy) {
         SCOPED_TRACE(button);
-        ASSERT_TRUE(game.FramesUntil([&] { return manager.CurrentState() == State::Game; }, 900))
-            << "the match starts";
+        ASSERT_TRUE(game.FramesUntil([&] { return manager.CurrentState() == State::Game; }, 900)) << "the match starts";
         EXPECT_EQ(manager.GetPlayer(0)->GetCar(), car) << "the user drives the bought car";
         Windows::PostGame *standings = nullptr;
         ASSERT_TRUE(game.FramesUntil([&] { return (standings = Shown<Windows::PostGame>(world)) != nullptr; },
@@ -401,8 +392,7 @@ void PlayFromFirstStartToQuit(SessionDriver &game, const std::filesystem::path &
         game.Click(*StandingsButton(*standings, button));
         saved.coins += earned;
         ExpectSaveFile(saveFile, saved, "left the standings: the match's coins credited");
-        if (::testing::Test::HasFatalFailure())
-            return;
+        if (::testing::Test::HasFatalFailure()) return;
     }
 
     // ---- back in the main menu
@@ -424,8 +414,7 @@ void PlayFromFirstStartToQuit(SessionDriver &game, const std::filesystem::path &
     EXPECT_EQ(data.Coins(), saved.coins);
     // signed in, every save went up as well: the cloud copy is the last one's bytes
     Engine::GamesService &cloud = game.Game().Services().Games();
-    EXPECT_EQ(Bytes(std::filesystem::path(cloud.CloudFolder()) / cloud.Account() / "savedata.sav"),
-              Bytes(saveFile));
+    EXPECT_EQ(Bytes(std::filesystem::path(cloud.CloudFolder()) / cloud.Account() / "savedata.sav"), Bytes(saveFile));
 }
 
 } // namespace
@@ -454,7 +443,6 @@ TEST(WholeSession, InAWindowTheSameClicksAsSdlEventsGiveTheSameSaves) {
     options.match.cloudFolder = (scratch.path / "cloud").string();
     WindowDriver game(options);
     std::string why;
-    if (!game.Open(why))
-        GTEST_SKIP() << "no window here (no display and no offscreen driver): " << why;
+    if (!game.Open(why)) GTEST_SKIP() << "no window here (no display and no offscreen driver): " << why;
     PlayFromFirstStartToQuit(game, scratch.path / "savedata.sav");
 }

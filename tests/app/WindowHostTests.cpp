@@ -1,35 +1,35 @@
-#include "app/HeadlessRunner.h"
 #include "app/BenchmarkRunner.h"
+#include "app/HeadlessRunner.h"
 #include "app/PlayRunner.h"
 #include "app/ScreenshotRunner.h"
 #include "app/WindowHost.h"
 #include "app/WindowSetup.h"
 #include "combat/Pawn.h"
 #include "content/GameBootstrap.h"
-#include "ui/CarSelection.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/GameManager.h"
 #include "engine/ui/InputField.h"
-#include "ui/FpsCounter.h"
+#include "match/GameManager.h"
 #include "support/EndWitness.h"
 #include "support/ScratchFolder.h"
 #include "support/SdlEvents.h"
+#include "ui/CarSelection.h"
+#include "ui/FpsCounter.h"
 #include "ui/InputNickname.h"
 #include "ui/Pause.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <sched.h>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -57,8 +57,8 @@ struct Shot {
     std::vector<std::uint8_t> rgba; // rows bottom first
     int width = 0;
     int height = 0;
-    glm::vec2 user{-1.0f};    // the user's car on screen, pixels from the top-left
-    int pixelsOfTheCar = 0;   // pixels that change when the user's car is not drawn
+    glm::vec2 user{-1.0f};  // the user's car on screen, pixels from the top-left
+    int pixelsOfTheCar = 0; // pixels that change when the user's car is not drawn
 
     int Index(int x, int yFromTop) const { return ((height - 1 - yFromTop) * width + x) * 4; }
 };
@@ -115,7 +115,8 @@ TEST(WindowHost, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExact
         int differing = 0;
         for (int i = 0; i + 3 < static_cast<int>(shot.rgba.size()); i += 4)
             if (std::abs(shot.rgba[i] - shot.rgba[0]) + std::abs(shot.rgba[i + 1] - shot.rgba[1]) +
-                    std::abs(shot.rgba[i + 2] - shot.rgba[2]) > 24)
+                    std::abs(shot.rgba[i + 2] - shot.rgba[2]) >
+                24)
                 ++differing;
         EXPECT_GT(differing, kWidth * kHeight / 4) << "at " << seconds << " s the frame shows a scene";
         EXPECT_GT(shot.user.x, kWidth / 3.0f) << seconds << " s";
@@ -126,8 +127,7 @@ TEST(WindowHost, ScreenshotsShowTheArenaWithTheUsersCarInTheMiddleAndRepeatExact
 
         Shot again;
         ASSERT_TRUE(TakeShot(11, seconds, again, why)) << why;
-        EXPECT_TRUE(shot.rgba == again.rgba) << "two shots of one seed and moment are the same, at " << seconds
-                                             << " s";
+        EXPECT_TRUE(shot.rgba == again.rgba) << "two shots of one seed and moment are the same, at " << seconds << " s";
     }
 }
 
@@ -148,13 +148,29 @@ TEST(WindowHost, APlayedMatchPausesOnEscapeShowsTheOverlayOnF3AndEndsWhenTheWind
     Zindar::App::PlayRunner play(session);
     const int code = play.Run(out, err, [&](int frame) {
         switch (frame) {
-        case 1: PushKey(SDL_SCANCODE_F3, true); PushKey(SDL_SCANCODE_F3, false); break;
-        case 3: overlaySeen = session.Overlay().Visible() && session.Overlay().LinesDrawn() > 0; break;
-        case 4: PushKey(SDL_SCANCODE_ESCAPE, true); PushKey(SDL_SCANCODE_ESCAPE, false); break;
-        case 6: pausedSeen = session.Paused() && session.World().TimeScale() == 0.0f; break;
-        case 7: PushKey(SDL_SCANCODE_P, true); PushKey(SDL_SCANCODE_P, false); break;
-        case 9: resumedSeen = !session.Paused() && session.World().TimeScale() == 1.0f; break;
-        default: break;
+        case 1:
+            PushKey(SDL_SCANCODE_F3, true);
+            PushKey(SDL_SCANCODE_F3, false);
+            break;
+        case 3:
+            overlaySeen = session.Overlay().Visible() && session.Overlay().LinesDrawn() > 0;
+            break;
+        case 4:
+            PushKey(SDL_SCANCODE_ESCAPE, true);
+            PushKey(SDL_SCANCODE_ESCAPE, false);
+            break;
+        case 6:
+            pausedSeen = session.Paused() && session.World().TimeScale() == 0.0f;
+            break;
+        case 7:
+            PushKey(SDL_SCANCODE_P, true);
+            PushKey(SDL_SCANCODE_P, false);
+            break;
+        case 9:
+            resumedSeen = !session.Paused() && session.World().TimeScale() == 1.0f;
+            break;
+        default:
+            break;
         }
         // the half-second match runs out at its own pace, then the window is closed
         const bool overdue = frame > 5000;
@@ -221,7 +237,8 @@ TEST(WindowHost, TheFrameBenchmarkReportsTheCoresItMayUseNotTheMachines) {
 
     EXPECT_EQ(narrowedCores, 1);
     EXPECT_NE(narrowed.str().find(", 1 core usable\n"), std::string::npos) << narrowed.str();
-    const std::string expected = fmt::format(", {} {} usable\n", CPU_COUNT(&all), CPU_COUNT(&all) == 1 ? "core" : "cores");
+    const std::string expected =
+        fmt::format(", {} {} usable\n", CPU_COUNT(&all), CPU_COUNT(&all) == 1 ? "core" : "cores");
     EXPECT_NE(wide.str().find(expected), std::string::npos) << wide.str();
 }
 
@@ -240,19 +257,32 @@ TEST(WindowHost, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
     Zindar::App::PlayRunner play(session);
     const int code = play.Run(out, err, [&](int frame) {
         switch (frame) {
-        case 0: offAtFirst = !counter.GetGameObject()->ActiveSelf(); break;
-        case 1: PushKey(SDL_SCANCODE_F2, true); PushKey(SDL_SCANCODE_F2, false); break;
+        case 0:
+            offAtFirst = !counter.GetGameObject()->ActiveSelf();
+            break;
+        case 1:
+            PushKey(SDL_SCANCODE_F2, true);
+            PushKey(SDL_SCANCODE_F2, false);
+            break;
         case 3:
             onAfterF2 = counter.GetGameObject()->ActiveSelf();
             counter.detailedLog = true; // as its button does
             break;
-        case 4: PushKey(SDL_SCANCODE_ESCAPE, true); PushKey(SDL_SCANCODE_ESCAPE, false); break;
+        case 4:
+            PushKey(SDL_SCANCODE_ESCAPE, true);
+            PushKey(SDL_SCANCODE_ESCAPE, false);
+            break;
         case 10:
             pausedAt10 = session.Paused();
             readingsAt10 = counter.frameRate.size();
             break;
-        case 60: readingsAt60 = counter.frameRate.size(); break;
-        case 61: PushKey(SDL_SCANCODE_F2, true); PushKey(SDL_SCANCODE_F2, false); break;
+        case 60:
+            readingsAt60 = counter.frameRate.size();
+            break;
+        case 61:
+            PushKey(SDL_SCANCODE_F2, true);
+            PushKey(SDL_SCANCODE_F2, false);
+            break;
         case 63: {
             offAgain = !counter.GetGameObject()->ActiveSelf();
             SDL_Event quit{};
@@ -260,7 +290,8 @@ TEST(WindowHost, F2SwitchesTheFrameRateCounterWhichKeepsCountingWhilePaused) {
             SDL_PushEvent(&quit);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     });
     EXPECT_EQ(code, 0) << err.str();
@@ -284,7 +315,8 @@ TEST(WindowHost, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt
             std::ostringstream out, err;
             if (!session.Open(err)) GTEST_SKIP() << "no window here (no display and no offscreen driver)";
             const std::string path = (scratch.path / (name + ".png")).string();
-            ASSERT_EQ(Zindar::App::ScreenshotRunner(session).Run(path, state, std::nullopt, out, err), 0) << name << ": " << err.str();
+            ASSERT_EQ(Zindar::App::ScreenshotRunner(session).Run(path, state, std::nullopt, out, err), 0)
+                << name << ": " << err.str();
             session.World().CreateGameObject("Witness")->AddComponent<Zindar::Testing::EndWitness>(
                 journal, session.Game().DataFolder());
         }
@@ -311,7 +343,7 @@ TEST(WindowHost, ASessionEndingInTheMenuEndsTheGamesObjectsBeforeWhatTheyPointAt
             journal, session.Game().DataFolder());
         bool inMenu = false;
         Zindar::App::PlayRunner play(session);
-    const int code = play.Run(out, err, [&](int frame) {
+        const int code = play.Run(out, err, [&](int frame) {
             if (frame != 30) return;
             inMenu = session.World().FindObjectOfType<Quorv::Zindar::UI::CarSelection>() != nullptr;
             SDL_Event quit{};
@@ -371,15 +403,21 @@ TEST(WindowHost, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWind
             return left.Minute() * 60.0f + left.Second();
         };
         Zindar::App::PlayRunner play(session);
-    const int code = play.Run(out, err, [&](int frame) {
+        const int code = play.Run(out, err, [&](int frame) {
             switch (frame) {
-            case 2: playingAtFirst = !session.Paused(); break;
-            case 3: PushWindowEvent(away); break;
+            case 2:
+                playingAtFirst = !session.Paused();
+                break;
+            case 3:
+                PushWindowEvent(away);
+                break;
             case 5:
                 pausedAway = session.Paused() && session.World().TimeScale() == 0.0f;
                 clockAway = clock();
                 break;
-            case 20: PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
+            case 20:
+                PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                break;
             case 23: {
                 clockLater = clock();
                 const auto *pause = session.World().FindObjectOfType<Quorv::Zindar::Windows::Pause>();
@@ -389,7 +427,8 @@ TEST(WindowHost, AMatchLeftForAnotherWindowOrMinimisedPausesAndShowsThePauseWind
                 SDL_PushEvent(&quit);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         });
         EXPECT_EQ(code, 0) << err.str();

@@ -22,7 +22,9 @@ struct BotArena {
     ArenaTestContext arena{ThreePawns()};
 
     Players::Bot &Bot() const { return dynamic_cast<Players::Bot &>(arena.Participant(1)); }
-    Quorv::GamedevKit::DataStructures::DynamicDictionary<std::string> &Blackboard() const { return *Bot().Blackboard(); }
+    Quorv::GamedevKit::DataStructures::DynamicDictionary<std::string> &Blackboard() const {
+        return *Bot().Blackboard();
+    }
     // Where a pawn's detector and hitbox see it: its sphere, not its node.
     glm::vec3 BodyOf(int id) const {
         return arena.PawnOf(id).GetMovement().GetPhysicsBody()->GetTransform()->Position();

@@ -1,5 +1,4 @@
 #include "bots/BotArena.h"
-
 #include "bots/CheckHealth.h"
 
 #include <gtest/gtest.h>

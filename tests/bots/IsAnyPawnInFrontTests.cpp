@@ -1,5 +1,4 @@
 #include "bots/BotArena.h"
-
 #include "bots/IsAnyPawnInFront.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +57,9 @@ TEST(IsAnyPawnInFront, WithADelaySucceedsOnlyOnceThePawnStayedAheadThatLong) {
         Node::State state;
         float aheadSteps; // what the node has counted, in frames
     } looks[] = {
-        {true, Node::State::Fail, 1.0f},
-        {true, Node::State::Success, 2.0f},
-        {true, Node::State::Success, 3.0f},
-        {false, Node::State::Fail, 0.0f}, // a break starts the count over
-        {true, Node::State::Fail, 1.0f},
-        {true, Node::State::Success, 2.0f},
+        {true, Node::State::Fail, 1.0f},    {true, Node::State::Success, 2.0f},
+        {true, Node::State::Success, 3.0f}, {false, Node::State::Fail, 0.0f}, // a break starts the count over
+        {true, Node::State::Fail, 1.0f},    {true, Node::State::Success, 2.0f},
     };
     bool userAhead = true;
     for (std::size_t i = 0; i < std::size(looks); ++i) {

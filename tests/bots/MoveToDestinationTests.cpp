@@ -1,5 +1,4 @@
 #include "bots/BotArena.h"
-
 #include "bots/MoveToDestination.h"
 #include "combat/Movement.h"
 
@@ -36,9 +35,9 @@ TEST(MoveToDestination, SteersStraightAtAnOpenDestinationAndDriftsOnlyNearTheCor
         bool drift;           // the node may drift
         Movement::State state;
     } cases[] = {
-        {{0.0f, 0.0f, 20.0f}, 12.0f, true, Movement::State::Normal},   // far from the end: plain driving
-        {{8.0f, 0.0f, 8.0f}, 12.0f, true, Movement::State::Drifting},  // the end within the threshold
-        {{8.0f, 0.0f, 8.0f}, 12.0f, false, Movement::State::Normal},   // a driver that never drifts
+        {{0.0f, 0.0f, 20.0f}, 12.0f, true, Movement::State::Normal},    // far from the end: plain driving
+        {{8.0f, 0.0f, 8.0f}, 12.0f, true, Movement::State::Drifting},   // the end within the threshold
+        {{8.0f, 0.0f, 8.0f}, 12.0f, false, Movement::State::Normal},    // a driver that never drifts
         {{-6.0f, 0.0f, 20.0f}, 25.0f, true, Movement::State::Drifting}, // a wide threshold
     };
     for (const Case &c : cases) {

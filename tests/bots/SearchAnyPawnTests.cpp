@@ -1,5 +1,4 @@
 #include "bots/BotArena.h"
-
 #include "bots/SearchAnyPawn.h"
 
 #include <gtest/gtest.h>
@@ -97,11 +96,8 @@ TEST(SearchAnyPawn, ASlowBotGoesForAPawnOnlyAfterItStayedInSightForItsReactionTi
         Node::State state;
         float inSightSteps; // what the node has counted, in frames
     } looks[] = {
-        {true, Node::State::Fail, 1.0f},
-        {true, Node::State::Fail, 2.0f},
-        {true, Node::State::Success, 3.0f},
-        {true, Node::State::Success, 4.0f},
-        {false, Node::State::Fail, 0.0f}, // out of sight: the count starts over
+        {true, Node::State::Fail, 1.0f},    {true, Node::State::Fail, 2.0f},  {true, Node::State::Success, 3.0f},
+        {true, Node::State::Success, 4.0f}, {false, Node::State::Fail, 0.0f}, // out of sight: the count starts over
         {true, Node::State::Fail, 1.0f},
     };
     bool userNear = true;

@@ -1,17 +1,16 @@
-#include "support/ArenaTestContext.h"
-
-#include "fx/CameraController.h"
 #include "combat/DetectionCollider.h"
 #include "combat/MaterialEditor.h"
 #include "combat/MovementIndicator.h"
 #include "combat/PhysicsBody.h"
-#include "match/LevelController.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
+#include "fx/CameraController.h"
+#include "match/LevelController.h"
 #include "skills/Pickupable.h"
+#include "support/ArenaTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +48,10 @@ TEST(DetectionCollider, APickupTakenBySomeoneElseLeavesTheList) {
     ArenaTestContext arena;
     Pawn &watcher = arena.PlacePawn(1, {-20.0f, 0.3f, -20.0f}, 0.0f);
     arena.Simulate(0.1f);
-    auto *armor = arena.game->PrefabNamed("Armor")->Asset(arena.world)->GetComponent<Quorv::Zindar::Pickupables::Pickupable>();
-    auto *pickup = armor->Spawn<Quorv::Zindar::Pickupables::Pickupable>(glm::vec3(-20.0f, 0.5f, -14.0f),
-                                                                        glm::quat(1, 0, 0, 0));
+    auto *armor =
+        arena.game->PrefabNamed("Armor")->Asset(arena.world)->GetComponent<Quorv::Zindar::Pickupables::Pickupable>();
+    auto *pickup =
+        armor->Spawn<Quorv::Zindar::Pickupables::Pickupable>(glm::vec3(-20.0f, 0.5f, -14.0f), glm::quat(1, 0, 0, 0));
     arena.Simulate(0.1f);
     ASSERT_EQ(watcher.GetDetectionCollider()->NearbyPickupables().size(), 1u);
     EXPECT_EQ(watcher.GetDetectionCollider()->NearbyPickupables()[0], pickup->PhysicsBody()->GetTransform());
@@ -75,11 +75,11 @@ TEST(MovementIndicator, PointsAlongTheStickAndHidesWhenItIsReleased) {
         float yaw;    // degrees, or < 0 when not checked
         bool visible; // the arrow's mesh
     } cases[] = {
-        {{1.0f, 0.0f}, 90.0f, true},       // along +x
-        {{0.0f, 1.0f}, 0.0f, true},        // along +z
-        {{0.05f, 0.0f}, 90.0f, true},      // a tiny push turns it, the mesh stays shown
-        {{0.0f, 0.0f}, -1.0f, false},      // released: hidden
-        {{0.0f, 0.05f}, 0.0f, false},      // a tiny push after release does not show it
+        {{1.0f, 0.0f}, 90.0f, true},  // along +x
+        {{0.0f, 1.0f}, 0.0f, true},   // along +z
+        {{0.05f, 0.0f}, 90.0f, true}, // a tiny push turns it, the mesh stays shown
+        {{0.0f, 0.0f}, -1.0f, false}, // released: hidden
+        {{0.0f, 0.05f}, 0.0f, false}, // a tiny push after release does not show it
     };
     for (const Case &c : cases) {
         pawn.GetMovement().SetInput(c.stick);

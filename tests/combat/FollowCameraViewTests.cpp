@@ -28,8 +28,8 @@ TEST(FollowCameraView, ACarComingUpFromBehindIsInViewWithinTenMetres) {
                           {-40.0f, true, {320, 200}},
                           {70.0f, false, {320, 200}}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.fromYaw << ", user drives " << c.userDrives
-                                        << ", window " << c.window.x << "x" << c.window.y);
+        SCOPED_TRACE(testing::Message() << "from " << c.fromYaw << ", user drives " << c.userDrives << ", window "
+                                        << c.window.x << "x" << c.window.y);
         ArenaTestContext arena;
         Engine::Camera *camera = nullptr;
         FollowCamera *follow = nullptr;
@@ -43,8 +43,7 @@ TEST(FollowCameraView, ACarComingUpFromBehindIsInViewWithinTenMetres) {
         // the bus, slowest of the cars, chased by the sedan, the fastest
         Quorv::Zindar::Game::Pawn &user = arena.PlacePawn(0, {0.0f, 0.3f, -12.0f}, 0.0f, 1);
         const float a = glm::radians(c.fromYaw);
-        const glm::vec3 start =
-            glm::vec3(0.0f, 0.3f, -12.0f) + 16.0f * glm::vec3(std::sin(a), 0.0f, -std::cos(a));
+        const glm::vec3 start = glm::vec3(0.0f, 0.3f, -12.0f) + 16.0f * glm::vec3(std::sin(a), 0.0f, -std::cos(a));
         Quorv::Zindar::Game::Pawn &chaser = arena.PlacePawn(1, start, 0.0f, 4);
         follow->SetTarget(user.GetTransform());
         int seen = 0, near = 0;
@@ -55,14 +54,11 @@ TEST(FollowCameraView, ACarComingUpFromBehindIsInViewWithinTenMetres) {
             arena.Frames(1);
             follow->CaptureTargetInternal();
             follow->Place(1.0f, 1.0f / 60.0f);
-            const float distance =
-                glm::distance(user.GetTransform()->Position(), chaser.GetTransform()->Position());
-            if (distance > 10.0f || distance < 3.0f)
-                continue;
+            const float distance = glm::distance(user.GetTransform()->Position(), chaser.GetTransform()->Position());
+            if (distance > 10.0f || distance < 3.0f) continue;
             ++near;
             const auto view = Quorv::Zindar::UI::ThreatView::Of(*camera, c.window);
-            if (view.OnScreen(chaser.GetTransform()->Position()))
-                ++seen;
+            if (view.OnScreen(chaser.GetTransform()->Position())) ++seen;
         }
         EXPECT_GT(near, 5) << "the chaser came within 10 m";
         EXPECT_EQ(seen, near) << "it was in view all the while";

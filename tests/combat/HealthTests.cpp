@@ -43,8 +43,7 @@ struct HealthRecorder {
         health.SetOnKilled([this](int killer, Source source) {
             const int sourceValue = static_cast<int>(source);
             events.push_back("killed " + std::to_string(killer) + " " + std::to_string(sourceValue));
-            if (onKilled)
-                onKilled();
+            if (onKilled) onKilled();
         });
     }
     Events events;
@@ -102,14 +101,7 @@ TEST_F(HealthTest, DamageGoesThroughShieldThenArmorThenHealth) {
          {"armor 0", "armorDestroyed", "health 70"},
          "armor breaks: only the part past it is credited"},
         {0, 0.5f, 40, 0, 80, 20, {"health 80"}, "a half shield halves the damage and the credit"},
-        {20,
-         0.5f,
-         50,
-         0,
-         95,
-         5,
-         {"armor 0", "armorDestroyed", "health 95"},
-         "the shield acts before the armor"},
+        {20, 0.5f, 50, 0, 95, 5, {"armor 0", "armorDestroyed", "health 95"}, "the shield acts before the armor"},
     };
     Engine::GameObject *shieldObject = context.world.CreateGameObject("Shield");
     auto *shield = shieldObject->AddComponent<Shield>();

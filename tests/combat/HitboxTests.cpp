@@ -374,8 +374,7 @@ TEST(EnvironmentHurtbox, AHazardsContinuousDamageForgetsEveryPawnThatLeaves) {
     jet->SetDamagePerSecond(50.0f);
 
     scene.Step();
-    EXPECT_NEAR(HitboxScene::ApplyDamages(pawn), 50.0f * kStep, 1e-4f)
-        << "entry and stays: one damage of the step";
+    EXPECT_NEAR(HitboxScene::ApplyDamages(pawn), 50.0f * kStep, 1e-4f) << "entry and stays: one damage of the step";
     EXPECT_TRUE(jet->Contains(*pawn->Hitbox()));
     pawn->GetTransform()->SetPosition(kFar);
     scene.Step();
@@ -403,8 +402,7 @@ TEST(CollisionHurtbox, ReportsEverySolidContactAndHurtsOnlyHitboxes) {
         wall->GetTransform().SetPosition({0, 0, 3});
         wall->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 1});
         std::vector<float> taken;
-        if (c.hitbox)
-            wall->AddComponent<Game::GenericHitbox>()->SetOnDamage([&](float v) { taken.push_back(v); });
+        if (c.hitbox) wall->AddComponent<Game::GenericHitbox>()->SetOnDamage([&](float v) { taken.push_back(v); });
 
         Engine::GameObject *bullet = scene.world.CreateGameObject("Bullet");
         bullet->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);

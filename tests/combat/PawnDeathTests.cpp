@@ -1,10 +1,9 @@
-#include "support/ArenaTestContext.h"
-
 #include "combat/Damage.h"
+#include "combat/PawnMarker.h"
 #include "combat/PhysicsBody.h"
 #include "engine/audio/AudioSource.h"
 #include "fx/ParticleSystemManager.h"
-#include "combat/PawnMarker.h"
+#include "support/ArenaTestContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
-#include "support/ArenaTestContext.h"
-
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-
-#include <gtest/gtest.h>
+#include "support/ArenaTestContext.h"
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include <cmath>
 

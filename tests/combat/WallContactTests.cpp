@@ -38,9 +38,8 @@ TEST(WallContact, APressedCarSlidesAlongTheWallWithItsWheelsOnTheFloor) {
         float yaw;
         Extra extra;
     };
-    const Case cases[] = {{0.0f, Extra::None},   {25.0f, Extra::None}, {-50.0f, Extra::Ram},
-                          {40.0f, Extra::Ram},   {0.0f, Extra::Ram},   {30.0f, Extra::Drift},
-                          {-65.0f, Extra::Drift}};
+    const Case cases[] = {{0.0f, Extra::None}, {25.0f, Extra::None},  {-50.0f, Extra::Ram},  {40.0f, Extra::Ram},
+                          {0.0f, Extra::Ram},  {30.0f, Extra::Drift}, {-65.0f, Extra::Drift}};
     ArenaTestContext::Options options;
     options.arena = "arena.json"; // long walls: a slide along one ends before a corner
     ArenaTestContext arena(options);
@@ -48,32 +47,27 @@ TEST(WallContact, APressedCarSlidesAlongTheWallWithItsWheelsOnTheFloor) {
         arena.PlacePawn(bot, {-45.0f + 15.0f * static_cast<float>(bot), 0.3f, -52.0f}, 0.0f);
     for (int car = 0; car < 6; ++car)
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << "car " << car << ", heading " << c.yaw << ", extra "
-                                            << static_cast<int>(c.extra));
+            SCOPED_TRACE(testing::Message()
+                         << "car " << car << ", heading " << c.yaw << ", extra " << static_cast<int>(c.extra));
             const float x = c.yaw > 0.0f ? -20.0f : (c.yaw < 0.0f ? 20.0f : 0.0f);
             Quorv::Zindar::Game::Pawn &pawn = arena.PlacePawn(0, {x, 0.3f, 47.0f}, c.yaw, car);
             float highest = 0.0f, steepest = 0.0f, alongWall = 0.0f;
             int pressedFrames = 0, raisedFrames = 0;
             for (int frame = 0; frame < 240; ++frame) {
                 pawn.GetMovement().SetInput(Stick(c.yaw));
-                if (c.extra == Extra::Ram && frame % 50 == 25)
-                    pawn.SkillManager().UseDefaultSkill();
+                if (c.extra == Extra::Ram && frame % 50 == 25) pawn.SkillManager().UseDefaultSkill();
                 if (c.extra == Extra::Drift && frame > 40)
                     pawn.GetMovement().SetCurrentState(Movement::State::Drifting);
                 arena.Frames(1);
                 const glm::vec3 p = pawn.GetTransform()->Position();
                 steepest = std::max(steepest, TiltDegrees(*pawn.GetTransform()));
-                if (p.z < 59.0f)
-                    continue; // not at the wall yet
+                if (p.z < 59.0f) continue; // not at the wall yet
                 ++pressedFrames;
                 highest = std::max(highest, p.y);
-                if (pressedFrames > kBumpFrames && p.y > 0.05f)
-                    ++raisedFrames;
-                alongWall =
-                    std::max(alongWall, std::fabs(pawn.GetMovement().GetPhysicsBody()->Body()->Velocity().x));
+                if (pressedFrames > kBumpFrames && p.y > 0.05f) ++raisedFrames;
+                alongWall = std::max(alongWall, std::fabs(pawn.GetMovement().GetPhysicsBody()->Body()->Velocity().x));
             }
-            ASSERT_LT(std::fabs(pawn.GetTransform()->Position().x), 58.0f)
-                << "the slide ended before a corner";
+            ASSERT_LT(std::fabs(pawn.GetTransform()->Position().x), 58.0f) << "the slide ended before a corner";
             EXPECT_GT(pressedFrames, 30) << "it reached the wall and stayed against it";
             EXPECT_LT(highest, 0.2f) << "a bump at most";
             EXPECT_EQ(raisedFrames, 0) << "frames off the floor once at the wall: it does not ride up it";
@@ -114,8 +108,7 @@ TEST(WallContact, NoPawnTipsOverOrClimbsAWallInSeededMatches) {
                 steepest = std::max(steepest, TiltDegrees(t));
                 const glm::vec3 p = t.Position();
                 const bool atWall = std::max(std::fabs(p.x), std::fabs(p.z)) > kWallFace - 0.7f;
-                if (atWall)
-                    ++wallFrames;
+                if (atWall) ++wallFrames;
                 // a blast may throw a car at a wall; riding up it for half a second is climbing
                 upWall[id] = atWall && p.y > 0.15f ? upWall[id] + 1 : 0;
                 longestUpWall = std::max(longestUpWall, upWall[id]);

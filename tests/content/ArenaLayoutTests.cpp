@@ -1,5 +1,4 @@
 #include "content/ArenaLayout.h"
-
 #include "content/ContentTestFiles.h"
 #include "engine/navigation/NavMeshGeometry.h"
 
@@ -38,8 +37,8 @@ TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
         const nlohmann::json j = ShippedJson(file);
         const ArenaLayout layout = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) + "/" + file);
         EXPECT_EQ(layout.name, j["name"].get<std::string>());
-        EXPECT_EQ(layout.floorHalfExtents, glm::vec2(j["floorHalfExtents"][0].get<float>(),
-                                                     j["floorHalfExtents"][1].get<float>()));
+        EXPECT_EQ(layout.floorHalfExtents,
+                  glm::vec2(j["floorHalfExtents"][0].get<float>(), j["floorHalfExtents"][1].get<float>()));
         ExpectBoxes(layout.walls, j["walls"]);
         ExpectBoxes(layout.obstacles, j["obstacles"]);
         ASSERT_EQ(layout.ramps.size(), j["ramps"].size());
@@ -86,8 +85,7 @@ TEST(ArenaLayout, TheShippedLayoutsReadAsAuthored) {
 
 TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
     const CapturedLog log;
-    const ArenaLayout shipped = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) +
-                                                  "/arenas/test_arena.json");
+    const ArenaLayout shipped = ArenaLayout::Load(std::string(ZINDAR_TEST_FIXTURES) + "/arenas/test_arena.json");
     struct Case {
         const char *member;
         const char *authored;
@@ -100,8 +98,7 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
         {"floorHalfExtents", "[40, -40]", "floorHalfExtents",
          [](const ArenaLayout &a) { EXPECT_EQ(a.floorHalfExtents, glm::vec2(60.0f)); }},
-        {"walls", R"({"center": [0, 0, 0]})", "walls",
-         [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
+        {"walls", R"({"center": [0, 0, 0]})", "walls", [](const ArenaLayout &a) { EXPECT_TRUE(a.walls.empty()); }},
         {"walls", R"([{"center": [1, 2, 3], "halfExtents": [1, 0, 1], "yaw": 45}])", "walls[0].halfExtents",
          [](const ArenaLayout &a) {
              ASSERT_EQ(a.walls.size(), 1u);
@@ -127,8 +124,7 @@ TEST(ArenaLayout, AMalformedMemberIsLoggedAndTheRestOfTheArenaStands) {
              ASSERT_EQ(a.spawners.size(), 1u);
              EXPECT_TRUE(a.spawners[0].pickups.empty());
          }},
-        {"sawBlades", R"([{"position": [1, 0, 2], "yaw": "sideways", "activeHeight": 1.5}])",
-         "sawBlades[0].yaw",
+        {"sawBlades", R"([{"position": [1, 0, 2], "yaw": "sideways", "activeHeight": 1.5}])", "sawBlades[0].yaw",
          [](const ArenaLayout &a) {
              ASSERT_EQ(a.sawBlades.size(), 1u);
              EXPECT_FLOAT_EQ(a.sawBlades[0].yaw, 0.0f);

@@ -1,5 +1,4 @@
 #include "content/CarTemplates.h"
-
 #include "content/ContentTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +89,8 @@ TEST(CarTemplates, TheSixShippedCarsReadAsAuthored) {
         authored.price = j["price"].get<int>();
         authored.maxHealth = j["maxHealth"].get<float>();
         authored.maxArmor = j["maxArmor"].get<float>();
-        authored.stat = {j["stat"]["speed"].get<int>(), j["stat"]["agility"].get<int>(), j["stat"]["defense"].get<int>()};
+        authored.stat = {j["stat"]["speed"].get<int>(), j["stat"]["agility"].get<int>(),
+                         j["stat"]["defense"].get<int>()};
         authored.hitboxCenter = Vec3(j["hitboxCenter"]);
         authored.hitboxSize = Vec3(j["hitboxSize"]);
         authored.hitboxZones.clear();
@@ -118,7 +118,7 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
     const CarData::Values defaults;
     struct Case {
         const char *member;
-        const char *authored; // none: the member is left out
+        const char *authored;                          // none: the member is left out
         std::function<void(CarData::Values &)> expect; // from the shipped sedan
         int loggedLines = 1;
     };
@@ -141,16 +141,14 @@ TEST(CarTemplates, ACarMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
          [&](CarData::Values &v) { v.hitboxZones = {CarData::Zone(30.0f, 1.0f)}; }, 2},
     };
     CarType type = CarType::Angkot;
-    const CarData::Values sedan = ValuesOf(Load(std::string(ZINDAR_TEST_FIXTURES) + "/" +
-                                                CarFile("sedan"), type));
+    const CarData::Values sedan = ValuesOf(Load(std::string(ZINDAR_TEST_FIXTURES) + "/" + CarFile("sedan"), type));
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + (c.authored ? c.authored : "(left out)"));
         Engine::Log::ClearCaptured();
         const ScratchContentFile file("sedan", ShippedWith(CarFile("sedan"), c.member, c.authored));
         CarData::Values expected = sedan;
         c.expect(expected);
-        if (std::string(c.member) == "name")
-            expected.name = std::filesystem::path(file.Path()).stem().string();
+        if (std::string(c.member) == "name") expected.name = std::filesystem::path(file.Path()).stem().string();
         type = CarType::Angkot;
         ExpectSameCar(Load(file.Path(), type), expected);
         EXPECT_EQ(type, CarType::Sedan);
@@ -171,8 +169,7 @@ TEST(CarTemplates, ACarSharingAnIdentifierWithAnEarlierOneIsLeftOutAndNamed) {
     };
     const char *a = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
     const char *b = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
-    const std::vector<std::string> paths = {"cars/one.json", "cars/two.json", "cars/three.json",
-                                            "cars/four.json"};
+    const std::vector<std::string> paths = {"cars/one.json", "cars/two.json", "cars/three.json", "cars/four.json"};
     const struct {
         std::vector<CarData> cars;
         std::vector<std::size_t> kept;
@@ -196,8 +193,7 @@ TEST(CarTemplates, ACarSharingAnIdentifierWithAnEarlierOneIsLeftOutAndNamed) {
             const std::string later = pair.substr(0, pair.find(' '));
             const std::string earlier = pair.substr(pair.find(' ') + 1);
             EXPECT_TRUE(log.Holds(later + ": car identifier '")) << log.Text();
-            EXPECT_TRUE(log.Holds("is already the identifier of " + earlier + "; this car is left out"))
-                << log.Text();
+            EXPECT_TRUE(log.Holds("is already the identifier of " + earlier + "; this car is left out")) << log.Text();
         }
     }
 }

@@ -61,8 +61,7 @@ TEST(ContentDirectory, TheSearchLooksBesideTheProgramAndInTheInstallTree) {
     ASSERT_FALSE(exe.empty());
     auto has = [&dirs](const fs::path &p) {
         for (const std::string &d : dirs)
-            if (fs::path(d) == p)
-                return true;
+            if (fs::path(d) == p) return true;
         return false;
     };
     EXPECT_TRUE(has(exe / "content"));

@@ -52,14 +52,11 @@ TEST(DifficultyTuning, EachLevelIsTheBotsTuningWithOnlyItsOwnMembersChanged) {
     const BotData normal = DifficultyTuning::LoadLevel(file.Path(), Level::Normal, Base());
     const BotData::Values n = normal.AllValues(), b = Base().AllValues();
     const float BotData::Values::*floats[] = {
-        &BotData::Values::arrivalThreshold,   &BotData::Values::randomRadius,
-        &BotData::Values::driftThreshold,     &BotData::Values::driftMaxDuration,
-        &BotData::Values::driftCooldown,      &BotData::Values::skillDetectionRange,
-        &BotData::Values::lowHealthThreshold, &BotData::Values::reactionTime,
-        &BotData::Values::detectionRange,     &BotData::Values::aimError,
-        &BotData::Values::aimErrorInterval,   &BotData::Values::skillDelay};
-    for (const auto member : floats)
-        EXPECT_EQ(n.*member, b.*member);
+        &BotData::Values::arrivalThreshold,   &BotData::Values::randomRadius,     &BotData::Values::driftThreshold,
+        &BotData::Values::driftMaxDuration,   &BotData::Values::driftCooldown,    &BotData::Values::skillDetectionRange,
+        &BotData::Values::lowHealthThreshold, &BotData::Values::reactionTime,     &BotData::Values::detectionRange,
+        &BotData::Values::aimError,           &BotData::Values::aimErrorInterval, &BotData::Values::skillDelay};
+    for (const auto member : floats) EXPECT_EQ(n.*member, b.*member);
     EXPECT_EQ(n.drift, b.drift);
     EXPECT_FLOAT_EQ(normal.AimError(), 0.0f);
     EXPECT_FLOAT_EQ(normal.ReactionTime(), 0.0f);
@@ -77,10 +74,8 @@ TEST(DifficultyTuning, AMissingRecordOrFileOrABadMemberIsLoggedAndTheBotsTuningS
     } cases[] = {
         {"no easy record", R"({"normal": {}})", "no record 'easy'", 0.0f},
         {"a record that is no object", R"({"easy": 3})", "easy", 0.0f},
-        {"an aim error past a half turn", R"({"easy": {"aimError": 200, "skillDelay": 0.5}})",
-         "easy.aimError", 0.0f},
-        {"a negative reaction", R"({"easy": {"reactionTime": -1, "aimError": 10}})", "easy.reactionTime",
-         10.0f},
+        {"an aim error past a half turn", R"({"easy": {"aimError": 200, "skillDelay": 0.5}})", "easy.aimError", 0.0f},
+        {"a negative reaction", R"({"easy": {"reactionTime": -1, "aimError": 10}})", "easy.reactionTime", 10.0f},
         {"a drift that is no switch", R"({"easy": {"drift": 0, "aimError": 10}})", "easy.drift", 10.0f},
         {"an aim error that never changes", R"({"easy": {"aimErrorInterval": 0, "aimError": 10}})",
          "easy.aimErrorInterval", 10.0f},
@@ -101,8 +96,8 @@ TEST(DifficultyTuning, AMissingRecordOrFileOrABadMemberIsLoggedAndTheBotsTuningS
 
 TEST(DifficultyTuning, TheNewcomerIsTheBotsDrivingSlowedAndWithoutDrift) {
     const CapturedLog log;
-    const ScratchContentFile file(
-        "newcomer", R"({"reactionTime": 0.6, "aimError": 20, "skillDelay": 0.3, "drift": false})");
+    const ScratchContentFile file("newcomer",
+                                  R"({"reactionTime": 0.6, "aimError": 20, "skillDelay": 0.3, "drift": false})");
     const BotData newcomer = DifficultyTuning::LoadNewcomer(file.Path(), Base());
     EXPECT_FLOAT_EQ(newcomer.ReactionTime(), 0.6f);
     EXPECT_FLOAT_EQ(newcomer.AimError(), 20.0f);

@@ -1,6 +1,5 @@
-#include "content/GameBootstrap.h"
-
 #include "content/ContentTestFiles.h"
+#include "content/GameBootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "support/EndWitness.h"

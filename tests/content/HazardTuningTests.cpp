@@ -14,16 +14,13 @@ using Zindar::Testing::FaultyTuningFile;
 using Ease = Quorv::GamedevKit::Utils::Easings::Type;
 
 namespace {
-std::string Tuned(const char *file) {
-    return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file;
-}
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 } // namespace
 
 TEST(HazardTuning, TheAuthoredFilesHoldTheDefaultsAndTheirSounds) {
     const CapturedLog log;
     const Zindar::Content::Sounds sounds;
-    const auto blade =
-        HazardTuning::LoadEnvironmentSawBladeData(Tuned("environment_saw_blade.json"), &sounds);
+    const auto blade = HazardTuning::LoadEnvironmentSawBladeData(Tuned("environment_saw_blade.json"), &sounds);
     EXPECT_FLOAT_EQ(blade->ActivationTweenKey().duration, 1.0f);
     EXPECT_EQ(blade->ActivationTweenKey().ease, Ease::OutBounce);
     EXPECT_FLOAT_EQ(blade->DeactivationTweenKey().duration, 1.0f);
@@ -55,12 +52,8 @@ TEST(HazardTuning, AFaultyMemberIsNamedWithItsFileAndKeepsItsDefault) {
     using Blade = Quorv::Zindar::Tuning::EnvironmentSawBladeData;
     using Barrel = Quorv::Zindar::Tuning::ExplosiveBarrelData;
     using Flame = Quorv::Zindar::Tuning::FlamethrowerData;
-    auto blade = [](const std::string &path) {
-        return HazardTuning::LoadEnvironmentSawBladeData(path, nullptr);
-    };
-    auto barrel = [](const std::string &path) {
-        return HazardTuning::LoadExplosiveBarrelData(path, nullptr);
-    };
+    auto blade = [](const std::string &path) { return HazardTuning::LoadEnvironmentSawBladeData(path, nullptr); };
+    auto barrel = [](const std::string &path) { return HazardTuning::LoadExplosiveBarrelData(path, nullptr); };
     auto flame = [](const std::string &path) { return HazardTuning::LoadFlamethrowerData(path, nullptr); };
     struct Case {
         const char *file;
@@ -89,9 +82,7 @@ TEST(HazardTuning, AFaultyMemberIsNamedWithItsFileAndKeepsItsDefault) {
          "deactivationTweenKey.duration",
          [&](const std::string &p) { EXPECT_FLOAT_EQ(blade(p)->DeactivationTweenKey().duration, 1.0f); }},
         {"explosive_barrel.json", "explosionRadius", "0", "explosionRadius",
-         [&](const std::string &p) {
-             EXPECT_FLOAT_EQ(barrel(p)->ExplosionRadius(), Barrel().ExplosionRadius());
-         }},
+         [&](const std::string &p) { EXPECT_FLOAT_EQ(barrel(p)->ExplosionRadius(), Barrel().ExplosionRadius()); }},
         {"explosive_barrel.json", "explosionActiveDuration", "0", "explosionActiveDuration",
          [&](const std::string &p) { EXPECT_FLOAT_EQ(barrel(p)->ExplosionActiveDuration(), 0.1f); }},
         {"explosive_barrel.json", "explosionForce", "true", "explosionForce",

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
-
 #include "support/ReachMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,8 +25,7 @@ TEST(ShippedContent, TheGameReadsEveryShippedFileAndLoadsItsArenaWithoutAComplai
     ASSERT_NE(manager.GetPlayer(0), nullptr);
     ASSERT_EQ(game.Cars().Cars().size(), 6u);
     std::set<int> types;
-    for (const auto *car : game.Cars().Cars())
-        types.insert(static_cast<int>(car->CarType()));
+    for (const auto *car : game.Cars().Cars()) types.insert(static_cast<int>(car->CarType()));
     EXPECT_EQ(types.size(), 6u) << "one car per type";
     manager.GetPlayer(0)->SetCar(game.Cars().Cars().front());
     manager.LoadGameScene();

@@ -1,6 +1,5 @@
-#include "content/SkillTuning.h"
-
 #include "content/ContentTestFiles.h"
+#include "content/SkillTuning.h"
 #include "content/Sounds.h"
 #include "content/TuningLoader.h"
 #include "content/WeaponTuning.h"
@@ -86,14 +85,14 @@ TEST(SkillTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
         float read; // the member afterwards: its record's default
     };
     const Case cases[] = {
-        {"saw_blade.json", "damage", "true", 110.0f},           // not 1
-        {"saw_blade.json", "cooldown", "1e300", 1.0f},          // infinite as a float
-        {"saw_blade.json", "activationTime", "-0.5", 0.3f},     // the swing divides by it
+        {"saw_blade.json", "damage", "true", 110.0f},       // not 1
+        {"saw_blade.json", "cooldown", "1e300", 1.0f},      // infinite as a float
+        {"saw_blade.json", "activationTime", "-0.5", 0.3f}, // the swing divides by it
         {"saw_blade.json", "durabilityDecreaseRate", "[0.05]", 0.08f},
         {"ram.json", "duration", "-1.5", 1.5f},
         {"ram.json", "hitForce", "false", 30.0f},
-        {"ram.json", "hitClips", R"(["explosion", 3])", 0.0f},  // no clip at all
-        {"shield.json", "damageReduction", "1.5", 0.2f},        // more than the whole damage
+        {"ram.json", "hitClips", R"(["explosion", 3])", 0.0f}, // no clip at all
+        {"shield.json", "damageReduction", "1.5", 0.2f},       // more than the whole damage
         {"shield.json", "duration", "-10", 10.0f},
     };
     const Zindar::Content::Sounds sounds;

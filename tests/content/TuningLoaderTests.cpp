@@ -1,6 +1,5 @@
-#include "content/TuningLoader.h"
-
 #include "content/ContentTestFiles.h"
+#include "content/TuningLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +53,20 @@ TEST(TuningLoader, AFractionalPlayerCountIsNamedAndKeepsItsDefault) {
     const auto mode = TuningLoader::LoadGameModeData(file.Path());
     EXPECT_EQ(mode.PlayerCount(), 10);
     EXPECT_EQ(mode.CoinRewardPerKill(), 10) << "the rest of the file is still read";
-    EXPECT_EQ(log.Text(), file.Path() + ": member 'playerCount' must be an integer from 1 to 1000, got 4.7; keeping 10\n");
+    EXPECT_EQ(log.Text(),
+              file.Path() + ": member 'playerCount' must be an integer from 1 to 1000, got 4.7; keeping 10\n");
 }
 
 TEST(TuningLoader, AGameModeMemberOfTheWrongTypeOrRangeKeepsItsDefault) {
     const CapturedLog log;
     const FaultCase cases[] = {
-        {"playerCount", "true"},           // not 1
-        {"playerCount", "1001"},           // more cars than an arena holds
-        {"playerCount", "4294967301"},       // 2^32 + 5 would wrap to 5
+        {"playerCount", "true"},       // not 1
+        {"playerCount", "1001"},       // more cars than an arena holds
+        {"playerCount", "4294967301"}, // 2^32 + 5 would wrap to 5
         {"coinRewardPerKill", "4294967301"},
         {"coinRewardPerKill", "-10"},
-        {"modeDurationSeconds", "0"},      // the match would be over before it began
-        {"modeDurationSeconds", "1e300"},  // infinite as a float
+        {"modeDurationSeconds", "0"},     // the match would be over before it began
+        {"modeDurationSeconds", "1e300"}, // infinite as a float
         {"respawnDuration", "-5"},
         {"respawnDuration", "false"},
         {"pickupableSpawnInterval", "\"15\""},
@@ -180,8 +180,7 @@ TEST(TuningLoader, CoinRewardsAreBoundedSoAMatchSumCannotOverflow) {
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.member) + " = " + c.authored);
         Engine::Log::ClearCaptured();
-        const auto file =
-            Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
+        const auto file = Zindar::Testing::FaultyTuningFile("game_mode", "game_mode.json", c.member, c.authored);
         const auto mode = TuningLoader::LoadGameModeData(file.Path());
         const std::string member(c.member);
         const nlohmann::json authored = nlohmann::json::parse(c.authored);

@@ -1,6 +1,5 @@
-#include "content/TuningReader.h"
-
 #include "content/ContentTestFiles.h"
+#include "content/TuningReader.h"
 
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
@@ -46,8 +45,9 @@ void Check(const MemberCase<T, Range> &c, const T &fallback, const CapturedLog &
 }
 
 // Strings and booleans have no range; the same shape without one.
-template <typename T> void CheckPlain(const char *meaning, const char *authored, T fallback, T read,
-                                      const char *expects, const CapturedLog &log) {
+template <typename T>
+void CheckPlain(const char *meaning, const char *authored, T fallback, T read, const char *expects,
+                const CapturedLog &log) {
     SCOPED_TRACE(std::string(meaning) + ": " + authored);
     Engine::Log::ClearCaptured();
     const nlohmann::json object = nlohmann::json::parse(std::string(R"({"m": )") + authored + "}");

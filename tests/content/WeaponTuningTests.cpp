@@ -14,9 +14,7 @@ using Zindar::Content::WeaponTuning;
 
 namespace {
 
-std::string Tuned(const char *file) {
-    return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file;
-}
+std::string Tuned(const char *file) { return std::string(ZINDAR_TEST_FIXTURES) + "/tuning/" + file; }
 
 // A tuning file written for one test, removed after it.
 class ScratchFile {
@@ -103,11 +101,11 @@ TEST(WeaponTuning, AMemberOfTheWrongTypeOrRangeKeepsItsDefaultAndIsNamed) {
     const Case cases[] = {
         {"cannon.json", "maxAmmo", "4294967298", 4.0f}, // 2^32 + 2 would wrap to 2
         {"cannon.json", "maxAmmo", "2.5", 4.0f},
-        {"cannon.json", "maxAmmo", "0", 4.0f},           // an empty cannon
-        {"cannon.json", "shootPower", "1e300", 50.0f},   // infinite as a float
+        {"cannon.json", "maxAmmo", "0", 4.0f},            // an empty cannon
+        {"cannon.json", "shootPower", "1e300", 50.0f},    // infinite as a float
         {"cannon.json", "explosionDamage", "-10", 22.0f}, // a blast that heals
         {"cannon.json", "explosionRadius", "0", 6.0f},
-        {"machine_gun.json", "fireRate", "0", 300.0f},   // the pause between shots divides by it
+        {"machine_gun.json", "fireRate", "0", 300.0f}, // the pause between shots divides by it
         {"machine_gun.json", "maxAmmoCount", "true", 80.0f},
         {"machine_gun.json", "projectileSpeed", "-2.5", 3.5f},
         {"armor.json", "armor", "-50", 50.0f},

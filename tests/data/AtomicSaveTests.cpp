@@ -1,9 +1,7 @@
 #include "data/UserDataDocument.h"
-#include "support/ScratchFolder.h"
-
-#include "kit/Serializer.h"
-
 #include "engine/files/WholeFile.h"
+#include "kit/Serializer.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +49,7 @@ TEST(AtomicSave, AWriterKilledAtRandomMomentsLeavesAWholeDocument) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             std::string ignored;
-            for (int n = from + 1;; ++n)
-                Serializer::Write(path, Save(n), ignored);
+            for (int n = from + 1;; ++n) Serializer::Write(path, Save(n), ignored);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(delays)));
         ::kill(child, SIGKILL);

@@ -1,13 +1,11 @@
-#include "data/DataManager.h"
-#include "support/ScratchFolder.h"
-
 #include "combat/Car.h"
-
+#include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/DataFolder.h"
 #include "engine/files/LocalClock.h"
 #include "engine/files/WholeFile.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +48,7 @@ void Put(const fs::path &path, const std::string &bytes) {
 
 std::vector<std::string> Texts(const UserData &data) {
     std::vector<std::string> texts;
-    for (const SerializableGuid &car : *data.carUnlocks)
-        texts.push_back(car.ToString());
+    for (const SerializableGuid &car : *data.carUnlocks) texts.push_back(car.ToString());
     return texts;
 }
 
@@ -205,6 +202,8 @@ TEST_F(DataManagerTest, MissingMembersTakeTheirDefaultsQuietly) {
         int coins;
         std::vector<std::string> cars;
         const char *timeSaved;
+        // one case a line, however long
+        // clang-format off
     } cases[] = {
         {R"({"Nickname":"A","Coins":5,"TimeSaved":"03/14/2024 17:05:09"})", "A", 5, {FreeCar}, "03/14/2024 17:05:09"},
         {R"({"Nickname":"A","Coins":5,"CarUnlocks":[]})", "A", 5, {}, "01/01/0001 00:00:00"},
@@ -215,6 +214,7 @@ TEST_F(DataManagerTest, MissingMembersTakeTheirDefaultsQuietly) {
         {R"({"Coins":"42","TimeSaved":"2024-03-14T17:05:09"})", std::nullopt, 42, {FreeCar}, "2024-03-14T17:05:09"},
         {"{}", std::nullopt, 0, {FreeCar}, "01/01/0001 00:00:00"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Engine::Log::ClearCaptured();
         const UserData read = ReadSave(c.document);
@@ -252,6 +252,8 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         return UserPreferences{music, effects, post, quality};
     };
     const std::string example = ExampleCar;
+    // one case a line, however long
+    // clang-format off
     const Row rows[] = {
         // the save document, member by member
         {false, R"({"Nickname":12,"Coins":5})", "\"Nickname\" is not text (it is 12); using none", std::nullopt, 5, {FreeCar}, {}},
@@ -297,6 +299,7 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         {true, R"({"MusicVolume":)", "parse error", {}, 0, {}, {}},
         {true, tooLarge, "more than the 1048576 it may", {}, 0, {}, {}},
     };
+    // clang-format on
     for (const Row &row : rows) {
         const fs::path path = row.preferences ? PreferencesPath() : SavePath();
         const fs::path aside = path.string() + ".bad";
@@ -310,12 +313,13 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
         const std::string shown = row.bytes.substr(0, 60);
 
         EXPECT_EQ(LogLines(), 1) << shown << "\n" << Engine::Log::Captured().substr(0, 400);
-        EXPECT_NE(Engine::Log::Captured().find((row.preferences ? "Preferences '" : "Save data '") + path.string() + "'"),
-                  std::string::npos)
+        EXPECT_NE(
+            Engine::Log::Captured().find((row.preferences ? "Preferences '" : "Save data '") + path.string() + "'"),
+            std::string::npos)
             << Engine::Log::Captured().substr(0, 400);
         const std::string named = row.named;
-        EXPECT_NE(Engine::Log::Captured().find(named), std::string::npos)
-            << shown << "\n" << Engine::Log::Captured().substr(0, 400);
+        EXPECT_NE(Engine::Log::Captured().find(named), std::string::npos) << shown << "\n"
+                                                                          << Engine::Log::Captured().substr(0, 400);
         EXPECT_EQ(read, !whole) << shown;
         if (whole) {
             EXPECT_FALSE(fs::exists(path)) << shown;
@@ -337,15 +341,17 @@ TEST_F(DataManagerTest, DamagedDocumentsFallBackToDefaultsWithOneLineAndKeepWhat
 }
 
 TEST_F(DataManagerTest, IdentifiersInAnyFormReadAsTheSameCarAndAreWrittenBackCanonical) {
-    const UserData read = ReadSave(R"({"CarUnlocks":["3F2504E0-4F89-11D3-9A0C-0305E82C3301",)"
-                                   R"("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}"," 3f2504e04f8911d39a0c0305e82c3301 "]})");
+    const UserData read =
+        ReadSave(R"({"CarUnlocks":["3F2504E0-4F89-11D3-9A0C-0305E82C3301",)"
+                 R"("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}"," 3f2504e04f8911d39a0c0305e82c3301 "]})");
     ASSERT_EQ(read.carUnlocks->size(), 3u);
     EXPECT_EQ((*read.carUnlocks)[1].StringGuid(), "{3f2504e0-4f89-11d3-9a0c-0305e82c3301}") << "kept as read";
     EXPECT_EQ(std::unordered_set<SerializableGuid>(read.carUnlocks->begin(), read.carUnlocks->end()).size(), 1u)
         << "one car, listed three times";
     manager->WriteSaveData();
-    EXPECT_NE(Get(SavePath()).find(R"("CarUnlocks":["3f2504e0-4f89-11d3-9a0c-0305e82c3301",)"
-                                   R"("3f2504e0-4f89-11d3-9a0c-0305e82c3301","3f2504e0-4f89-11d3-9a0c-0305e82c3301"])"),
+    EXPECT_NE(Get(SavePath())
+                  .find(R"("CarUnlocks":["3f2504e0-4f89-11d3-9a0c-0305e82c3301",)"
+                        R"("3f2504e0-4f89-11d3-9a0c-0305e82c3301","3f2504e0-4f89-11d3-9a0c-0305e82c3301"])"),
               std::string::npos)
         << Get(SavePath());
 }
@@ -501,8 +507,8 @@ TEST_F(DataManagerTest, ACloudDocumentThatWinsBecomesTheSaveDataAndTheFileUnchan
         EXPECT_EQ(Get(SavePath()), before);
     }
 
-    const std::string cloud = std::string("{ \"Coins\": 250, \"Nickname\":\"Racer\",") +
-                              R"("CarUnlocks":[")" + ExampleCar + R"("],"TimeSaved":"03/15/2024 08:00:00"})";
+    const std::string cloud = std::string("{ \"Coins\": 250, \"Nickname\":\"Racer\",") + R"("CarUnlocks":[")" +
+                              ExampleCar + R"("],"TimeSaved":"03/15/2024 08:00:00"})";
     ASSERT_TRUE(manager->ApplyCloudDocument(cloud));
     EXPECT_EQ(Get(SavePath()), cloud) << "the cloud text itself, spacing and member order kept";
     EXPECT_EQ(manager->Nickname(), std::string("Racer"));

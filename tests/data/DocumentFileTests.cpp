@@ -1,8 +1,7 @@
 #include "data/DocumentFile.h"
+#include "engine/core/Log.h"
 #include "support/NamedPipe.h"
 #include "support/ScratchFolder.h"
-
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -25,8 +25,7 @@ using Zindar::Content::AudioTemplates;
 namespace {
 
 Engine::AudioClip Silence(const char *name, float seconds) {
-    return Engine::AudioClip(name, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), 0.0f),
-                             1000);
+    return Engine::AudioClip(name, std::vector<float>(static_cast<std::size_t>(seconds * 1000.0f), 0.0f), 1000);
 }
 
 // The manager with the game's mixer and its three sources, no sound device:
@@ -78,8 +77,8 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
         {1.0f, 0.0f, 1.0f},
         {0.5f, 20.0f * std::log10(0.5f), 0.5f}, // about -6 dB
         {0.1f, -20.0f, 0.1f},
-        {0.0f, kSilence, 0.0f},   // silence, not a number the mixer chokes on
-        {-0.25f, kSilence, 0.0f}, // below the slider's range
+        {0.0f, kSilence, 0.0f},                                    // silence, not a number the mixer chokes on
+        {-0.25f, kSilence, 0.0f},                                  // below the slider's range
         {std::numeric_limits<float>::quiet_NaN(), kSilence, 0.0f}, // no volume at all
         {2.0f, 20.0f * std::log10(2.0f), 2.0f},                    // above it: louder, as asked
     };
@@ -92,12 +91,12 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
         const char *group;
     };
     const Channel channels[] = {
-        {"master", [](AudioManager &a, float v) { a.SetMaster(v); },
-         [](const AudioManager &a) { return a.Master(); }, AudioTemplates::MasterGroup},
+        {"master", [](AudioManager &a, float v) { a.SetMaster(v); }, [](const AudioManager &a) { return a.Master(); },
+         AudioTemplates::MasterGroup},
         {"effects", [](AudioManager &a, float v) { a.SetEffects(v); },
          [](const AudioManager &a) { return a.Effects(); }, AudioTemplates::EffectsGroup},
-        {"music", [](AudioManager &a, float v) { a.SetMusic(v); },
-         [](const AudioManager &a) { return a.Music(); }, AudioTemplates::MusicGroup},
+        {"music", [](AudioManager &a, float v) { a.SetMusic(v); }, [](const AudioManager &a) { return a.Music(); },
+         AudioTemplates::MusicGroup},
     };
     for (const Channel &channel : channels)
         for (const Case &c : cases) {
@@ -109,8 +108,7 @@ TEST_F(AudioManagerTest, EachChannelTakesALinearVolumeAndAnswersItsDecibels) {
                 EXPECT_NEAR(decibels, c.decibels, 1e-5f) << channel.name << " at " << c.linear;
             const Engine::AudioMixerGroup *group = mixer->FindGroup(channel.group);
             // effects and music sit under master, which the other rows leave at its last value
-            audio->SetMaster(std::string_view(channel.group) == AudioTemplates::MasterGroup ? c.linear
-                                                                                            : 1.0f);
+            audio->SetMaster(std::string_view(channel.group) == AudioTemplates::MasterGroup ? c.linear : 1.0f);
             EXPECT_NEAR(group->Gain(), c.gain, 1e-5f) << channel.name << " at " << c.linear;
         }
     EXPECT_EQ(AudioManager::LinearToDecibels(1.0f), 0.0f);
@@ -189,8 +187,7 @@ struct MusicThroughTheMatchFlow : ::testing::Test {
     // Frames until `done`, at most a minute of them; false when it never came.
     template <typename F> bool Until(F done) {
         for (int frame = 0; frame < 3600; ++frame) {
-            if (done())
-                return true;
+            if (done()) return true;
             world.Tick(Engine::World::kHeadlessFrameTime);
         }
         return done();

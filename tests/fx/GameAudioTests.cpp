@@ -40,8 +40,7 @@ protected:
 
     void SetUp() override {
         device = Engine::AudioDevice::OpenLoopback(kRate);
-        if (!device)
-            GTEST_SKIP() << "OpenAL offers no loopback device (ALC_SOFT_loopback); nothing to measure";
+        if (!device) GTEST_SKIP() << "OpenAL offers no loopback device (ALC_SOFT_loopback); nothing to measure";
         ArenaTestContext::Options options;
         options.players = 2;
         options.music = true;
@@ -88,8 +87,7 @@ protected:
             level.left += mix[2 * i] * mix[2 * i];
             level.right += mix[2 * i + 1] * mix[2 * i + 1];
         }
-        if (frames == 0)
-            return level;
+        if (frames == 0) return level;
         level.left = std::sqrt(level.left / static_cast<float>(frames));
         level.right = std::sqrt(level.right / static_cast<float>(frames));
         return level;
@@ -111,11 +109,9 @@ protected:
 TEST_F(GameAudio, AMatchSoundsWithEveryEnginePositionalAndInTheEffectsChannel) {
     const Engine::AudioListener *ears = Engine::AudioListener::Active();
     ASSERT_NE(ears, nullptr);
-    EXPECT_EQ(ears->GetTransform()->Parent(), arena->PawnOf(0).GetTransform())
-        << "the match put the ears on the user";
+    EXPECT_EQ(ears->GetTransform()->Parent(), arena->PawnOf(0).GetTransform()) << "the match put the ears on the user";
     for (int id = 1; id < arena->Manager().PlayerCount(); ++id)
-        if (auto *bot = dynamic_cast<Quorv::Zindar::Players::Bot *>(&arena->Participant(id)))
-            bot->SetThinking(true);
+        if (auto *bot = dynamic_cast<Quorv::Zindar::Players::Bot *>(&arena->Participant(id))) bot->SetThinking(true);
     EXPECT_GT(Advance(3.0f).Both(), kSounding) << "music, ambience and engines of a running match";
     ASSERT_NE(Audio().EffectsGroup(), nullptr);
     for (int id = 0; id < arena->Manager().PlayerCount(); ++id) {
@@ -169,8 +165,7 @@ TEST_F(GameAudio, SoundsAreHeardOnTheirSideOfTheUsersPawn) {
         arena->PlacePawn(1, place, kUserYaw);
         QuietAllBut(c.effect ? -1 : 1);
         Settled();
-        if (c.effect)
-            Audio().PlayEffect(arena->game->GetSounds().explosion, place);
+        if (c.effect) Audio().PlayEffect(arena->game->GetSounds().explosion, place);
         const Level level = Advance(0.3f);
         const float near = c.side > 0.0f ? level.right : level.left;
         const float far = c.side > 0.0f ? level.left : level.right;
@@ -188,8 +183,7 @@ TEST_F(GameAudio, APositionalEffectEndsWithItsClipAndItsObjectGoesBackToThePool)
     const Engine::Prefab *sfx = arena->game->PrefabNamed("SfxObject");
     ASSERT_NE(sfx, nullptr) << "positional effects need their pooled sound object";
     const int sfxPool = sfx->Asset(arena->world)->GetComponent<Quorv::Zindar::Pooling::PoolObject>()->Id();
-    const Quorv::Zindar::Pooling::Pool &pool =
-        *Quorv::Zindar::Managers::PoolManager::Instance()->GetPool(sfxPool);
+    const Quorv::Zindar::Pooling::Pool &pool = *Quorv::Zindar::Managers::PoolManager::Instance()->GetPool(sfxPool);
     const std::size_t taken = pool.Taken();
     const std::size_t routines = arena->world.RunningRoutineCount();
     Audio().PlayEffect(clip, kUserPlace + glm::vec3(0.0f, 0.0f, 5.0f));
@@ -208,8 +202,7 @@ TEST_F(GameAudio, TheEarsRideTheUsersPawnAndLeaveItWhenItDies) {
     const Engine::AudioListener *ears = Engine::AudioListener::Active();
     ASSERT_NE(ears, nullptr);
     EXPECT_EQ(ears->GetTransform()->Parent(), user.GetTransform());
-    user.GetHealth().AddDamage(
-        Quorv::Zindar::Game::Damage(1, Quorv::Zindar::Game::Damage::Source::Cannon, 1000.0f));
+    user.GetHealth().AddDamage(Quorv::Zindar::Game::Damage(1, Quorv::Zindar::Game::Damage::Source::Cannon, 1000.0f));
     arena->Frames(2);
     ASSERT_EQ(arena->Participant(0).CurrentState(), Quorv::Zindar::Players::Player::State::Dead);
     EXPECT_EQ(Engine::AudioListener::Active(), ears) << "still heard, not asleep in the pawn's pool";
@@ -264,16 +257,16 @@ struct MenuMusic : ::testing::Test {
     }
 
     struct Heard {
-        int menuFrame = -1;  // the first frame with the menu scene loaded
-        int musicFrame = -1; // the first frame the menu music sounds in
+        int menuFrame = -1;             // the first frame with the menu scene loaded
+        int musicFrame = -1;            // the first frame the menu music sounds in
         float gainAtFirstSound = -1.0f; // of the device voice playing the menu music
         float musicDecibels = 0.0f;
         std::vector<float> mix; // the menu's first second, interleaved left, right
     };
 
     Heard StartWithMusicVolume(float musicVolume) {
-        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                             ("zindar-menu-music-" + std::to_string(musicVolume));
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / ("zindar-menu-music-" + std::to_string(musicVolume));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "preferences.sav")

@@ -1,4 +1,3 @@
-#include "fx/CameraController.h"
 #include "content/ui/GraphicsLayout.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiScreen.h"
+#include "fx/CameraController.h"
 #include "fx/GraphicsManager.h"
 #include "match/GraphicsSeams.h"
 #include "match/MatchSeams.h"
@@ -156,7 +156,8 @@ TEST_F(GraphicsManagerTest, ThePreferencesApplyTheSwitchThenTheLevelWhenTheMenuL
     Quorv::Zindar::Managers::MatchSeams seams;
     Quorv::Zindar::Managers::WireGraphicsSeams(*graphics, seams);
     ASSERT_TRUE(graphics->PostProcessEnabled()) << "on as laid out";
-    auto *recorder = graphics->GetGameObject()->GetTransform().Find("PostProcessing")->GetGameObject()->AddComponent<OffRecorder>();
+    auto *recorder =
+        graphics->GetGameObject()->GetTransform().Find("PostProcessing")->GetGameObject()->AddComponent<OffRecorder>();
     const std::uint64_t before = QualitySettings::Version();
     seams.loadGraphicsPreferences();
     EXPECT_FALSE(graphics->PostProcessEnabled());

@@ -131,7 +131,8 @@ TEST(ParticleSystemManager, EmittingNeverMovesTheGamesRandomSource) {
 TEST(ParticleSystemManager, AWreckComesOnlyFromTheEmitterOfItsCarTypeAndStopAllClearsEverything) {
     EffectsScene fx;
     using CarType = Quorv::Zindar::Game::CarKind;
-    Engine::ParticleSystem *jeepWreck = fx.scene.world.CreateGameObject("Wreck")->AddComponent<Engine::ParticleSystem>(4);
+    Engine::ParticleSystem *jeepWreck =
+        fx.scene.world.CreateGameObject("Wreck")->AddComponent<Engine::ParticleSystem>(4);
     fx.manager->SetJunkCars({{CarType::Jeep, jeepWreck}});
     fx.manager->SpawnJunkCar({5.0f, 0.0f, 5.0f}, CarType::Bus);
     EXPECT_EQ(jeepWreck->TotalEmitted(), 0u) << "no emitter for a bus";

@@ -27,8 +27,7 @@ struct SfxLevelUnloadTest : ::testing::Test {
 
 TEST_F(SfxLevelUnloadTest, APositionalEffectStillSoundingGoesBackToItsPoolWhenTheLevelUnloads) {
     const Engine::AudioClip *longClip = arena.game->GetSounds().countdown; // eight seconds
-    const auto *sfx =
-        arena.game->PrefabNamed("SfxObject")->Asset(arena.world)->GetComponent<Audio::SfxObject>();
+    const auto *sfx = arena.game->PrefabNamed("SfxObject")->Asset(arena.world)->GetComponent<Audio::SfxObject>();
     const Pooling::Pool &pool = PoolOf(*sfx);
     const std::size_t before = pool.Taken();
     Managers::AudioManager::Instance()->PlayEffect(longClip, glm::vec3(3.0f, 0.0f, 4.0f));

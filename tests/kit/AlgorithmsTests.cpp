@@ -13,12 +13,24 @@ TEST(Algorithms, OrdinalFollowsTheLastDigitAlone) {
         const char *suffix;
     };
     const Case cases[] = {
-        {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {9, "th"},   {10, "th"}, {11, "st"}, // not "th": last
-                                                                                             // digit only
-        {12, "nd"}, {13, "rd"}, {21, "st"}, {22, "nd"}, {101, "st"}, {0, "th"},  {-1, "th"}, {-3, "th"},
+        {1, "st"},
+        {2, "nd"},
+        {3, "rd"},
+        {4, "th"},
+        {9, "th"},
+        {10, "th"},
+        {11, "st"}, // not "th": last
+                    // digit only
+        {12, "nd"},
+        {13, "rd"},
+        {21, "st"},
+        {22, "nd"},
+        {101, "st"},
+        {0, "th"},
+        {-1, "th"},
+        {-3, "th"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(Algorithms::GetOrdinal(c.number), c.suffix) << c.number;
+    for (const Case &c : cases) EXPECT_EQ(Algorithms::GetOrdinal(c.number), c.suffix) << c.number;
 }
 
 TEST(Algorithms, LowestDistanceTakesTheNearestAndTiesGoToTheFirst) {

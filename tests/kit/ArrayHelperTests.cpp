@@ -19,8 +19,7 @@ TEST(ArrayHelper, NullOrEmptyCoversBothNoArrayAndNoElements) {
 }
 
 TEST(ArrayHelper, RemoveDuplicatesKeepsFirstAppearanceOrder) {
-    EXPECT_EQ(ArrayHelper::RemoveDuplicatesInArray(std::vector<int>{3, 1, 3, 2, 1, 3}),
-              (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(ArrayHelper::RemoveDuplicatesInArray(std::vector<int>{3, 1, 3, 2, 1, 3}), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(ArrayHelper::RemoveDuplicatesInArray(std::vector<std::string>{"b", "a", "b"}),
               (std::vector<std::string>{"b", "a"}));
     EXPECT_TRUE(ArrayHelper::RemoveDuplicatesInArray(std::vector<int>{}).empty());

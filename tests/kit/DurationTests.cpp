@@ -16,9 +16,7 @@ Duration At(std::int32_t minute, float second) {
 }
 
 // Both comparisons hold only when the total is exactly `seconds`.
-bool TotalIs(const Duration &d, float seconds) {
-    return d >= seconds && d <= seconds;
-}
+bool TotalIs(const Duration &d, float seconds) { return d >= seconds && d <= seconds; }
 
 } // namespace
 
@@ -64,11 +62,11 @@ TEST(Duration, EveryNormalisingWriteKeepsTheTotal) {
         float written;
     };
     const Case cases[] = {
-        {5, -59.6f},  {5, -59.5f},  {5, -59.4f},  {5, -60.0f},  {5, -60.4f},  {5, -119.6f}, {5, -120.0f},
-        {5, -0.4f},   {5, -300.0f}, {5, -299.6f}, {5, 59.6f},   {5, 119.6f},  {5, 120.0f},  {1, -59.6f},
-        {-5, 59.6f},  {-5, 59.5f},  {-5, 59.4f},  {-5, 60.0f},  {-5, 60.4f},  {-5, 119.6f}, {-5, 120.0f},
-        {-5, 0.4f},   {-5, 300.0f}, {-5, 299.6f}, {-5, -59.6f}, {-5, -119.6f}, {-1, 59.6f}, {0, 59.6f},
-        {0, -59.6f},  {0, 119.6f},  {0, -119.6f}, {0, 60.0f},   {0, -60.0f},  {0, 180.0f},  {0, -180.0f},
+        {5, -59.6f}, {5, -59.5f},  {5, -59.4f},  {5, -60.0f},  {5, -60.4f},   {5, -119.6f}, {5, -120.0f},
+        {5, -0.4f},  {5, -300.0f}, {5, -299.6f}, {5, 59.6f},   {5, 119.6f},   {5, 120.0f},  {1, -59.6f},
+        {-5, 59.6f}, {-5, 59.5f},  {-5, 59.4f},  {-5, 60.0f},  {-5, 60.4f},   {-5, 119.6f}, {-5, 120.0f},
+        {-5, 0.4f},  {-5, 300.0f}, {-5, 299.6f}, {-5, -59.6f}, {-5, -119.6f}, {-1, 59.6f},  {0, 59.6f},
+        {0, -59.6f}, {0, 119.6f},  {0, -119.6f}, {0, 60.0f},   {0, -60.0f},   {0, 180.0f},  {0, -180.0f},
     };
     for (const Case &c : cases) {
         const Duration d = At(c.minute, c.written);
@@ -125,8 +123,7 @@ TEST(Duration, TextShowsTwoDigitsOfMinutesAndWholeSeconds) {
         {At(123, 7.2f), "123:07"}, {Duration(119.6f), "02:00"}, // negative seconds show as 00
         {At(0, -0.006f), "00:00"}, {At(3, -60.0f), "01:60"},    // an exact borrow shows its 60
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(c.duration.ToString(), c.text);
+    for (const Case &c : cases) EXPECT_EQ(c.duration.ToString(), c.text);
 }
 
 TEST(Duration, ComparesItsTotalWithPlainSeconds) {

@@ -72,8 +72,7 @@ TEST(DynamicDictionary, AbsentKeysFailGetButOnlyAnswerFalseToTheTryForms) {
         d.Get<int>("Missing");
         FAIL() << "Get of an absent key must throw";
     } catch (const std::out_of_range &error) {
-        EXPECT_NE(std::string(error.what()).find("Missing"), std::string::npos)
-            << "the message names the key";
+        EXPECT_NE(std::string(error.what()).find("Missing"), std::string::npos) << "the message names the key";
     }
 
     int i = 5;
@@ -172,8 +171,8 @@ TEST(DynamicDictionary, TryGetStringArrayGivesTheTextOfEveryElementInOrder) {
                                                "00000000-0000-0000-0000-000000000001"}));
 
     Dictionary mixed;
-    mixed.Set("k", DynamicValue::Sequence{DynamicValue(std::int64_t{250}), DynamicValue(2.5),
-                                          DynamicValue("a"), DynamicValue(true)});
+    mixed.Set("k", DynamicValue::Sequence{DynamicValue(std::int64_t{250}), DynamicValue(2.5), DynamicValue("a"),
+                                          DynamicValue(true)});
     EXPECT_TRUE(mixed.TryGetStringArray("k", texts));
     EXPECT_EQ(texts, (std::vector<std::string>{"250", "2.5", "a", "true"}));
 

@@ -37,18 +37,14 @@ constexpr Curve Curves[] = {
     {Easings::Type::InOutQuint, &Easings::InOutQuint, {0.0f, 0.03888f, 0.5f, 0.99488f, 1.0f}},
     {Easings::Type::InExpo, &Easings::InExpo, {0.0009765625f, 0.0078125f, 0.03125f, 0.25f, 1.0f}},
     {Easings::Type::OutExpo, &Easings::OutExpo, {0.0f, 0.875f, 0.96875f, 0.99609375f, 0.99902344f}},
-    {Easings::Type::InOutExpo,
-     &Easings::InOutExpo,
-     {0.00048828125f, 0.03125f, 0.5f, 0.9921875f, 0.99951172f}},
+    {Easings::Type::InOutExpo, &Easings::InOutExpo, {0.00048828125f, 0.03125f, 0.5f, 0.9921875f, 0.99951172f}},
     {Easings::Type::InCirc, &Easings::InCirc, {0.0f, 0.046060799f, 0.1339746f, 0.4f, 1.0f}},
     {Easings::Type::OutCirc, &Easings::OutCirc, {0.0f, 0.71414284f, 0.8660254f, 0.9797959f, 1.0f}},
     {Easings::Type::InOutCirc, &Easings::InOutCirc, {0.0f, 0.1f, 0.5f, 0.95825757f, 1.0f}},
     {Easings::Type::InBack, &Easings::InBack, {0.0f, -0.08019954f, -0.0876975f, 0.29419776f, 1.0f}},
     {Easings::Type::OutBack, &Easings::OutBack, {0.0f, 0.90713226f, 1.0876975f, 1.0464506f, 1.0f}},
     {Easings::Type::InOutBack, &Easings::InOutBack, {0.0f, -0.078833484f, 0.5f, 1.0925557f, 1.0f}},
-    {Easings::Type::InElastic,
-     &Easings::InElastic,
-     {-0.00048828125f, -0.00390625f, -0.015625f, -0.125f, 1.0f}},
+    {Easings::Type::InElastic, &Easings::InElastic, {-0.00048828125f, -0.00390625f, -0.015625f, -0.125f, 1.0f}},
     {Easings::Type::OutElastic, &Easings::OutElastic, {0.0f, 0.875f, 1.015625f, 1.0019531f, 1.0004883f}},
     {Easings::Type::InOutElastic,
      &Easings::InOutElastic,
@@ -73,8 +69,7 @@ TEST(Easings, EaseDispatchesToTheNamedCurveForEveryType) {
     static_assert(std::size(Curves) == 30);
     for (std::size_t row = 0; row < std::size(Curves); ++row) {
         const Curve &curve = Curves[row];
-        ASSERT_EQ(static_cast<std::size_t>(curve.type), row)
-            << "the enumeration order is part of authored data";
+        ASSERT_EQ(static_cast<std::size_t>(curve.type), row) << "the enumeration order is part of authored data";
         for (float x = -0.5f; x <= 1.5f; x += 0.0625f) {
             const float eased = Easings::Ease(x, curve.type);
             const float named = curve.function(x);
@@ -104,19 +99,17 @@ TEST(Easings, NothingIsClampedOrSpecialCasedAtTheEnds) {
 TEST(Easings, BackCurvesUndershootAndOvershoot) {
     EXPECT_LT(Easings::InBack(0.5f), 0.0f);
     float highest = 0.0f;
-    for (float x = 0.0f; x < 1.0f; x += 0.01f)
-        highest = std::fmax(highest, Easings::OutBack(x));
+    for (float x = 0.0f; x < 1.0f; x += 0.01f) highest = std::fmax(highest, Easings::OutBack(x));
     EXPECT_GT(highest, 1.05f);
     EXPECT_NEAR(Easings::OutBack(1.0f), 1.0f, 1e-6f);
 }
 
 TEST(Easings, InOutCurvesAreSymmetricAboutTheMiddle) {
     // A wrong sign or factor in one half shows up as a broken mirror image.
-    constexpr Easings::Type Symmetric[] = {Easings::Type::InOutSine,    Easings::Type::InOutQuad,
-                                           Easings::Type::InOutCubic,   Easings::Type::InOutQuart,
-                                           Easings::Type::InOutQuint,   Easings::Type::InOutExpo,
-                                           Easings::Type::InOutCirc,    Easings::Type::InOutBack,
-                                           Easings::Type::InOutElastic, Easings::Type::InOutBounce};
+    constexpr Easings::Type Symmetric[] = {
+        Easings::Type::InOutSine,    Easings::Type::InOutQuad,  Easings::Type::InOutCubic, Easings::Type::InOutQuart,
+        Easings::Type::InOutQuint,   Easings::Type::InOutExpo,  Easings::Type::InOutCirc,  Easings::Type::InOutBack,
+        Easings::Type::InOutElastic, Easings::Type::InOutBounce};
     for (Easings::Type type : Symmetric) {
         for (float x = 0.0f; x <= 0.5f; x += 0.03125f) {
             EXPECT_NEAR(Easings::Ease(x, type) + Easings::Ease(1.0f - x, type), 1.0f, 1e-5f)

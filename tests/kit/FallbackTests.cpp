@@ -41,8 +41,7 @@ TEST_F(FallbackTest, TheFirstChildThatDoesNotFailDecides) {
     };
     for (const Case &c : cases) {
         std::vector<std::unique_ptr<Node>> children;
-        for (std::size_t i = 0; i < c.answers.size(); ++i)
-            children.push_back(Leaf(std::to_string(i), c.answers[i]));
+        for (std::size_t i = 0; i < c.answers.size(); ++i) children.push_back(Leaf(std::to_string(i), c.answers[i]));
         Fallback fallback(std::move(children));
         log.clear();
         EXPECT_EQ(fallback.Evaluate(), c.expected) << c.meaning;
@@ -54,7 +53,6 @@ TEST_F(FallbackTest, ClearTearsDownEveryChildInOrderAndFreesThem) {
     Fallback tree(Leaf("a", State::Fail), std::make_unique<Fallback>(Leaf("b", State::Success)),
                   Leaf("c", State::Fail));
     tree.Clear();
-    const std::vector<std::string> expected = {"clear a", "clear b",   "destroy b",
-                                               "clear c", "destroy a", "destroy c"};
+    const std::vector<std::string> expected = {"clear a", "clear b", "destroy b", "clear c", "destroy a", "destroy c"};
     EXPECT_EQ(log, expected);
 }

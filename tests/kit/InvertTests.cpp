@@ -50,10 +50,9 @@ TEST(Invert, AGuardedFallbackInATreeSkipsItsActionWhileTheGuardHolds) {
     std::vector<std::string> log;
     auto condition = std::make_unique<ScriptedNode>("in front", State::Fail, log);
     ScriptedNode *inFront = condition.get();
-    Sequence root(
-        std::make_unique<Fallback>(std::make_unique<Invert>(std::move(condition)),
-                                   std::make_unique<ScriptedNode>("use skill", State::Success, log)),
-        std::make_unique<ScriptedNode>("drive", State::Success, log));
+    Sequence root(std::make_unique<Fallback>(std::make_unique<Invert>(std::move(condition)),
+                                             std::make_unique<ScriptedNode>("use skill", State::Success, log)),
+                  std::make_unique<ScriptedNode>("drive", State::Success, log));
 
     EXPECT_EQ(root.Evaluate(), State::Success);
     EXPECT_EQ(log, (std::vector<std::string>{"in front", "drive"}));

@@ -53,8 +53,7 @@ TEST_F(RandomHelperTest, UniqueFromArrayRemovesOneCopyPerDraw) {
 
 TEST_F(RandomHelperTest, UniqueInRangeIsAPermutationOfTheHalfOpenRange) {
     for (int round = 0; round < 20; ++round) {
-        EXPECT_EQ(Sorted(RandomHelper::GenerateUniqueInRange(10, 15, 5)),
-                  (std::vector<int>{10, 11, 12, 13, 14}));
+        EXPECT_EQ(Sorted(RandomHelper::GenerateUniqueInRange(10, 15, 5)), (std::vector<int>{10, 11, 12, 13, 14}));
     }
     const auto three = RandomHelper::GenerateUniqueInRange(-3, 3, 3);
     ASSERT_EQ(three.size(), 3u);
@@ -97,8 +96,7 @@ TEST_F(RandomHelperTest, WeightedDrawsFollowTheWeightsAndSkipZeroes) {
 
 TEST_F(RandomHelperTest, WeightedDrawsNeverPickZeroWeightsAtEitherEnd) {
     const std::vector<std::pair<int, float>> items = {{1, 0.0f}, {2, 2.5f}, {3, 0.0f}};
-    for (int v : RandomHelper::GenerateWeighted(items, 2000))
-        ASSERT_EQ(v, 2);
+    for (int v : RandomHelper::GenerateWeighted(items, 2000)) ASSERT_EQ(v, 2);
 }
 
 TEST_F(RandomHelperTest, TheSameSeedReplaysTheSameChoices) {

@@ -37,10 +37,7 @@ TEST_F(SequenceTest, RunningChildrenDoNotStopTheWalkButAFailDoes) {
         {{State::Running, State::Success}, State::Running, {"0", "1"}, "running is remembered to the end"},
         {{State::Fail, State::Success}, State::Fail, {"0"}, "a fail stops the walk"},
         {{State::Success, State::Success}, State::Success, {"0", "1"}, "all succeed"},
-        {{State::Success, State::Running, State::Fail, State::Success},
-         State::Fail,
-         {"0", "1", "2"},
-         "fail ends it"},
+        {{State::Success, State::Running, State::Fail, State::Success}, State::Fail, {"0", "1", "2"}, "fail ends it"},
         {{}, State::Success, {}, "an empty sequence succeeds"},
     };
     for (const Case &c : cases) {
@@ -73,7 +70,6 @@ TEST_F(SequenceTest, ClearTearsDownEveryChildInOrderAndFreesThem) {
     tree.Clear();
     // Every child is cleared in order, a nested composite dropping its own
     // children as it clears; then the children themselves go.
-    const std::vector<std::string> expected = {"clear a", "clear b",   "destroy b",
-                                               "clear c", "destroy a", "destroy c"};
+    const std::vector<std::string> expected = {"clear a", "clear b", "destroy b", "clear c", "destroy a", "destroy c"};
     EXPECT_EQ(log, expected);
 }

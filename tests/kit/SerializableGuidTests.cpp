@@ -27,8 +27,7 @@ TEST(SerializableGuid, TextFormsOfOneValueAreEqualAndConvertToCanonicalText) {
     EXPECT_TRUE(braced.Equals(fromValue));
     EXPECT_EQ(upper.ToString(), Canonical);
     EXPECT_EQ(std::string(braced), Canonical);
-    EXPECT_EQ(braced.StringGuid(), "{3f2504e0-4f89-11d3-9a0c-0305e82c3301}")
-        << "the given text is kept as given";
+    EXPECT_EQ(braced.StringGuid(), "{3f2504e0-4f89-11d3-9a0c-0305e82c3301}") << "the given text is kept as given";
     EXPECT_EQ(fromValue.StringGuid(), Canonical);
     EXPECT_EQ(static_cast<const GuidValue &>(upper), fromValue.Value());
 }

@@ -30,8 +30,7 @@ TEST(SerializerFloats, SevenDigitsOrNineWhenSevenDoNotReadBack) {
         {16777216.0f, "16777216.0"},
         {0.3333333f, "0.3333333"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(Serializer::FloatText(c.value), c.expected) << c.expected;
+    for (const auto &c : cases) EXPECT_EQ(Serializer::FloatText(c.value), c.expected) << c.expected;
 }
 
 TEST(SerializerFloats, EveryFiniteFloatReadsBackExactly) {
@@ -40,8 +39,7 @@ TEST(SerializerFloats, EveryFiniteFloatReadsBackExactly) {
         const std::uint32_t pattern = bits();
         float value = 0.0f;
         std::memcpy(&value, &pattern, sizeof value);
-        if (!std::isfinite(value))
-            continue;
+        if (!std::isfinite(value)) continue;
         const std::string text = Serializer::FloatText(value);
         float back = 0.0f;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), back);
@@ -78,7 +76,7 @@ TEST(SerializerJson, StringsEscapeQuotesBackslashesAndEveryControlCharacterOnly)
         {std::string("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
         {"\x7f", R"("\u007f")"},
         {"\xC2\x80\xC2\x9F", R"("\u0080\u009f")"}, // the second block of control characters
-        {"\xC2\xA0", "\"\xC2\xA0\""},             // the next character is not one
+        {"\xC2\xA0", "\"\xC2\xA0\""},              // the next character is not one
         {"Zoë 日本 😀", "\"Zoë 日本 😀\""},
         {"\xE2\x80\xA8", "\"\xE2\x80\xA8\""}, // a line separator is not a control character
         {"bad\xFF", "\"bad\xEF\xBF\xBD\""},   // never written as it is
@@ -103,13 +101,13 @@ TEST(SerializerUtf8, SequencesThatAreNotUtf8BecomeReplacementCharacters) {
         {"plain", "plain"},
         {"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"}, // two, three, four bytes
         {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},                                         // U+10FFFF
-        {"a\x80z", "a" + R + "z"},          // a stray continuation byte
-        {"\xC0\x80", R + R},                // an overlong NUL
-        {"\xE0\x80\xAF", R + R + R},        // an overlong slash
-        {"\xED\xA0\x80", R + R + R},        // a surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R}, // past U+10FFFF
+        {"a\x80z", "a" + R + "z"},                                                        // a stray continuation byte
+        {"\xC0\x80", R + R},                                                              // an overlong NUL
+        {"\xE0\x80\xAF", R + R + R},                                                      // an overlong slash
+        {"\xED\xA0\x80", R + R + R},                                                      // a surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},                                              // past U+10FFFF
         {"\xF5", R},
-        {"\xE2\x82", R + R},     // cut short at the end
+        {"\xE2\x82", R + R}, // cut short at the end
         {"\xE2\x82z", R + R + "z"},
         {"\xFF\xFE", R + R},
     };
@@ -123,9 +121,10 @@ TEST(SerializerUtf8, SequencesThatAreNotUtf8BecomeReplacementCharacters) {
 }
 
 TEST(SerializerDictionary, MembersComeOutAsTheReaderGivesThem) {
-    const Serializer::Dictionary data = Serializer::ToDictionary(
-        "\xEF\xBB\xBF" R"({"s":"t","i":-250,"u":18446744073709551615,"d":2.5,"b":true,"n":null,)"
-        R"("a":["x",1,[2]],"o":{"k":1}})");
+    const Serializer::Dictionary data =
+        Serializer::ToDictionary("\xEF\xBB\xBF"
+                                 R"({"s":"t","i":-250,"u":18446744073709551615,"d":2.5,"b":true,"n":null,)"
+                                 R"("a":["x",1,[2]],"o":{"k":1}})");
     EXPECT_EQ(data.Get<std::string>("s"), "t");
     EXPECT_EQ(data.Get<std::int64_t>("i"), -250);
     EXPECT_EQ(data.Get<std::uint64_t>("u"), std::numeric_limits<std::uint64_t>::max());
@@ -182,7 +181,7 @@ TEST(SerializerDictionary, AnEscapedHalfOfASurrogatePairIsReplacedNotARefusal) {
         {R"({"a":"\ud800\ud800\udc00"})", r + "\xF0\x90\x80\x80", true}, // the second pair is whole
         {R"({"a":"x\ud800"})", "x" + r, true},                           // at the end of the text
         {R"({"a":"\ud83d\ude00"})", "\xF0\x9F\x98\x80", false},          // a whole pair is one character
-        {R"({"a":"\\ud800"})", "\\ud800", false}, // an escaped reverse solidus, then letters
+        {R"({"a":"\\ud800"})", "\\ud800", false},                        // an escaped reverse solidus, then letters
         {R"({"a":"\"\\\ud800"})", "\"\\" + r, true},
         {R"({"a\udfff":1,"a":"b"})", "b", true}, // in a name as well
     };

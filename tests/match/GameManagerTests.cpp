@@ -1,7 +1,6 @@
-#include "support/MatchTestContext.h"
-
 #include "combat/Pawn.h"
 #include "engine/core/Time.h"
+#include "support/MatchTestContext.h"
 
 #include <gtest/gtest.h>
 

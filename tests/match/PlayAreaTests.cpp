@@ -59,8 +59,7 @@ std::vector<std::vector<glm::vec2>> SolidShapes(const ArenaLayout &layout) {
         const glm::vec2 c(blade.position.x, blade.position.z);
         shapes.push_back({c - along - across, c + along - across, c + along + across, c - along + across});
     }
-    for (const ArenaLayout::Barrel &barrel : layout.barrels)
-        shapes.push_back(square(barrel.position, 0.5f));
+    for (const ArenaLayout::Barrel &barrel : layout.barrels) shapes.push_back(square(barrel.position, 0.5f));
     for (const ArenaLayout::Flamethrower &f : layout.flamethrowers)
         shapes.push_back(square(f.position, ArenaLayout::kNozzleHalfSize));
     return shapes;
@@ -113,8 +112,7 @@ TEST(PlayArea, APointNearAKeptOutFootprintIsKeptOutWhateverItsTurn) {
         {{10.0f, 0.3f, 2.0f + c + 0.1f}, false, "across, past the clearance"},
         {{-10.0f, 0.3f, 0.0f}, false, "far away"},
     };
-    for (const Case &k : cases)
-        EXPECT_EQ(area->IsKeptOut(k.point), k.keptOut) << k.meaning;
+    for (const Case &k : cases) EXPECT_EQ(area->IsKeptOut(k.point), k.keptOut) << k.meaning;
 }
 
 TEST(PlayArea, SpawnPointsInTheShippedArenaKeepClearOfRampsAndHazardsOverManySeeds) {
@@ -153,17 +151,14 @@ TEST(PlayArea, EveryRespawnOfAMatchInTheHazardArenaLandsClear) {
         arena.Frames(1);
         for (int id = 0; id < 10; ++id) {
             Quorv::Zindar::Game::Pawn *pawn = arena.Participant(id).CurrentPawn();
-            const bool fresh =
-                pawn &&
-                arena.Participant(id).CurrentState() == Quorv::Zindar::Players::Player::State::Alive &&
-                pawn != seen[static_cast<std::size_t>(id)];
+            const bool fresh = pawn &&
+                               arena.Participant(id).CurrentState() == Quorv::Zindar::Players::Player::State::Alive &&
+                               pawn != seen[static_cast<std::size_t>(id)];
             seen[static_cast<std::size_t>(id)] = pawn;
-            if (!fresh)
-                continue;
+            if (!fresh) continue;
             ++spawns;
             const glm::vec3 p = pawn->GetTransform()->Position();
-            for (const auto &shape : shapes)
-                EXPECT_GE(DistanceToPolygon({p.x, p.z}, shape), 2.8f);
+            for (const auto &shape : shapes) EXPECT_GE(DistanceToPolygon({p.x, p.z}, shape), 2.8f);
         }
     }
     EXPECT_GT(spawns, 0);

@@ -1,8 +1,7 @@
-#include "support/MatchTestContext.h"
-
 #include "bots/Bot.h"
 #include "combat/Pawn.h"
 #include "engine/navigation/Navigation.h"
+#include "support/MatchTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +63,7 @@ TEST(Roster, BotsRunOutOfNamesReuseThemNumberedAndNeverTakeTheUsersName) {
         EXPECT_EQ(bots, c.bots) << c.meaning;
         const std::string &log = Engine::Log::Captured();
         std::size_t lines = 0;
-        for (std::size_t at = log.find("reuse names"); at != std::string::npos;
-             at = log.find("reuse names", at + 1))
+        for (std::size_t at = log.find("reuse names"); at != std::string::npos; at = log.find("reuse names", at + 1))
             ++lines;
         EXPECT_EQ(lines, c.reuses ? 1u : 0u) << c.meaning << ": one line for the whole roster";
     }
@@ -77,10 +75,10 @@ TEST(Roster, NameFileIsSplitAtLineFeedsOnly) {
         std::string text;
         std::vector<std::string> names;
     } cases[] = {
-        {"a\nb\n", {"a", "b", ""}},         // a trailing line feed leaves an empty name
-        {"a\r\nb", {"a\r", "b"}},           // carriage returns stay
-        {"solo", {"solo"}},                 //
-        {"x\n\ny", {"x", "", "y"}},         // empty lines stay
+        {"a\nb\n", {"a", "b", ""}}, // a trailing line feed leaves an empty name
+        {"a\r\nb", {"a\r", "b"}},   // carriage returns stay
+        {"solo", {"solo"}},         //
+        {"x\n\ny", {"x", "", "y"}}, // empty lines stay
     };
     for (const Case &c : cases) {
         MatchTestContext::Options options;

@@ -6,9 +6,8 @@
 #include "services/PlayService.h"
 #include "ui/OnlineTestContext.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <ostream>
@@ -48,7 +47,7 @@ struct CloudRead : OnlineTest {
         const std::string meta = Text(cloud / "alex" / "savedata.sav.meta.json");
         const nlohmann::json record = nlohmann::json::parse(meta, nullptr, false);
         return record.is_object() && record.contains("description") ? record["description"].get<std::string>()
-                                                                      : "<none>";
+                                                                    : "<none>";
     }
 };
 
@@ -106,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Document("Cloud", 99, "01/01/2024 00:00:00"), Winner::Cloud},
         MergeCase{"cloud never saved loses to a dated local", Document("Local", 10, "03/10/2024 09:00:00"),
                   Document("Cloud", 99, nullptr), Winner::Local},
-        MergeCase{"both never saved: the tie is local's", std::nullopt, Document("Cloud", 99, nullptr),
-                  Winner::Local},
+        MergeCase{"both never saved: the tie is local's", std::nullopt, Document("Cloud", 99, nullptr), Winner::Local},
         MergeCase{"an empty local time is never saved", Document("Local", 10, ""),
                   Document("Cloud", 99, "03/10/2024 09:00:00"), Winner::Cloud},
         MergeCase{"an unreadable cloud time is never saved", Document("Local", 10, "03/10/2024 09:00:00"),
@@ -263,19 +261,16 @@ constexpr const char *kCarA = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001";
 constexpr const char *kCarB = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a004";
 constexpr const char *kCarC = "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002";
 
-std::string Owning(const char *nickname, int coins, const std::vector<const char *> &cars,
-                   const char *timeSaved) {
-    std::string text = std::string(R"({"Nickname":")") + nickname + R"(","Coins":)" + std::to_string(coins) +
-                       R"(,"CarUnlocks":[)";
-    for (std::size_t i = 0; i < cars.size(); ++i)
-        text += std::string(i ? ",\"" : "\"") + cars[i] + "\"";
+std::string Owning(const char *nickname, int coins, const std::vector<const char *> &cars, const char *timeSaved) {
+    std::string text =
+        std::string(R"({"Nickname":")") + nickname + R"(","Coins":)" + std::to_string(coins) + R"(,"CarUnlocks":[)";
+    for (std::size_t i = 0; i < cars.size(); ++i) text += std::string(i ? ",\"" : "\"") + cars[i] + "\"";
     return text + R"(],"TimeSaved":")" + timeSaved + "\"}";
 }
 
 std::vector<std::string> CarTexts(const Managers::DataManager &data) {
     std::vector<std::string> texts;
-    for (const auto &car : *data.UserData().carUnlocks)
-        texts.push_back(car.ToString());
+    for (const auto &car : *data.UserData().carUnlocks) texts.push_back(car.ToString());
     return texts;
 }
 
@@ -293,8 +288,8 @@ TEST_F(CloudRead, NoPurchaseIsLostAndADamagedCloudCopyIsReplaced) {
     };
     const std::string local = Owning("Local", 5000, {kCarA, kCarB}, kOlder);
     const Case cases[] = {
-        {"a newer cloud copy holding only its time", local, std::string(R"({"TimeSaved":")") + kNewer + "\"}",
-         local, false},
+        {"a newer cloud copy holding only its time", local, std::string(R"({"TimeSaved":")") + kNewer + "\"}", local,
+         false},
         {"a newer cloud copy lacking a car the local one owns", local, Owning("Cloud", 99, {kCarA}, kNewer),
          Owning("Cloud", 99, {kCarA, kCarB}, kNewer), true},
         {"an older cloud copy owning a car the local one lacks", Owning("Local", 5000, {kCarA}, kNewer),
@@ -303,8 +298,8 @@ TEST_F(CloudRead, NoPurchaseIsLostAndADamagedCloudCopyIsReplaced) {
          Owning("Cloud", 99, {kCarA, kCarB}, "03/15/2024 17:05:10"), local, false},
         {"a newer cloud copy whose nickname escapes half a surrogate pair", local,
          Owning("Ra\\ud800cer", 99, {kCarA, kCarB}, kNewer), local, false},
-        {"a newer cloud copy with negative coins", local,
-         Owning("Cloud", -2147483571, {kCarA, kCarB}, kNewer), local, false},
+        {"a newer cloud copy with negative coins", local, Owning("Cloud", -2147483571, {kCarA, kCarB}, kNewer), local,
+         false},
     };
     SignInNow();
     for (const Case &c : cases) {

@@ -1,9 +1,8 @@
+#include "engine/core/Log.h"
+#include "engine/files/LocalClock.h"
 #include "services/CloudSaveMerge.h"
 #include "services/PlayService.h"
 #include "services/ServicesTestContext.h"
-
-#include "engine/core/Log.h"
-#include "engine/files/LocalClock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,16 +43,13 @@ TEST(CloudSaveMerge, TheNewerCopyWinsAndTiesGoToTheLocalOne) {
         {"cloud a day older", kLocalTime, 1, CloudSavedAt("03/13/2024 17:05:09"), Outcome::KeepLocal},
         {"equal to the second", kLocalTime, 1, CloudSavedAt("03/14/2024 17:05:09"), Outcome::KeepLocal},
         {"cloud a second newer", kLocalTime, 1, CloudSavedAt("03/14/2024 17:05:10"), Outcome::TakeCloud},
-        {"cloud newer, another month order", kLocalTime, 1, CloudSavedAt("04/01/2024 08:00:00"),
-         Outcome::TakeCloud},
-        {"cloud newer, written in ISO form", kLocalTime, 1, CloudSavedAt("2024-03-15T10:00:00"),
-         Outcome::TakeCloud},
+        {"cloud newer, another month order", kLocalTime, 1, CloudSavedAt("04/01/2024 08:00:00"), Outcome::TakeCloud},
+        {"cloud newer, written in ISO form", kLocalTime, 1, CloudSavedAt("2024-03-15T10:00:00"), Outcome::TakeCloud},
         {"cloud without a time, local dated", kLocalTime, 1, R"({"Nickname":"Cloud"})", Outcome::RepairCloud},
         {"cloud without a time, local never saved", "01/01/0001 00:00:00", 1, R"({"Nickname":"Cloud"})",
          Outcome::RepairCloud},
         {"local time empty, cloud dated", "", 1, CloudSavedAt("01/02/2020 00:00:00"), Outcome::TakeCloud},
-        {"local time unreadable, cloud dated", "soon", 1, CloudSavedAt("01/02/2020 00:00:00"),
-         Outcome::TakeCloud},
+        {"local time unreadable, cloud dated", "soon", 1, CloudSavedAt("01/02/2020 00:00:00"), Outcome::TakeCloud},
         {"cloud time unreadable", kLocalTime, 1, CloudSavedAt("yesterday"), Outcome::RepairCloud},
         {"cloud time is a number", "", 1, R"({"TimeSaved":20240314})", Outcome::RepairCloud},
         {"cloud copy not JSON", kLocalTime, 1, "{\"Nickname\":", Outcome::RepairCloud},
@@ -94,11 +90,9 @@ constexpr const char *kNewer = "03/14/2024 09:00:00";
 // A save document as the game writes it; a nickname of none is written null.
 std::string Doc(const char *nickname, const std::string &coins, const std::vector<const char *> &cars,
                 const char *time) {
-    std::string text = std::string(R"({"Nickname":)") +
-                       (nickname ? "\"" + std::string(nickname) + "\"" : "null") + R"(,"Coins":)" + coins +
-                       R"(,"CarUnlocks":[)";
-    for (std::size_t i = 0; i < cars.size(); ++i)
-        text += (i ? ",\"" : "\"") + std::string(cars[i]) + "\"";
+    std::string text = std::string(R"({"Nickname":)") + (nickname ? "\"" + std::string(nickname) + "\"" : "null") +
+                       R"(,"Coins":)" + coins + R"(,"CarUnlocks":[)";
+    for (std::size_t i = 0; i < cars.size(); ++i) text += (i ? ",\"" : "\"") + std::string(cars[i]) + "\"";
     return text + R"(],"TimeSaved":")" + time + "\"}";
 }
 
@@ -117,24 +111,21 @@ TEST(CloudSaveMerge, APurchaseIsNeverLostAndADamagedCloudCopyNeverWins) {
     const std::string local = Doc("Local", "5000", {kCarA, kCarB}, kOlder);
     const Case cases[] = {
         // a damaged cloud copy: the local one stays whole and goes up over it
-        {"a newer cloud copy holding only its time", local, kOlder,
-         std::string(R"({"TimeSaved":")") + kNewer + "\"}", Outcome::RepairCloud, local,
-         "\"Nickname\", \"Coins\", \"CarUnlocks\""},
+        {"a newer cloud copy holding only its time", local, kOlder, std::string(R"({"TimeSaved":")") + kNewer + "\"}",
+         Outcome::RepairCloud, local, "\"Nickname\", \"Coins\", \"CarUnlocks\""},
         {"a newer cloud copy without coins, owning another car", local, kOlder,
-         R"({"Nickname":"Cloud","CarUnlocks":[")" + std::string(kCarC) + R"("],"TimeSaved":")" + kNewer +
-             "\"}",
+         R"({"Nickname":"Cloud","CarUnlocks":[")" + std::string(kCarC) + R"("],"TimeSaved":")" + kNewer + "\"}",
          Outcome::RepairCloud, local, "\"Coins\""},
         {"a newer cloud copy without cars", local, kOlder,
-         R"({"Nickname":"Cloud","Coins":99,"TimeSaved":")" + std::string(kNewer) + "\"}",
-         Outcome::RepairCloud, local, "\"CarUnlocks\""},
+         R"({"Nickname":"Cloud","Coins":99,"TimeSaved":")" + std::string(kNewer) + "\"}", Outcome::RepairCloud, local,
+         "\"CarUnlocks\""},
         {"a newer cloud copy without a nickname", local, kOlder,
-         R"({"Coins":99,"CarUnlocks":[],"TimeSaved":")" + std::string(kNewer) + "\"}", Outcome::RepairCloud,
-         local, "\"Nickname\""},
+         R"({"Coins":99,"CarUnlocks":[],"TimeSaved":")" + std::string(kNewer) + "\"}", Outcome::RepairCloud, local,
+         "\"Nickname\""},
         {"a newer cloud copy with negative coins", local, kOlder, Doc("Cloud", "-1", {kCarA, kCarB}, kNewer),
          Outcome::RepairCloud, local, "\"Coins\" is -1"},
         {"a newer cloud copy with coins above the maximum", local, kOlder,
-         Doc("Cloud", "1000000000", {kCarA, kCarB}, kNewer), Outcome::RepairCloud, local,
-         "\"Coins\" is 1000000000"},
+         Doc("Cloud", "1000000000", {kCarA, kCarB}, kNewer), Outcome::RepairCloud, local, "\"Coins\" is 1000000000"},
         {"a newer cloud copy with coins beyond 32 bits", local, kOlder,
          Doc("Cloud", "2147483748", {kCarA, kCarB}, kNewer), Outcome::RepairCloud, local, "\"Coins\""},
         {"a newer cloud copy whose nickname escapes half a surrogate pair", local, kOlder,
@@ -142,26 +133,23 @@ TEST(CloudSaveMerge, APurchaseIsNeverLostAndADamagedCloudCopyNeverWins) {
         {"a newer cloud copy listing something that is no car", local, kOlder,
          Doc("Cloud", "99", {kCarA, "zzz"}, kNewer), Outcome::RepairCloud, local, "\"CarUnlocks\""},
         {"a cloud time more than a day ahead of the clock", local, kOlder,
-         Doc("Cloud", "99", {kCarA, kCarB}, "03/15/2024 17:05:10"), Outcome::RepairCloud, local,
-         "in the future"},
+         Doc("Cloud", "99", {kCarA, kCarB}, "03/15/2024 17:05:10"), Outcome::RepairCloud, local, "in the future"},
         // whole copies: the newer one's nickname and coins, the cars of both
-        {"a newer cloud copy lacking a car the local one owns", local, kOlder,
-         Doc("Cloud", "99", {kCarA}, kNewer), Outcome::Merge, Doc("Cloud", "99", {kCarA, kCarB}, kNewer), ""},
-        {"an older cloud copy owning a car the local one lacks", Doc("Local", "5000", {kCarA}, kNewer),
-         kNewer, Doc("Cloud", "99", {kCarA, kCarC}, kOlder), Outcome::Merge,
-         Doc("Local", "5000", {kCarA, kCarC}, kNewer), ""},
+        {"a newer cloud copy lacking a car the local one owns", local, kOlder, Doc("Cloud", "99", {kCarA}, kNewer),
+         Outcome::Merge, Doc("Cloud", "99", {kCarA, kCarB}, kNewer), ""},
+        {"an older cloud copy owning a car the local one lacks", Doc("Local", "5000", {kCarA}, kNewer), kNewer,
+         Doc("Cloud", "99", {kCarA, kCarC}, kOlder), Outcome::Merge, Doc("Local", "5000", {kCarA, kCarC}, kNewer), ""},
         {"each owning a car the other lacks, the cloud newer", local, kOlder,
-         Doc("Cloud", "99", {kCarC, kCarA}, kNewer), Outcome::Merge,
-         Doc("Cloud", "99", {kCarC, kCarA, kCarB}, kNewer), ""},
+         Doc("Cloud", "99", {kCarC, kCarA}, kNewer), Outcome::Merge, Doc("Cloud", "99", {kCarC, kCarA, kCarB}, kNewer),
+         ""},
         {"equal times, the cloud owning one car more", Doc("Local", "5000", {kCarA}, kOlder), kOlder,
          Doc("Cloud", "99", {kCarA, kCarC, kCarC}, kOlder), Outcome::Merge,
          Doc("Local", "5000", {kCarA, kCarC}, kOlder), ""},
         {"a newer cloud copy owning the same cars in another order", local, kOlder,
-         Doc("Cloud", "99", {kCarB, kCarA}, kNewer), Outcome::TakeCloud,
-         Doc("Cloud", "99", {kCarB, kCarA}, kNewer), ""},
-        {"a newer cloud copy without a nickname chosen", local, kOlder,
-         Doc(nullptr, "99", {kCarA, kCarB}, kNewer), Outcome::TakeCloud,
-         Doc(nullptr, "99", {kCarA, kCarB}, kNewer), ""},
+         Doc("Cloud", "99", {kCarB, kCarA}, kNewer), Outcome::TakeCloud, Doc("Cloud", "99", {kCarB, kCarA}, kNewer),
+         ""},
+        {"a newer cloud copy without a nickname chosen", local, kOlder, Doc(nullptr, "99", {kCarA, kCarB}, kNewer),
+         Outcome::TakeCloud, Doc(nullptr, "99", {kCarA, kCarB}, kNewer), ""},
         {"a cloud time exactly a day ahead of the clock", local, kOlder,
          Doc("Cloud", "99", {kCarA, kCarB}, "03/15/2024 17:05:09"), Outcome::TakeCloud,
          Doc("Cloud", "99", {kCarA, kCarB}, "03/15/2024 17:05:09"), ""},
@@ -316,8 +304,7 @@ TEST_F(CloudMergeFixture, EachFailingStatusEndsTheReadAndLeavesTheCloudCopy) {
         services->Games().SetReadStatus(SavedGameStatus::Success);
 
         for (const auto &answer : {*read, *failedRead}) {
-            const auto decision =
-                CloudSaveMerge::Decide(kLocal, kLocalTime, answer.first, answer.second, kNow);
+            const auto decision = CloudSaveMerge::Decide(kLocal, kLocalTime, answer.first, answer.second, kNow);
             EXPECT_EQ(decision.outcome, Outcome::ReadFailed);
             EXPECT_FALSE(decision.CloudLoaded());
             EXPECT_EQ(decision.statusText, PlayService::ToString(value));
@@ -362,6 +349,5 @@ TEST_F(CloudMergeFixture, SignedOutTheCloudAnswersAnAuthenticationError) {
     const auto read = Load(PlayService::kCloudAttempts * kFrames);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->first, static_cast<int>(SavedGameStatus::AuthenticationError));
-    EXPECT_EQ(CloudSaveMerge::Decide(kLocal, kLocalTime, read->first, read->second, kNow).outcome,
-              Outcome::ReadFailed);
+    EXPECT_EQ(CloudSaveMerge::Decide(kLocal, kLocalTime, read->first, read->second, kNow).outcome, Outcome::ReadFailed);
 }

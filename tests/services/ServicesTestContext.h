@@ -26,8 +26,11 @@ struct ServicesTestContext : ::testing::Test {
     std::unique_ptr<Engine::OnlineServices> services = Make("alex");
 
     std::unique_ptr<Engine::OnlineServices> Make(const std::string &account) {
-        return std::make_unique<Engine::OnlineServices>(Engine::OnlineServices::Settings{
-            .cloudFolder = cloud.string(), .account = account, .eventsFile = eventsFile.string(), .answerFrames = kFrames});
+        return std::make_unique<Engine::OnlineServices>(
+            Engine::OnlineServices::Settings{.cloudFolder = cloud.string(),
+                                             .account = account,
+                                             .eventsFile = eventsFile.string(),
+                                             .answerFrames = kFrames});
     }
 
     void SetUp() override {
@@ -45,7 +48,9 @@ struct ServicesTestContext : ::testing::Test {
         for (int i = 0; i < frames; ++i) services->Update();
     }
 
-    std::filesystem::path SaveFile(const std::string &account = "alex") const { return cloud / account / "savedata.sav"; }
+    std::filesystem::path SaveFile(const std::string &account = "alex") const {
+        return cloud / account / "savedata.sav";
+    }
     std::string Text(const std::filesystem::path &path) const {
         std::string text, reason;
         return Engine::WholeFile::Read(path.string(), text, reason) ? text : std::string("<missing>");

@@ -1,5 +1,3 @@
-#include "skills/WeaponsArena.h"
-
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,6 +7,7 @@
 #include "skills/Explosion.h"
 #include "skills/Pickupable.h"
 #include "skills/SkillManager.h"
+#include "skills/WeaponsArena.h"
 
 #include <gtest/gtest.h>
 

@@ -33,16 +33,13 @@ Cycle Watch(HazardBench &bench, EnvironmentSawBlade &blade, float activeHeight, 
         const double t = bench.Now() - start;
         const float y = blade.SawBladeNode()->LocalPosition().y;
         const bool up = std::abs(y - activeHeight) < 1e-4f;
-        if (cycle.riseEnd < 0.0 && up)
-            cycle.riseEnd = t;
-        if (cycle.riseEnd >= 0.0 && cycle.sinkStart < 0.0 && !up && t - cycle.riseEnd > 0.5)
-            cycle.sinkStart = t;
+        if (cycle.riseEnd < 0.0 && up) cycle.riseEnd = t;
+        if (cycle.riseEnd >= 0.0 && cycle.sinkStart < 0.0 && !up && t - cycle.riseEnd > 0.5) cycle.sinkStart = t;
         if (cycle.hidden < 0.0 && !blade.IsActive()) {
             cycle.hidden = t;
             cycle.pause = blade.LastDelay();
         }
-        if (cycle.hidden >= 0.0 && blade.IsActive())
-            cycle.nextRise = t;
+        if (cycle.hidden >= 0.0 && blade.IsActive()) cycle.nextRise = t;
     }
     return cycle;
 }
@@ -103,9 +100,9 @@ TEST(EnvironmentSawBlade, ItDamagesFromTheStartOfTheRiseToTheEndOfTheSinkingOnly
 
 TEST(EnvironmentSawBlade, EqualShortestAndLongestPausesGiveAFixedPause) {
     HazardBench::Options options;
-    options.sawBlade = Tuning::EnvironmentSawBladeData(options.sawBlade.ActivationTweenKey(),
-                                                       options.sawBlade.DeactivationTweenKey(), 20.0f,
-                                                       {2.5f, 2.5f}, 2.0f, 720.0f, nullptr);
+    options.sawBlade =
+        Tuning::EnvironmentSawBladeData(options.sawBlade.ActivationTweenKey(), options.sawBlade.DeactivationTweenKey(),
+                                        20.0f, {2.5f, 2.5f}, 2.0f, 720.0f, nullptr);
     HazardBench bench(options);
     EnvironmentSawBlade &blade = bench.SpawnBlade();
     for (int round = 0; round < 3; ++round) {

@@ -43,8 +43,7 @@ public:
         arena.world.FindObjectsOfType(barrels);
         for (ExplosiveBarrel *barrel : barrels) {
             const glm::vec3 p = barrel->GetTransform()->Position();
-            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(x, z)) < 0.1f)
-                return barrel;
+            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(x, z)) < 0.1f) return barrel;
         }
         return nullptr;
     }
@@ -76,10 +75,8 @@ TEST(ExplosiveBarrel, ARamAtStandstillDealsNothingAndStillSetsItOff) {
     scene.arena.Simulate(0.5f);
     ASSERT_LT(scene.arena.Speed(0), 0.1f);
     Skills::Ram &ram = *pawn.SkillManager().DefaultSkill();
-    auto *hitbox =
-        barrel->GetTransform()->Find("Hitbox")->GetGameObject()->GetComponent<Game::GenericHitbox>();
-    EXPECT_NEAR(ram.RamHurtbox()->ConstructDamage(*hitbox).value, 0.0f, 0.05f)
-        << "a ram from standstill is worth 0";
+    auto *hitbox = barrel->GetTransform()->Find("Hitbox")->GetGameObject()->GetComponent<Game::GenericHitbox>();
+    EXPECT_NEAR(ram.RamHurtbox()->ConstructDamage(*hitbox).value, 0.0f, 0.05f) << "a ram from standstill is worth 0";
 
     pawn.SkillManager().UseDefaultSkill();
     scene.arena.Frames(3);
@@ -106,8 +103,7 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
     std::vector<int> sources;
     Managers::MatchSeams &seams = scene.arena.Manager().Seams();
     seams.registerKillFeed = [&, before = seams.registerKillFeed](int killer, int victim, int source) {
-        if (before)
-            before(killer, victim, source);
+        if (before) before(killer, victim, source);
         if (victim == 0) {
             killers.push_back(killer);
             sources.push_back(source);
@@ -132,8 +128,7 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
             if (goneAtFrame[static_cast<std::size_t>(i)] < 0 && !scene.BarrelAt(xs[i], 20.0f))
                 goneAtFrame[static_cast<std::size_t>(i)] = frame;
     }
-    for (int i = 0; i < 3; ++i)
-        EXPECT_GE(goneAtFrame[static_cast<std::size_t>(i)], 0) << "barrel " << i << " went off";
+    for (int i = 0; i < 3; ++i) EXPECT_GE(goneAtFrame[static_cast<std::size_t>(i)], 0) << "barrel " << i << " went off";
     EXPECT_LT(goneAtFrame[0], goneAtFrame[1]) << "one after the other, each set off by the last one's blast";
     EXPECT_LT(goneAtFrame[1], goneAtFrame[2]);
 
@@ -147,8 +142,7 @@ TEST(ExplosiveBarrel, BarrelsInARowGoOffInAChainAndTheirKillIsNobodys) {
     std::vector<Engine::Text *> texts;
     panel->GetGameObject()->GetComponentsInChildren(texts);
     bool noKiller = false;
-    for (const Engine::Text *text : texts)
-        noKiller = noKiller || text->GetText() == "Killed themselves!";
+    for (const Engine::Text *text : texts) noKiller = noKiller || text->GetText() == "Killed themselves!";
     EXPECT_TRUE(noKiller) << "the respawn panel names no killer";
 }
 

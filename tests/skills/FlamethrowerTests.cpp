@@ -30,10 +30,8 @@ std::vector<Burst> Watch(HazardBench &bench, const Flamethrower &thrower, float 
     while (bench.Now() - start < seconds) {
         bench.Frames(1);
         const double t = bench.Now() - start;
-        if (thrower.IsEmitting() && !burning)
-            bursts.push_back({t, -1.0});
-        if (!thrower.IsEmitting() && burning && !bursts.empty())
-            bursts.back().end = t;
+        if (thrower.IsEmitting() && !burning) bursts.push_back({t, -1.0});
+        if (!thrower.IsEmitting() && burning && !bursts.empty()) bursts.back().end = t;
         burning = thrower.IsEmitting();
     }
     return bursts;
@@ -74,8 +72,7 @@ TEST(Flamethrower, ABurstLightsUpShowsTheZoneAndPlaysAFlameThatOutlastsIt) {
     const Engine::GameObject *zone = root.Find("Zone")->GetGameObject();
     const auto *light = root.Find("Light")->GetGameObject()->GetComponent<Engine::Light>();
     const auto *flame = root.Find("Flame")->GetGameObject()->GetComponent<Engine::ParticleSystem>();
-    const std::vector<HazardBench::Hit> &hits =
-        bench.AddProbe(options.flameSite.position + glm::vec3(0, 0, 4.0f));
+    const std::vector<HazardBench::Hit> &hits = bench.AddProbe(options.flameSite.position + glm::vec3(0, 0, 4.0f));
 
     bench.Simulate(2.9f);
     EXPECT_FALSE(thrower.IsEmitting());
@@ -90,8 +87,7 @@ TEST(Flamethrower, ABurstLightsUpShowsTheZoneAndPlaysAFlameThatOutlastsIt) {
     EXPECT_TRUE(IsLit(light));
     EXPECT_TRUE(flame->IsEmitting());
     EXPECT_FLOAT_EQ(flame->Duration(), 8.0f) << "twice the burst";
-    EXPECT_GT(bench.Navigation().AreaCost(HazardBench::kFlameArea), 10.0f)
-        << "bots keep out of a burning zone";
+    EXPECT_GT(bench.Navigation().AreaCost(HazardBench::kFlameArea), 10.0f) << "bots keep out of a burning zone";
 
     bench.Simulate(4.0f);
     EXPECT_FALSE(thrower.IsEmitting());

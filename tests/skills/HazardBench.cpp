@@ -30,31 +30,26 @@ HazardBench::HazardBench(const Options &options) : _options(options) {
     Engine::NavMeshGeometry geometry;
     geometry.AddQuad({-40, 0, -40}, {-40, 0, 40}, {40, 0, 40}, {40, 0, -40});
     geometry.AddArea(options.bladeSite.position, {3.0f, 1.0f, 2.0f}, options.bladeSite.yaw, kBladeArea);
-    geometry.AddArea(options.flameSite.position + glm::vec3(5.0f, 0.0f, 0.0f), {4.0f, 1.0f, 3.0f}, 0.0f,
-                     kFlameArea);
+    geometry.AddArea(options.flameSite.position + glm::vec3(5.0f, 0.0f, 0.0f), {4.0f, 1.0f, 3.0f}, 0.0f, kFlameArea);
     _navMesh.Build(geometry, Engine::NavMeshBuildSettings{});
     Engine::Navigation::SetActive(&_navMesh);
 
     const auto blade = std::make_shared<const Tuning::EnvironmentSawBladeData>(options.sawBlade);
     const auto barrel = std::make_shared<const Tuning::ExplosiveBarrelData>(options.barrel);
-    _prefabs.push_back(HazardTemplates::MakeSawBladePrefab("HazardSawBlade", kSawBlade, blade,
-                                                           options.bladeSite, kBladeArea));
     _prefabs.push_back(
-        HazardTemplates::MakeBarrelExplosionPrefab("BarrelExplosion", kBarrelExplosion, barrel));
-    _prefabs.push_back(
-        HazardTemplates::MakeBarrelPrefab("ExplosiveBarrel", kBarrel, barrel, _prefabs[1].get()));
+        HazardTemplates::MakeSawBladePrefab("HazardSawBlade", kSawBlade, blade, options.bladeSite, kBladeArea));
+    _prefabs.push_back(HazardTemplates::MakeBarrelExplosionPrefab("BarrelExplosion", kBarrelExplosion, barrel));
+    _prefabs.push_back(HazardTemplates::MakeBarrelPrefab("ExplosiveBarrel", kBarrel, barrel, _prefabs[1].get()));
 
     std::vector<Pooling::PoolObject *> items;
-    for (const auto &prefab : _prefabs)
-        items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
+    for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
     Engine::World::ConstructionScope scope(world);
     world.CreateGameObject("PoolManager")->AddComponent<Managers::PoolManager>()->SetPoolItems(items);
     world.CreateGameObject("TweenRunner")->AddComponent<Quorv::UIKit::Tweening::TweenRunner>();
 }
 
 HazardBench::~HazardBench() {
-    if (Engine::Navigation::Active() == &_navMesh)
-        Engine::Navigation::SetActive(nullptr);
+    if (Engine::Navigation::Active() == &_navMesh) Engine::Navigation::SetActive(nullptr);
 }
 
 Game::EnvironmentSawBlade &HazardBench::SpawnBlade() {
@@ -77,8 +72,7 @@ void HazardBench::SpawnBlast(glm::vec3 position, float radius) {
 
 VFX::Flamethrower &HazardBench::BuildFlamethrower() {
     Engine::GameObject *root = HazardTemplates::BuildFlamethrower(
-        world, _options.flameSite, std::make_shared<const Tuning::FlamethrowerData>(_options.flamethrower),
-        kFlameArea);
+        world, _options.flameSite, std::make_shared<const Tuning::FlamethrowerData>(_options.flamethrower), kFlameArea);
     return *root->GetComponent<VFX::Flamethrower>();
 }
 

@@ -1,5 +1,3 @@
-#include "skills/WeaponsArena.h"
-
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
 #include "match/Player.h"
@@ -7,6 +5,7 @@
 #include "skills/MachineGunBullet.h"
 #include "skills/Pickupable.h"
 #include "skills/SkillManager.h"
+#include "skills/WeaponsArena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,16 @@
-#include "skills/WeaponsArena.h"
-
 #include "combat/Car.h"
 #include "combat/Health.h"
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "match/LevelController.h"
+#include "pooling/PoolManager.h"
 #include "skills/Cannon.h"
 #include "skills/Pickupable.h"
 #include "skills/PickupableWithSkill.h"
 #include "skills/Shield.h"
-#include "pooling/PoolManager.h"
 #include "skills/SkillManager.h"
+#include "skills/WeaponsArena.h"
 
 #include <gtest/gtest.h>
 

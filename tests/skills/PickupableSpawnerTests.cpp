@@ -1,11 +1,10 @@
-#include "skills/WeaponsArena.h"
-
 #include "engine/core/Transform.h"
 #include "match/LevelController.h"
 #include "skills/Cannon.h"
 #include "skills/Pickupable.h"
 #include "skills/PickupableSpawner.h"
 #include "skills/SkillManager.h"
+#include "skills/WeaponsArena.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +32,10 @@ struct SpawnerScene {
         spawner = arena.Spawn<PickupableSpawner>(kind, kSpawnerPlace);
         arena.Frames(1);
     }
-    int Lying() const { return arena.Active(WeaponsArena::kArmor) + arena.Active(WeaponsArena::kRepairKit) +
-                               arena.Active(WeaponsArena::kCannonPickup); }
+    int Lying() const {
+        return arena.Active(WeaponsArena::kArmor) + arena.Active(WeaponsArena::kRepairKit) +
+               arena.Active(WeaponsArena::kCannonPickup);
+    }
     Pickupables::Pickupable *LyingPickup() const {
         std::vector<Pickupables::Pickupable *> pickups;
         arena.world.FindObjectsOfType(pickups);
@@ -52,8 +53,7 @@ struct SpawnerScene {
 TEST(PickupableSpawner, PutsOutOnePickupAndTheNextAnIntervalAfterItWasTaken) {
     SpawnerScene scene;
     ASSERT_EQ(scene.Lying(), 1);
-    EXPECT_LT(glm::distance(scene.LyingPickup()->GetTransform()->Position(), kSpawnerPlace), 0.6f)
-        << "at the spawner";
+    EXPECT_LT(glm::distance(scene.LyingPickup()->GetTransform()->Position(), kSpawnerPlace), 0.6f) << "at the spawner";
     scene.pawn->GetHealth().AddDamage(Game::Damage(1, Game::Damage::Source::MachineGun, 30.0f)); // wants both kinds
     scene.arena.Frames(2);
     scene.Take();

@@ -1,10 +1,9 @@
-#include "skills/WeaponsArena.h"
-
 #include "match/LevelController.h"
 #include "skills/Cannon.h"
 #include "skills/Explosion.h"
 #include "skills/MachineGun.h"
 #include "skills/SkillManager.h"
+#include "skills/WeaponsArena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
-#include "support/ArenaTestContext.h"
-
 #include "bots/Bot.h"
 #include "combat/ForceHurtbox.h"
 #include "combat/PhysicsBody.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "fx/ParticleSystemManager.h"
 #include "skills/Ram.h"
 #include "skills/SkillManager.h"
+#include "support/ArenaTestContext.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -126,7 +125,8 @@ TEST(Ram, AHitThrowsSparksWhereTheBumperStrikes) {
     auto *particles = Quorv::Zindar::Managers::ParticleSystemManager::Instance();
     ASSERT_NE(particles, nullptr);
     const Engine::ParticleSystem &sparks =
-        *particles->listAllParticle[static_cast<std::size_t>(Quorv::Zindar::VFX::ParticleSystemPool::Type::Spark)].system;
+        *particles->listAllParticle[static_cast<std::size_t>(Quorv::Zindar::VFX::ParticleSystemPool::Type::Spark)]
+             .system;
     Pawn &rammer = scene.arena.PlacePawn(0, {0.0f, 0.3f, -22.0f}, 0.0f);
     Pawn &victim = scene.arena.PlacePawn(1, {0.0f, 0.3f, 8.0f}, 180.0f);
     scene.arena.Simulate(0.3f);

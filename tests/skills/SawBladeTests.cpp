@@ -1,10 +1,9 @@
-#include "skills/SkillArena.h"
-
 #include "combat/Car.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "skills/Pickupable.h"
 #include "skills/SawBlade.h"
+#include "skills/SkillArena.h"
 #include "skills/SkillDelegates.h"
 #include "skills/SkillManager.h"
 
@@ -45,9 +44,8 @@ void Hold(SkillArena &arena, Game::Pawn &pawn, int frames) {
 }
 
 std::shared_ptr<const Tuning::SawBladeData> Record(float activationTime, float decreaseRate) {
-    return std::make_shared<const Tuning::SawBladeData>(Tuning::SkillData(), activationTime,
-                                                        Tuning::SawBladeData::EaseType::OutBack, 5.0f, decreaseRate,
-                                                        1080.0f);
+    return std::make_shared<const Tuning::SawBladeData>(
+        Tuning::SkillData(), activationTime, Tuning::SawBladeData::EaseType::OutBack, 5.0f, decreaseRate, 1080.0f);
 }
 
 } // namespace
@@ -152,7 +150,7 @@ TEST(SawBlade, GrindsTheCarBesideAndWearsOnlyWhileDealingDamage) {
     EXPECT_EQ(saw.Durability(), 1.0f) << "out in the open: no wear";
     EXPECT_EQ(pawn.GetHealth().CurrentHealth(), pawn.GetCar()->Data().MaxHealth()) << "nor harm to its own car";
 
-    arena.Simulate(1.6f); // fold away and cool down
+    arena.Simulate(1.6f);                                        // fold away and cool down
     Game::Pawn &victim = arena.SpawnPawn(1, {2.4f, 0.3f, 0.0f}); // alongside, on the right
     const float before = victim.GetHealth().CurrentHealth();
     int activeFrames = 0;
@@ -179,7 +177,8 @@ TEST(SawBlade, WornOutBladesGoBackToThePoolWithTheirPickup) {
     ASSERT_NE(saw, nullptr);
     Game::Pawn &victim = arena.SpawnPawn(1, {2.4f, 0.3f, 0.0f});
     int drops = 0;
-    UI::SkillDelegates bundle(nullptr, nullptr, nullptr, [&drops] { ++drops; }, nullptr, nullptr);
+    UI::SkillDelegates bundle(
+        nullptr, nullptr, nullptr, [&drops] { ++drops; }, nullptr, nullptr);
     pawn.SkillManager().SetCurrentSkillDelegates(&bundle);
 
     for (int i = 0; i < 120 && !pawn.SkillManager().CanPickupSkill(); ++i) Hold(arena, pawn, 1);

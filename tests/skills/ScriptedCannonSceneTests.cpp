@@ -1,14 +1,11 @@
-#include "support/ArenaTestContext.h"
-
+#include "engine/core/Prefab.h"
 #include "skills/Cannon.h"
 #include "skills/Pickupable.h"
-
-#include "engine/core/Prefab.h"
 #include "skills/SkillManager.h"
-
-#include <gtest/gtest.h>
+#include "support/ArenaTestContext.h"
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 using namespace Zindar::Testing;
 using PlayerState = Quorv::Zindar::Players::Player::State;
@@ -20,7 +17,7 @@ Quorv::Zindar::Skills::Cannon *GiveCannon(ArenaTestContext &arena, Quorv::Zindar
     const Engine::Prefab *prefab = arena.game->PrefabNamed("CannonPickup");
     auto *pickupTemplate = prefab->Asset(arena.world)->GetComponent<Quorv::Zindar::Pickupables::Pickupable>();
     pickupTemplate->Spawn<Quorv::Zindar::Pickupables::Pickupable>(pawn.GetTransform()->Position(),
-                                                                   glm::quat(1, 0, 0, 0));
+                                                                  glm::quat(1, 0, 0, 0));
     arena.Frames(3);
     return dynamic_cast<Quorv::Zindar::Skills::Cannon *>(pawn.SkillManager().CurrentSkill());
 }

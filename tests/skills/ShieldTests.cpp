@@ -1,9 +1,8 @@
-#include "skills/SkillArena.h"
-
 #include "combat/Car.h"
 #include "combat/Damage.h"
 #include "engine/core/Transform.h"
 #include "skills/Shield.h"
+#include "skills/SkillArena.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

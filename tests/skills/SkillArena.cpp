@@ -33,7 +33,8 @@ SkillArena::SkillArena(const Options &options) {
     _layout = ArenaLayout::Load(TuningLoader::ContentDirectory() + "/arenas/test_arena.json");
     ArenaBuilder::BuildGeometry(world, _layout);
 
-    const auto sawBlade = options.sawBlade ? options.sawBlade : SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), nullptr);
+    const auto sawBlade =
+        options.sawBlade ? options.sawBlade : SkillTuning::LoadSawBladeData(Tuned("saw_blade.json"), nullptr);
     _prefabs.resize(kTemplateCount);
     auto at = [this](Template id) { return _prefabs[static_cast<std::size_t>(id)].get(); };
     _prefabs[kMotor] = PawnTemplates::MakeMotorPrefab("Motor", kMotor);
@@ -80,8 +81,9 @@ Skills::Shield &SkillArena::GiveShield(Game::Pawn &pawn) {
 }
 
 Pickupables::Pickupable &SkillArena::DropSawBladePickupOn(Game::Pawn &pawn) {
-    auto *pickup = TemplateOf<Pickupables::Pickupable>(kSawBladePickup)
-                       ->Spawn<Pickupables::Pickupable>(pawn.GetTransform()->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto *pickup =
+        TemplateOf<Pickupables::Pickupable>(kSawBladePickup)
+            ->Spawn<Pickupables::Pickupable>(pawn.GetTransform()->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     Frames(3);
     return *pickup;
 }

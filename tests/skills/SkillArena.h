@@ -33,16 +33,7 @@ using namespace Quorv::Zindar;
 // hands out the skills itself.
 class SkillArena {
 public:
-    enum Template : int {
-        kPawn,
-        kMotor,
-        kCar,
-        kSawBlade,
-        kShield,
-        kPickupBody,
-        kSawBladePickup,
-        kTemplateCount
-    };
+    enum Template : int { kPawn, kMotor, kCar, kSawBlade, kShield, kPickupBody, kSawBladePickup, kTemplateCount };
 
     struct Options {
         std::shared_ptr<const Tuning::SawBladeData> sawBlade; // default: content/tuning/saw_blade.json
@@ -71,8 +62,7 @@ public:
     // Runs frames until `done` answers true, at most `seconds`; answers whether it did.
     template <typename Done> bool RunUntil(Done done, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (done())
-                return true;
+            if (done()) return true;
             world.RunFrames(1);
         }
         return done();
@@ -80,9 +70,7 @@ public:
 
 private:
     template <typename T> T *TemplateOf(Template id) const {
-        return _prefabs[static_cast<std::size_t>(id)]
-            ->Asset(const_cast<Engine::World &>(world))
-            ->GetComponent<T>();
+        return _prefabs[static_cast<std::size_t>(id)]->Asset(const_cast<Engine::World &>(world))->GetComponent<T>();
     }
 
     std::unique_ptr<Engine::PhysicsWorld> _physics;

@@ -1,7 +1,3 @@
-#include "skills/SkillArena.h"
-#include "skills/WeaponsArena.h"
-#include "support/EffectTally.h"
-
 #include "combat/Car.h"
 #include "combat/Damage.h"
 #include "content/EffectEmitters.h"
@@ -9,6 +5,9 @@
 #include "skills/Armor.h"
 #include "skills/Pickupable.h"
 #include "skills/Shield.h"
+#include "skills/SkillArena.h"
+#include "skills/WeaponsArena.h"
+#include "support/EffectTally.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

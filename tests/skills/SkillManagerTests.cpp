@@ -1,5 +1,3 @@
-#include "skills/TestSkill.h"
-
 #include "combat/ForceHurtbox.h"
 #include "content/SkillTemplates.h"
 #include "engine/core/Log.h"
@@ -10,6 +8,7 @@
 #include "skills/Ram.h"
 #include "skills/SkillDelegates.h"
 #include "skills/SkillManager.h"
+#include "skills/TestSkill.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -172,8 +171,8 @@ TEST(SkillManager, AUsedUpSkillEmptiesTheSlot) {
     scene.log.clear();
 
     skill.WriteDurability(0.0f);
-    EXPECT_EQ(scene.log, (Log{"current durability 0", "current end", "current durability 1", "current end",
-                              "current drop"}));
+    EXPECT_EQ(scene.log,
+              (Log{"current durability 0", "current end", "current durability 1", "current end", "current drop"}));
     EXPECT_TRUE(scene.InPool(skill));
     EXPECT_TRUE(scene.manager.CanPickupSkill());
 }

@@ -1,10 +1,9 @@
-#include "skills/TestSkill.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "pooling/PoolManager.h"
 #include "skills/SkillData.h"
+#include "skills/TestSkill.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -69,17 +68,24 @@ struct CallbackCase {
 
 TEST(Skill, CallbacksFireInTheirOrder) {
     const std::vector<CallbackCase> cases = {
-        {"a use with a record cooldown of 0 ends it at once, then starts it", 0.0f, [](TestSkill &s) { s.Use(); },
+        {"a use with a record cooldown of 0 ends it at once, then starts it",
+         0.0f,
+         [](TestSkill &s) { s.Use(); },
          {"end", "start"}},
         {"a use with a cooldown only starts it", 1.0f, [](TestSkill &s) { s.Use(); }, {"start"}},
         {"ending a cooldown that is already 0 still reports", 1.0f, [](TestSkill &s) { s.EndCooldown(); }, {"end"}},
-        {"a despawn reports the end before and after the reset", 1.0f, [](TestSkill &s) { s.Despawn(); },
+        {"a despawn reports the end before and after the reset",
+         1.0f,
+         [](TestSkill &s) { s.Despawn(); },
          {"end", "durability 1", "end"}},
-        {"a durability of -0.5 reports 0, then the despawn follows", 1.0f,
-         [](TestSkill &s) { s.WriteDurability(-0.5f); }, {"durability 0", "end", "durability 1", "end"}},
+        {"a durability of -0.5 reports 0, then the despawn follows",
+         1.0f,
+         [](TestSkill &s) { s.WriteDurability(-0.5f); },
+         {"durability 0", "end", "durability 1", "end"}},
         {"a durability of 1.7 reports 1", 1.0f, [](TestSkill &s) { s.WriteDurability(1.7f); }, {"durability 1"}},
         {"a positive cooldown write reports nothing", 1.0f, [](TestSkill &s) { s.WriteCooldown(2.0f); }, {}},
-        {"a drop clears the callbacks first", 1.0f,
+        {"a drop clears the callbacks first",
+         1.0f,
          [](TestSkill &s) {
              s.Drop();
              s.EndCooldown();

@@ -102,10 +102,9 @@ void WeaponsArena::MakeTemplates() {
     auto at = [this](Template id) { return _prefabs[static_cast<std::size_t>(id)].get(); };
     _prefabs[kMotor] = Content::PawnTemplates::MakeMotorPrefab("Motor", kMotor);
     _prefabs[kPawn] = Content::PawnTemplates::MakePawnPrefab("Pawn", kPawn, at(kMotor),
-                                                            Content::Layers::Mask(Content::Layers::Arena));
+                                                             Content::Layers::Mask(Content::Layers::Arena));
     Game::Car::Type type;
-    const Tuning::CarData sedan = Content::CarTemplates::LoadCarData(
-        Tuned("cars/sedan.json"), {}, type);
+    const Tuning::CarData sedan = Content::CarTemplates::LoadCarData(Tuned("cars/sedan.json"), {}, type);
     _prefabs[kCar] = Content::CarTemplates::MakePrefab("Sedan", kCar, sedan, type);
     _prefabs[kExplosion] = WeaponTemplates::MakeExplosionPrefab("Explosion", kExplosion, _cannonData);
     _prefabs[kCannonBall] = WeaponTemplates::MakeCannonBallPrefab("CannonBall", kCannonBall, at(kExplosion));

@@ -72,9 +72,7 @@ public:
 
     Managers::GameManager &Manager() const { return *_manager; }
     template <typename T> T *TemplateOf(Template id) const {
-        return _prefabs[static_cast<std::size_t>(id)]
-            ->Asset(const_cast<Engine::World &>(world))
-            ->GetComponent<T>();
+        return _prefabs[static_cast<std::size_t>(id)]->Asset(const_cast<Engine::World &>(world))->GetComponent<T>();
     }
     template <typename T> T *Spawn(Template id, glm::vec3 position) const {
         return TemplateOf<T>(id)->template Spawn<T>(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

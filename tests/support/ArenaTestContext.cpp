@@ -37,10 +37,14 @@ ArenaTestContext::ArenaTestContext(const Options &options) {
 ArenaTestContext::~ArenaTestContext() = default;
 
 Game::Pawn *ArenaTestContext::PawnTemplate() const {
-    return game->PoolPrefab(Content::GameBootstrap::kPawn).Asset(const_cast<Engine::World &>(world))->GetComponent<Game::Pawn>();
+    return game->PoolPrefab(Content::GameBootstrap::kPawn)
+        .Asset(const_cast<Engine::World &>(world))
+        ->GetComponent<Game::Pawn>();
 }
 
-Game::Car *ArenaTestContext::CarTemplate(int index) const { return game->Cars().Cars()[static_cast<std::size_t>(index)]; }
+Game::Car *ArenaTestContext::CarTemplate(int index) const {
+    return game->Cars().Cars()[static_cast<std::size_t>(index)];
+}
 
 Game::Pawn &ArenaTestContext::PlacePawn(int id, glm::vec3 position, float yawDegrees, int carIndex) {
     Players::Player &player = Participant(id);

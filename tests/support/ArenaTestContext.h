@@ -23,7 +23,7 @@ public:
         int players = 4;
         float duration = 600.0f;
         std::string arena = "test_arena.json";
-        bool botsThink = false; // bots keep still unless a test wants them to play
+        bool botsThink = false;                     // bots keep still unless a test wants them to play
         const Content::Art::ArtBook *art = nullptr; // dresses the copies as a window would; outlives the context
         // the game's touch controls take the user's pawn; off, tests steer it themselves
         bool controlsDrive = false;

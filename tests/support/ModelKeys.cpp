@@ -37,8 +37,7 @@ glm::vec2 MoveOf(const ModelKeys::Keys &keys, float cameraYaw) {
 
 } // namespace
 
-ModelKeys::ModelKeys(const Quorv::Zindar::Tuning::BotData &model)
-    : _model(model), _steering(WithoutSkills(model)) {}
+ModelKeys::ModelKeys(const Quorv::Zindar::Tuning::BotData &model) : _model(model), _steering(WithoutSkills(model)) {}
 
 ModelKeys::~ModelKeys() = default;
 
@@ -90,8 +89,7 @@ ModelKeys::Keys ModelKeys::Decide(Quorv::Zindar::Game::Pawn *pawn, float cameraY
             }
         }
     }
-    const bool wantsSkill =
-        _ahead->Evaluate() == Quorv::Zindar::BehaviourNodes::IsAnyPawnInFront::State::Success;
+    const bool wantsSkill = _ahead->Evaluate() == Quorv::Zindar::BehaviourNodes::IsAnyPawnInFront::State::Success;
     if (wantsSkill && !_tapped) {
         const Quorv::Zindar::Skills::Skill *picked = pawn->SkillManager().CurrentSkill();
         const bool held = picked && !picked->GetGameObject()->IsDestroyed();

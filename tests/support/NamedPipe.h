@@ -20,8 +20,7 @@ struct NamedPipe {
     // Makes a pipe at every path; false when the system refuses one.
     static bool Make(std::initializer_list<std::filesystem::path> paths) {
         for (const auto &path : paths)
-            if (mkfifo(path.c_str(), 0600) != 0)
-                return false;
+            if (mkfifo(path.c_str(), 0600) != 0) return false;
         return true;
     }
 
@@ -40,16 +39,13 @@ struct NamedPipe {
         std::shared_future<void> ended = done.get_future().share();
         std::atomic<bool> released{false};
         std::thread watcher([&pipes, ended, deadline, &released] {
-            if (ended.wait_for(deadline) == std::future_status::ready)
-                return;
+            if (ended.wait_for(deadline) == std::future_status::ready) return;
             released = true;
             std::vector<int> held;
             for (const auto &pipe : pipes)
-                if (const int fd = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0)
-                    held.push_back(fd);
+                if (const int fd = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); fd >= 0) held.push_back(fd);
             ended.wait();
-            for (const int fd : held)
-                close(fd);
+            for (const int fd : held) close(fd);
         });
         work();
         done.set_value();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace Zindar::Testing {
 
@@ -26,8 +26,8 @@ struct ScratchFolder {
     }
     ~ScratchFolder() {
         std::error_code error;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     error);
         for (auto it = std::filesystem::recursive_directory_iterator(path, error);
              !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             if (it->is_directory(error))

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
 #include <SDL.h>
+#include <glm/vec2.hpp>
 
 #include <cmath>
 

@@ -68,14 +68,12 @@ public:
     void Frame(const Engine::MatchControls *keys = nullptr) {
         _script.Update(_input);
         _ui->ProcessInput(_input);
-        if (keys)
-            controls().Router().ApplyKeys(*keys, kFrame);
+        if (keys) controls().Router().ApplyKeys(*keys, kFrame);
         _world.Tick(kFrame);
         _ui->Build(_mesh);
     }
     void Frames(int count, const Engine::MatchControls *keys = nullptr) {
-        for (int i = 0; i < count; ++i)
-            Frame(keys);
+        for (int i = 0; i < count; ++i) Frame(keys);
     }
     void Press(glm::vec2 at) {
         _script.MouseMove(at);
@@ -172,8 +170,7 @@ TEST(SkillButtonGestures, ATapIsLetGoBeforeTheThresholdAndAHoldFiresEveryFrameFr
         Subscribe(recorder, button);
         rig.Press(ControlsRig::CenterOf(button));
         rig.Frames(c.framesHeld - 1);
-        EXPECT_EQ(button.CurrentState(),
-                  c.holds ? UI::SkillButton::State::Holding : UI::SkillButton::State::Touching)
+        EXPECT_EQ(button.CurrentState(), c.holds ? UI::SkillButton::State::Holding : UI::SkillButton::State::Touching)
             << c.meaning;
         const std::size_t holdsBeforeRelease = recorder.holdTimes.size();
         rig.Release();
@@ -189,8 +186,7 @@ TEST(SkillButtonGestures, ATapIsLetGoBeforeTheThresholdAndAHoldFiresEveryFrameFr
         EXPECT_GE(recorder.holdTimes.front(), 0.3f) << "no hold before the threshold";
         EXPECT_LT(recorder.holdTimes.front(), 0.3f + kFrame) << "the first frame past it holds";
         for (std::size_t i = 1; i < recorder.holdTimes.size(); ++i)
-            EXPECT_NEAR(recorder.holdTimes[i] - recorder.holdTimes[i - 1], kFrame, 1e-5f)
-                << "one hold per frame";
+            EXPECT_NEAR(recorder.holdTimes[i] - recorder.holdTimes[i - 1], kFrame, 1e-5f) << "one hold per frame";
         EXPECT_NEAR(recorder.holdTimes.back(), c.framesHeld * kFrame, 1e-4f) << "to the last frame held";
     }
 }
@@ -312,10 +308,8 @@ TEST(SkillButtonDisplay, EmptySlotCooldownAndReadyLooks) {
     Engine::Image *ring = nullptr;
     Engine::Image *icon = nullptr;
     for (Engine::Image *image : images) {
-        if (image->GetGameObject()->Name() == "durability")
-            ring = image;
-        if (image->GetGameObject()->Name() == "icon")
-            icon = image;
+        if (image->GetGameObject()->Name() == "durability") ring = image;
+        if (image->GetGameObject()->Name() == "icon") icon = image;
     }
     ASSERT_TRUE(label && ring && icon);
     EXPECT_EQ(ring->GetType(), Engine::Image::Type::Filled);
@@ -415,8 +409,7 @@ TEST(Joystick, TheBaseJumpsUnderTheFingerAndTheInputStopsAtFullDeflection) {
             EXPECT_NEAR(joystick.Input().y, s.input.y, 1e-3f) << w.meaning << " at " << s.offset.y;
         }
         const glm::vec2 knobAt = ControlsRig::CenterOf(*knob->GetComponent<Engine::RectTransform>());
-        EXPECT_NEAR(glm::distance(knobAt, touch), reach, 0.5f)
-            << w.meaning << ": the knob stops at its reach";
+        EXPECT_NEAR(glm::distance(knobAt, touch), reach, 0.5f) << w.meaning << ": the knob stops at its reach";
 
         rig.Release();
         EXPECT_EQ(joystick.Input(), glm::vec2(0.0f)) << w.meaning;
@@ -627,8 +620,7 @@ TEST_F(DrivingControls, KeysDriveThroughTheSameOperationsAndAFingerOnTheStickWin
     Engine::MatchControls keys;
     keys.move = {0.0f, 1.0f};
     rig.Frames(3, &keys);
-    EXPECT_EQ(user->GetMovement().Input(), glm::vec2(0.0f, 1.0f))
-        << "the idle stick leaves the keys' steering";
+    EXPECT_EQ(user->GetMovement().Input(), glm::vec2(0.0f, 1.0f)) << "the idle stick leaves the keys' steering";
 
     rig.Press(JoystickPoint());
     rig.Frame(&keys);

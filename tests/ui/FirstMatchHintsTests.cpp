@@ -54,22 +54,19 @@ public:
 
     bool StartMatch() {
         manager->LoadGameScene();
-        for (int f = 0; f < 900 && manager->CurrentState() != State::Game; ++f)
-            world.RunFrames(1);
+        for (int f = 0; f < 900 && manager->CurrentState() != State::Game; ++f) world.RunFrames(1);
         return manager->CurrentState() == State::Game;
     }
     Game::Pawn *Pawn() const { return manager->GetPlayer(0)->CurrentPawn(); }
     // `hands` acts on the car before every frame
     void Seconds(float seconds, const std::function<void(Game::Pawn &)> &hands = {}) {
         for (int f = 0; f < static_cast<int>(seconds * 60.0f + 0.5f); ++f) {
-            if (hands && Pawn())
-                hands(*Pawn());
+            if (hands && Pawn()) hands(*Pawn());
             world.RunFrames(1);
         }
     }
     std::string Shown() const {
-        return hints->Showing() && hints->Panel()->ActiveInHierarchy() ? hints->Label()->GetText()
-                                                                       : std::string();
+        return hints->Showing() && hints->Panel()->ActiveInHierarchy() ? hints->Label()->GetText() : std::string();
     }
     // a machine gun in the pawn's pickup slot, as a pickup puts it there
     void GiveMachineGun() {
@@ -92,12 +89,8 @@ public:
     int finished = 0;
 };
 
-void Steer(Game::Pawn &pawn) {
-    pawn.GetMovement().SetInput({1.0f, 0.0f});
-}
-void LetGo(Game::Pawn &pawn) {
-    pawn.GetMovement().SetInput({0.0f, 0.0f});
-}
+void Steer(Game::Pawn &pawn) { pawn.GetMovement().SetInput({1.0f, 0.0f}); }
+void LetGo(Game::Pawn &pawn) { pawn.GetMovement().SetInput({0.0f, 0.0f}); }
 
 } // namespace
 
@@ -153,8 +146,7 @@ TEST(FirstMatchHints, TheyBelongToTheFirstMatchAndNeverShowAgainAfterIt) {
     EXPECT_EQ(match.finished, 1);
 
     match.manager->ReloadGame();
-    for (int f = 0; f < 900 && match.manager->CurrentState() != State::Game; ++f)
-        match.world.RunFrames(1);
+    for (int f = 0; f < 900 && match.manager->CurrentState() != State::Game; ++f) match.world.RunFrames(1);
     ASSERT_EQ(match.manager->CurrentState(), State::Game);
     for (int f = 0; f < 120; ++f) {
         match.world.RunFrames(1);

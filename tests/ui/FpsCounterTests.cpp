@@ -25,8 +25,7 @@ struct FpsCounterTest : ::testing::Test {
         counter = layout.Build(world);
         counter->GetGameObject()->SetActive(true);
         for (Engine::Text *text : Texts())
-            if (text->GetGameObject()->Name() == "Value")
-                reading = text;
+            if (text->GetGameObject()->Name() == "Value") reading = text;
     }
     ~FpsCounterTest() override { Engine::UiScreen::ResetInternal(); }
 
@@ -40,8 +39,7 @@ struct FpsCounterTest : ::testing::Test {
     std::string Shown() const { return reading ? reading->GetText() : "(no label)"; }
     const std::string &Figure(const char *name) const {
         for (Engine::Text *text : Texts())
-            if (text->GetGameObject()->Name() == name)
-                return text->GetText();
+            if (text->GetGameObject()->Name() == name) return text->GetText();
         static const std::string none = "(no label)";
         return none;
     }
@@ -85,8 +83,7 @@ TEST_F(FpsCounterTest, AReadingIsTheWholeRatesOfItsTenSamplesDividedWhole) {
         {"a stalled frame counts for almost nothing", {0.5f, 60, 60, 60, 60, 60, 60, 60, 60, 60}, "54"},
     };
     for (const Case &c : cases) {
-        for (float rate : c.rates)
-            Frames(1, 1.0f / rate);
+        for (float rate : c.rates) Frames(1, 1.0f / rate);
         Frames(1, 1.0f); // the reading frame adds no sample, however long it is
         EXPECT_EQ(Shown(), c.shown) << c.what;
     }
@@ -125,8 +122,7 @@ TEST_F(FpsCounterTest, TheDetailedViewKeepsTheLastSixtyReadingsWithAverageHighes
     EXPECT_FLOAT_EQ(BarHeight(4), 0.0f) << "no reading, no bar";
     EXPECT_FLOAT_EQ(BarHeight(59), 0.0f);
 
-    for (int i = 0; i < 56; ++i)
-        Reading(30.0f);
+    for (int i = 0; i < 56; ++i) Reading(30.0f);
     ASSERT_EQ(counter->frameRate.size(), 60u);
     Reading(10.0f); // the 61st pushes out the first
     ASSERT_EQ(counter->frameRate.size(), 60u);
@@ -148,8 +144,7 @@ TEST_F(FpsCounterTest, APeakSinksOnceItHasStoodOutButNeverBelowSixty) {
     EXPECT_EQ(counter->highest, 120);
     Reading(40.0f);
     EXPECT_EQ(counter->highest, 120) << "the timeout holds it first";
-    for (int i = 0; i < 400; ++i)
-        Reading(40.0f);
+    for (int i = 0; i < 400; ++i) Reading(40.0f);
     EXPECT_EQ(counter->highest, 60) << "sunk to sixty and no further, though the bars stand at 40";
     EXPECT_FLOAT_EQ(BarHeight(59), FpsCounter::kBarHeight * 40.0f / 60.0f);
     Reading(61.0f);
@@ -157,13 +152,10 @@ TEST_F(FpsCounterTest, APeakSinksOnceItHasStoodOutButNeverBelowSixty) {
 }
 
 TEST_F(FpsCounterTest, ReadingAndTheDetailedViewAllocateNothingOnceWarm) {
-    if (!Quorv::UIKit::Testing::HeapCounterWorks())
-        GTEST_SKIP() << "no heap counter in this binary";
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "no heap counter in this binary";
     counter->detailedLog = true;
-    for (int i = 0; i < 3; ++i)
-        Reading(50.0f + static_cast<float>(i));
+    for (int i = 0; i < 3; ++i) Reading(50.0f + static_cast<float>(i));
     const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
-    for (int i = 0; i < 70; ++i)
-        Reading(30.0f + static_cast<float>(i % 40)); // the list fills and rolls over
+    for (int i = 0; i < 70; ++i) Reading(30.0f + static_cast<float>(i % 40)); // the list fills and rolls over
     EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations(), before);
 }

@@ -1,6 +1,7 @@
 #include "content/ui/HudLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/Player.h"
 #include "ui/FullscreenText.h"
@@ -10,12 +11,9 @@
 #include "ui/Respawn.h"
 #include "uikit/tween/TweenRunner.h"
 
-#include "engine/ui/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <string>
 #include <vector>
 
@@ -59,7 +57,8 @@ TEST_F(HudTest, KillFeedKeepsArrivalOrderAndEachLineLeavesTenSecondsAfterItCame)
     Seconds(1.0f);
     hud.controller->AddKillfeed("", "cid", Damage::Source::Environment);
     EXPECT_EQ(FeedLines(), (std::vector<std::string>{"ann>bob", "cid>ann", ">cid"}));
-    EXPECT_NE(feed->ActiveEntries()[0]->SourceImage()->GetSprite(), feed->ActiveEntries()[1]->SourceImage()->GetSprite())
+    EXPECT_NE(feed->ActiveEntries()[0]->SourceImage()->GetSprite(),
+              feed->ActiveEntries()[1]->SourceImage()->GetSprite())
         << "each source has its own icon";
 
     Seconds(7.9f);
@@ -99,8 +98,8 @@ TEST_F(HudTest, RespawnKillerLine) {
         {{1.0f, 0.5f, 0.0f, 0.2f}, "Ann", "Killed by <color=#FF8000>\"Ann\"</color>"}, // rounded, no alpha
         {glm::vec4(1.0f), "", "Killed themselves!"},
     };
-    Engine::Text *line = hud.respawn->GetTransform()->GetChild(0)->GetChild(0)->GetGameObject()
-                             ->GetComponent<Engine::Text>();
+    Engine::Text *line =
+        hud.respawn->GetTransform()->GetChild(0)->GetChild(0)->GetGameObject()->GetComponent<Engine::Text>();
     for (const Case &c : cases) {
         hud.respawn->SetKillerColor(c.color);
         hud.respawn->SetKiller(c.killer);
@@ -112,8 +111,8 @@ TEST_F(HudTest, RespawnCountdownShowsWholeSecondsRoundedUpAndWritesOnlyOnChange)
     Players::Player user(0, "me");
     user.SetRespawnDuration(2.3f); // first: dying starts the timer at the duration
     user.SetCurrentState(Players::Player::State::Dead);
-    Engine::Text *timer = hud.respawn->GetTransform()->GetChild(0)->GetChild(1)->GetGameObject()
-                              ->GetComponent<Engine::Text>();
+    Engine::Text *timer =
+        hud.respawn->GetTransform()->GetChild(0)->GetChild(1)->GetGameObject()->GetComponent<Engine::Text>();
     hud.respawn->SetPlayer(&user);
     hud.respawn->Show();
     Seconds(kFrame);

@@ -81,18 +81,13 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
     std::vector<Pooling::PoolObject *> items(kPoolCount, nullptr);
     for (int id = 0; id < kPoolCount; ++id) {
         const Engine::Prefab *prefab = _prefabs[static_cast<std::size_t>(id)].get();
-        if (id == kHud)
-            prefab = _hudLayout.HudTemplate();
-        if (id == kRespawn)
-            prefab = _hudLayout.RespawnTemplate();
-        if (id == kFullscreenText)
-            prefab = _hudLayout.FullscreenTextTemplate();
-        if (id == kTransition)
-            prefab = _transitionLayout.Template(nullptr, kTransition);
+        if (id == kHud) prefab = _hudLayout.HudTemplate();
+        if (id == kRespawn) prefab = _hudLayout.RespawnTemplate();
+        if (id == kFullscreenText) prefab = _hudLayout.FullscreenTextTemplate();
+        if (id == kTransition) prefab = _transitionLayout.Template(nullptr, kTransition);
         items[static_cast<std::size_t>(id)] = prefab->Asset(world)->GetComponent<Pooling::PoolObject>();
     }
-    _carLibrary =
-        Tuning::CarLibrary({static_cast<Game::Car *>(items[kCarA]), static_cast<Game::Car *>(items[kCarB])});
+    _carLibrary = Tuning::CarLibrary({static_cast<Game::Car *>(items[kCarA]), static_cast<Game::Car *>(items[kCarB])});
 
     {
         Engine::World::ConstructionScope scope(world);
@@ -101,8 +96,7 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
         pools->SetPoolItems(items);
 
         Engine::GameObject *audio = world.CreateGameObject("AudioManager");
-        _effects =
-            world.CreateGameObject("Effects", &audio->GetTransform())->AddComponent<Engine::AudioSource>();
+        _effects = world.CreateGameObject("Effects", &audio->GetTransform())->AddComponent<Engine::AudioSource>();
         Managers::AudioManager::Authored sound;
         sound.effectsSource = _effects;
         audio->AddComponent<Managers::AudioManager>()->SetAuthored(sound);
@@ -146,15 +140,12 @@ InterfaceTestContext::InterfaceTestContext(const Options &options)
     seams.writeSaveData = [this] { calls.emplace_back("writeSaveData"); };
     seams.logSignUp = [this] { calls.emplace_back("logSignUp"); };
     seams.requestBanner = [this] { calls.emplace_back("requestBanner"); }; // once per main-menu load
-    seams.showPostGame = [this](const std::vector<Players::Player *> &) {
-        calls.emplace_back("showPostGame");
-    };
+    seams.showPostGame = [this](const std::vector<Players::Player *> &) { calls.emplace_back("showPostGame"); };
     seams.showControls = [this] { calls.emplace_back("showControls"); }; // wired before the interface
     interface->WireSeams(seams);
 
     Frames(2); // the managers start; the main menu (or the nickname window) comes up
-    if (manager->PlayerCount() > 0)
-        manager->GetPlayer(0)->SetCar(_carLibrary.Cars()[0]);
+    if (manager->PlayerCount() > 0) manager->GetPlayer(0)->SetCar(_carLibrary.Cars()[0]);
 }
 
 InterfaceTestContext::~InterfaceTestContext() {
@@ -170,13 +161,10 @@ void InterfaceTestContext::Frame() {
 }
 
 void InterfaceTestContext::Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Frame();
+    for (int i = 0; i < count; ++i) Frame();
 }
 
-void InterfaceTestContext::Seconds(float seconds) {
-    Frames(static_cast<int>(std::lround(seconds / kFrame)));
-}
+void InterfaceTestContext::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
 void InterfaceTestContext::Click(const Engine::Behaviour &element) {
     ui->RefreshLayout(); // a window shown this frame has not been laid out yet
@@ -202,27 +190,22 @@ void InterfaceTestContext::Tap(Engine::Key key) {
 
 bool InterfaceTestContext::StartMatch() {
     manager->LoadGameScene();
-    for (int i = 0; i < 1200 && manager->CurrentState() != Managers::GameManager::State::Game; ++i)
-        Frame();
+    for (int i = 0; i < 1200 && manager->CurrentState() != Managers::GameManager::State::Game; ++i) Frame();
     return manager->CurrentState() == Managers::GameManager::State::Game;
 }
 
 int InterfaceTestContext::CountCalls(const std::string &name) const {
     int count = 0;
-    for (const std::string &c : calls)
-        count += c == name ? 1 : 0;
+    for (const std::string &c : calls) count += c == name ? 1 : 0;
     return count;
 }
 
-std::size_t InterfaceTestContext::ClicksHeard() const {
-    return _effects->OneShotsPlaying();
-}
+std::size_t InterfaceTestContext::ClicksHeard() const { return _effects->OneShotsPlaying(); }
 
 bool InterfaceTestContext::IsInPool(const Engine::Behaviour &instance) const {
     const auto *poolObject = dynamic_cast<const Pooling::PoolObject *>(&instance);
     const Pooling::Pool *pool = poolObject ? pools->GetPool(poolObject->Id()) : nullptr;
-    return pool && !instance.GetGameObject()->ActiveSelf() &&
-           instance.GetTransform()->Parent() == pool->Transform();
+    return pool && !instance.GetGameObject()->ActiveSelf() && instance.GetTransform()->Parent() == pool->Transform();
 }
 
 } // namespace Zindar::Testing

@@ -57,7 +57,11 @@ void ShowCar(MenuTestContext &game, int index) {
 bool Darkened(const Engine::Material &material) { return material.Color() == MenuTestContext::kLockedColor; }
 
 Engine::Material &PedestalMaterial(const MenuTestContext &game) {
-    return *Parts(game).pedestal->Find("Turntable")->GetGameObject()->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+    return *Parts(game)
+                .pedestal->Find("Turntable")
+                ->GetGameObject()
+                ->GetComponent<Engine::MeshRenderer>()
+                ->GetMaterial();
 }
 
 Windows::Generic *Question(const MenuTestContext &game) {
@@ -82,7 +86,10 @@ TEST(MainMenu, ShowsTheSavedNicknameAndCoinsAndFollowsTheirChangesOnlyWhileLoade
     EXPECT_EQ(menu->CoinsText()->GetText(), "260");
 
     // the nickname window edits what the menu shows, at once
-    game.Click(*Named(game, "UserInfoPanel")->GetTransform().Find("EditNicknameButton")->GetGameObject()
+    game.Click(*Named(game, "UserInfoPanel")
+                    ->GetTransform()
+                    .Find("EditNicknameButton")
+                    ->GetGameObject()
                     ->GetComponent<UI::DefaultButton>());
     auto *edit = game.world.FindObjectOfType<Windows::EditNickname>();
     ASSERT_TRUE(edit && edit->Shown());
@@ -194,7 +201,8 @@ TEST(CarSelection, TheCarouselStopsAtBothEndsAndOnlyOwnedCarsBecomeTheUsers) {
         EXPECT_EQ(Interactable(parts.previousCarButton), s.previousOn);
         EXPECT_EQ(Interactable(parts.nextCarButton), s.nextOn);
         ASSERT_NE(selection->CurrentCar(), nullptr);
-        EXPECT_EQ(selection->CurrentCar()->Data().Name(), MenuTestContext::kCarNames[static_cast<std::size_t>(s.index)]);
+        EXPECT_EQ(selection->CurrentCar()->Data().Name(),
+                  MenuTestContext::kCarNames[static_cast<std::size_t>(s.index)]);
         EXPECT_EQ(selection->CurrentCar()->GetTransform()->Parent(), parts.pedestal);
         EXPECT_EQ(parts.carNameText->GetText(), MenuTestContext::kCarNames[static_cast<std::size_t>(s.index)]);
         EXPECT_FLOAT_EQ(parts.statusPanel->Speed()->GetSlider()->Value(), static_cast<float>(s.index + 1));

@@ -98,14 +98,16 @@ MenuTestContext::MenuTestContext(const Options &options)
             });
     }
     _prefabs[kGeneric] = Layouts::MakeGenericPrefab("GenericWindow", kGeneric, nullptr, &clickSound);
-    _prefabs[kEditNickname] = Layouts::MakeEditNicknamePrefab("EditNicknameWindow", kEditNickname, nullptr, &clickSound);
+    _prefabs[kEditNickname] =
+        Layouts::MakeEditNicknamePrefab("EditNicknameWindow", kEditNickname, nullptr, &clickSound);
     _prefabs[kEntry] = Content::Ui::PostGameLayout::MakeEntryPrefab("LeaderboardsEntry", kEntry, nullptr);
     _prefabs[kPostGame] = Content::Ui::PostGameLayout::MakePostGamePrefab("PostGameWindow", kPostGame, nullptr,
                                                                           &clickSound, _prefabs[kEntry].get());
     std::vector<Pooling::PoolObject *> items;
     for (const auto &prefab : _prefabs) items.push_back(prefab->Asset(world)->GetComponent<Pooling::PoolObject>());
     std::vector<Game::Car *> cars;
-    for (int i = 0; i < 3; ++i) cars.push_back(static_cast<Game::Car *>(items[static_cast<std::size_t>(kFirstCar + i)]));
+    for (int i = 0; i < 3; ++i)
+        cars.push_back(static_cast<Game::Car *>(items[static_cast<std::size_t>(kFirstCar + i)]));
     _carLibrary = Tuning::CarLibrary(cars);
 
     {

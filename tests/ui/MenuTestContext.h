@@ -61,8 +61,8 @@ public:
     static constexpr std::array<const char *, 3> kCarNames{"Angkot", "Jeep", "Bus"};
     static constexpr std::array<int, 3> kCarPrices{0, 500, 1200};
     static constexpr std::array<const char *, 3> kCarGuids{"3f1c0a52-6d0e-4f51-9a57-1b7e2c41a001",
-                                                            "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a004",
-                                                            "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002"};
+                                                           "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a004",
+                                                           "3f1c0a52-6d0e-4f51-9a57-1b7e2c41a002"};
     static constexpr glm::vec4 kLockedColor{0.2f, 0.2f, 0.2f, 1.0f};
 
     MenuTestContext() : MenuTestContext(Options{}) {}
@@ -103,7 +103,7 @@ public:
     Managers::PoolManager *pools = nullptr;
     Managers::UIManager *interface = nullptr;
     UI::AdInterstitial *adCard = nullptr; // the full-screen house ad
-    std::vector<std::string> calls; // seams the flow called, in order, of those recorded
+    std::vector<std::string> calls;       // seams the flow called, in order, of those recorded
     Engine::AudioClip clickSound{"click", std::vector<float>(2205, 0.1f)};
 
 private:

@@ -37,9 +37,11 @@ OnlineTest::OnlineTest() {
     Engine::DataFolder::SetCurrent(dataFolder.string());
     Engine::LocalClock::SetNowForTesting([] { return Engine::LocalClock::DateTime{2024, 3, 14, 17, 5, 9}; });
     Engine::LocalClock::SetDevicePatternForTesting(Engine::LocalClock::Invariant());
-    services = std::make_unique<Engine::OnlineServices>(Engine::OnlineServices::Settings{
-        .cloudFolder = cloud.string(), .account = "alex", .eventsFile = (dataFolder / "events.jsonl").string(),
-        .answerFrames = kFrames});
+    services = std::make_unique<Engine::OnlineServices>(
+        Engine::OnlineServices::Settings{.cloudFolder = cloud.string(),
+                                         .account = "alex",
+                                         .eventsFile = (dataFolder / "events.jsonl").string(),
+                                         .answerFrames = kFrames});
     services->Games().SetProfilePictureFrames(kFrames);
 
     Engine::UiScreen::ResetInternal();

@@ -148,7 +148,8 @@ TEST_F(PawnInfoTest, MinimapIconTakesTheOwnersColourAndLosesItAtDeath) {
         EXPECT_EQ(icon.CurrentColor(), c.color) << "identifier " << c.id;
     }
     EXPECT_NE(icon.OriginalColor(), PawnTemplates::kEnemyMinimapColor);
-    EXPECT_NE(dynamic_cast<UI::PawnMinimapIcon *>(arena.PawnOf(0).GetMinimapIcon())->CurrentColor(), icon.CurrentColor())
+    EXPECT_NE(dynamic_cast<UI::PawnMinimapIcon *>(arena.PawnOf(0).GetMinimapIcon())->CurrentColor(),
+              icon.CurrentColor())
         << "each pawn paints its own icon";
     Hit(1000.0f);
     EXPECT_FALSE(pawn->GetGameObject()->ActiveSelf()) << "the hit kills";
@@ -318,13 +319,16 @@ TEST(MinimapTest, TheUsersIconShowsInItsColourWhereThePawnIsOnTheMap) {
         const auto pixelOf = [&](glm::vec3 p) {
             const int x = static_cast<int>((p.x / size * 0.5f + 0.5f) * static_cast<float>(w));
             const int y = static_cast<int>((p.z / size * 0.5f + 0.5f) * static_cast<float>(h));
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u;
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u;
             return glm::ivec3(rgba[at], rgba[at + 1], rgba[at + 2]);
         };
         const glm::ivec3 userPixel = pixelOf(user), enemyPixel = pixelOf(enemy), empty = pixelOf({0.0f, 0.0f, 0.0f});
-        EXPECT_GT(userPixel.g, userPixel.r + 80) << "user icon " << userPixel.r << "," << userPixel.g << "," << userPixel.b;
+        EXPECT_GT(userPixel.g, userPixel.r + 80)
+            << "user icon " << userPixel.r << "," << userPixel.g << "," << userPixel.b;
         EXPECT_GT(enemyPixel.r, enemyPixel.g + 80) << "enemy icon " << enemyPixel.r << "," << enemyPixel.g;
-        EXPECT_LT(std::abs(empty.r - empty.g), 60) << "the floor's markings in the middle, no icon: " << empty.r << "," << empty.g;
+        EXPECT_LT(std::abs(empty.r - empty.g), 60)
+            << "the floor's markings in the middle, no icon: " << empty.r << "," << empty.g;
     }
     window.Close();
 }

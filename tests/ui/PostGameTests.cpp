@@ -43,12 +43,9 @@ bool Shown(const Engine::Text *label) { return label && label->GetGameObject()->
 
 Row Read(const UI::LeaderboardsEntry &entry) {
     const UI::LeaderboardsEntry::Parts &p = entry.GetParts();
-    return {p.rankingText->GetText(),
-            Shown(p.rankingOrdinalText) ? p.rankingOrdinalText->GetText() : std::string(),
-            p.nicknameText->GetText(),
-            p.killCountText->GetText(),
-            p.coinCountText->GetText(),
-            Shown(p.rewardCoinText) ? p.rewardCoinText->GetText() : std::string(),
+    return {p.rankingText->GetText(),   Shown(p.rankingOrdinalText) ? p.rankingOrdinalText->GetText() : std::string(),
+            p.nicknameText->GetText(),  p.killCountText->GetText(),
+            p.coinCountText->GetText(), Shown(p.rewardCoinText) ? p.rewardCoinText->GetText() : std::string(),
             entry.Glow()->Glowing()};
 }
 
@@ -180,7 +177,11 @@ void DismissMessages(MenuTestContext &game) {
     game.world.FindObjectsOfType(windows);
     for (Windows::Generic *window : windows)
         if (window->Shown())
-            game.Click(*window->GetTransform()->Find("Panel")->Find("LeftButton")->GetGameObject()->GetComponent<Engine::Button>());
+            game.Click(*window->GetTransform()
+                            ->Find("Panel")
+                            ->Find("LeftButton")
+                            ->GetGameObject()
+                            ->GetComponent<Engine::Button>());
 }
 
 // Presses the ad card's close button, as the player does.
@@ -375,8 +376,7 @@ TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhe
     } cases[] = {
         {"last of ten", 10, 9, "10th of 10", "Your coins: 1 kill × 10 = 10, no place bonus"},
         {"fifth of ten", 10, 4, "5th of 10", "Your coins: 6 kills × 10 = 60, no place bonus"},
-        {"third: the place is the row's own", 10, 2, "",
-         "Your coins: 8 kills × 10 = 80 + 100 for 3rd place = 180"},
+        {"third: the place is the row's own", 10, 2, "", "Your coins: 8 kills × 10 = 80 + 100 for 3rd place = 180"},
         {"first", 10, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
         {"alone", 1, 0, "", "Your coins: 10 kills × 10 = 100 + 100 for 1st place = 200"},
     };
@@ -402,8 +402,7 @@ TEST(PostGameTable, UnderTheTableTheUserReadsWhereTheCoinsCameFromAndItsPlaceWhe
 }
 
 TEST(PostGameTable, TheBreakdownSaysSoWhenAPlacePaysNothing) {
-    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(0, 10, 0, 3, true),
-              "Your coins: 0 kills × 10 = 0, no place bonus");
+    EXPECT_EQ(UI::Leaderboards::CoinBreakdown(0, 10, 0, 3, true), "Your coins: 0 kills × 10 = 0, no place bonus");
     EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 10, 50, 2, true),
               "Your coins: 2 kills × 10 = 20 + 50 for 2nd place = 70");
     EXPECT_EQ(UI::Leaderboards::CoinBreakdown(2, 2147483647, 100, 1, true),

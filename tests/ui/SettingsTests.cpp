@@ -35,7 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char *kDefaults = R"({"MusicVolume":1.0,"EffectsVolume":1.0,"PostProcessEnabled":true,"QualityLevel":2})";
+constexpr const char *kDefaults =
+    R"({"MusicVolume":1.0,"EffectsVolume":1.0,"PostProcessEnabled":true,"QualityLevel":2})";
 
 std::string Read(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
@@ -234,7 +235,8 @@ TEST_F(SettingsWindow, ItOpensOverThePauseWindowWhichStaysOpen) {
     ASSERT_TRUE(ui.HasSettingsWindow());
     Windows::Pause *pause = ui.PauseWindow();
     pause->Show();
-    EXPECT_TRUE(pause->GetGameObject()->GetTransform().Find("Panel")->Find("SettingsButton")->GetGameObject()->ActiveSelf())
+    EXPECT_TRUE(
+        pause->GetGameObject()->GetTransform().Find("Panel")->Find("SettingsButton")->GetGameObject()->ActiveSelf())
         << "the settings button is shown";
     pause->OnSettingsButtonClicked();
     const Windows::Settings *settings = session->World().FindObjectOfType<Windows::Settings>();

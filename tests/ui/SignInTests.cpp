@@ -111,19 +111,20 @@ TEST_P(StartUpRetry, AFailedSignInAsksToRetry) {
     EXPECT_EQ(BusyIndicators(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StartUpRetry,
-                         ::testing::Values(RetryCase{"no: the menu opens on what was read, signed out", false,
-                                                     false, 0},
-                                           RetryCase{"yes: the whole sequence again, which now succeeds", true,
-                                                     true, 99}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StartUpRetry,
+    ::testing::Values(RetryCase{"no: the menu opens on what was read, signed out", false, false, 0},
+                      RetryCase{"yes: the whole sequence again, which now succeeds", true, true, 99}));
 
 TEST_F(OnlineTest, TheBackgroundSpansTheScreenKeepingItsShape) {
     struct Case {
         glm::vec2 window;
         bool portrait; // the plate takes the height, else the width
     };
-    const Case cases[] = {
-        {{1280.0f, 720.0f}, false}, {{2400.0f, 1080.0f}, false}, {{1024.0f, 768.0f}, false}, {{1080.0f, 2400.0f}, true}};
+    const Case cases[] = {{{1280.0f, 720.0f}, false},
+                          {{2400.0f, 1080.0f}, false},
+                          {{1024.0f, 768.0f}, false},
+                          {{1080.0f, 2400.0f}, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
         Engine::UiScreen::SetWindowSize(c.window);

@@ -70,14 +70,12 @@ protected:
     const DamageMarkers &Markers() const { return *hud->GetParts().markers; }
     int ActiveMarkers() const {
         int active = 0;
-        for (int i = 0; i < DamageMarkers::kMarkers; ++i)
-            active += Markers().Active(i) ? 1 : 0;
+        for (int i = 0; i < DamageMarkers::kMarkers; ++i) active += Markers().Active(i) ? 1 : 0;
         return active;
     }
     int Marker(int dealer) const {
         for (int i = 0; i < DamageMarkers::kMarkers; ++i)
-            if (Markers().Active(i) && Markers().DealerOf(i) == dealer)
-                return i;
+            if (Markers().Active(i) && Markers().DealerOf(i) == dealer) return i;
         return -1;
     }
 
@@ -103,13 +101,10 @@ TEST_F(ThreatHudTest, AHitPointsAWedgeAtTheDealerThatFadesOutInASecond) {
         float screenAngle; // degrees: 0 right, 90 up the screen
     };
     // the user faces +z and the camera looks along it: behind is down the screen
-    const Case cases[] = {{1, {0.0f, 0.3f, -15.0f}, -90.0f},
-                          {2, {15.0f, 0.3f, 0.0f}, 0.0f},
-                          {3, {-10.0f, 0.3f, 10.0f}, 135.0f}};
-    for (const Case &c : cases)
-        arena.PlacePawn(c.dealer, c.at, 0.0f);
-    for (const Case &c : cases)
-        Hit(c.dealer, 5.0f);
+    const Case cases[] = {
+        {1, {0.0f, 0.3f, -15.0f}, -90.0f}, {2, {15.0f, 0.3f, 0.0f}, 0.0f}, {3, {-10.0f, 0.3f, 10.0f}, 135.0f}};
+    for (const Case &c : cases) arena.PlacePawn(c.dealer, c.at, 0.0f);
+    for (const Case &c : cases) Hit(c.dealer, 5.0f);
     Draw();
     ASSERT_EQ(ActiveMarkers(), 3);
     for (const Case &c : cases) {
@@ -147,8 +142,7 @@ TEST_F(ThreatHudTest, OnlyAHeavyHitShakesTheView) {
     Hit(1, ThreatHud::kHeavyHit + 5.0f);
     EXPECT_GT(follow->ShakeLeft(), 0.0f);
     // it dies away within its time while the camera keeps placing itself
-    for (int i = 0; i < 30; ++i)
-        follow->Place(1.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) follow->Place(1.0f, 1.0f / 60.0f);
     EXPECT_EQ(follow->ShakeLeft(), 0.0f);
 }
 
@@ -202,8 +196,7 @@ TEST_F(ThreatHudTest, ArrowsPointAtDetectedEnemiesOutOfViewOnly) {
 // Hits, fades, an enemy slipping in and out of view, a pickup name and the
 // glow coming and going: the second round of it allocates nothing.
 TEST_F(ThreatHudTest, ARoundOfWarningsAllocatesNothingOnceWarm) {
-    if (!Quorv::UIKit::Testing::HeapCounterWorks())
-        GTEST_SKIP() << "no heap counter in this binary";
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "no heap counter in this binary";
     Quorv::Zindar::Game::Pawn &user = User();
     arena.PlacePawn(1, {0.0f, 0.3f, -12.0f}, 0.0f);
     arena.Frames(3);

@@ -131,8 +131,7 @@ TEST_F(TransitionTest, BothMovesRunOnRealTimeWhileTheGameIsPaused) {
 TEST_F(TransitionTest, FitBackgroundCoversTheScreenKeepingTheAspect) {
     auto *screen = transition->GetGameObject()->GetComponent<Engine::RectTransform>();
     screen->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
-    auto *background = transition->GetTransform()->GetChild(0)->GetGameObject()
-                           ->GetComponent<Engine::RectTransform>();
+    auto *background = transition->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Engine::RectTransform>();
     struct Case {
         glm::vec2 screen;
         float cameraAspect;

@@ -35,13 +35,9 @@ using Zindar::Testing::InterfaceTestContext;
 
 namespace {
 
-bool CanvasOn(const Engine::Behaviour &b) {
-    return b.GetGameObject()->GetComponent<Engine::Canvas>()->Enabled();
-}
+bool CanvasOn(const Engine::Behaviour &b) { return b.GetGameObject()->GetComponent<Engine::Canvas>()->Enabled(); }
 
-bool ButtonShown(const UI::DefaultButton *button) {
-    return button->GetGameObject()->ActiveInHierarchy();
-}
+bool ButtonShown(const UI::DefaultButton *button) { return button->GetGameObject()->ActiveInHierarchy(); }
 
 const UI::Killfeed *FeedOf(const UI::HUDController &hud) {
     return hud.GetTransform()->Find("SafeArea")->Find("Killfeed")->GetGameObject()->GetComponent<UI::Killfeed>();
@@ -99,8 +95,7 @@ TEST(MessageWindows, YesAndNoRunTheirActionBeforeTheWindowHides) {
         Windows::Generic *window = nullptr;
         auto note = [&heard, &window](const char *what) {
             return [&heard, &window, what] {
-                heard.push_back(std::string(what) +
-                                (window && CanvasOn(*window) ? ", still shown" : ", hidden"));
+                heard.push_back(std::string(what) + (window && CanvasOn(*window) ? ", still shown" : ", hidden"));
             };
         };
         game.interface->ShowYesNoWindow("Quit", "Leave the match?", note("yes"),
@@ -154,8 +149,7 @@ TEST(MessageWindows, EachCallHasAWindowOfItsOwn) {
     std::vector<Windows::Generic *> shown;
     const Engine::Transform *home = game.interface->GetTransform();
     for (int i = 0; i < home->ChildCount(); ++i)
-        if (auto *w = home->GetChild(i)->GetGameObject()->GetComponent<Windows::Generic>())
-            shown.push_back(w);
+        if (auto *w = home->GetChild(i)->GetGameObject()->GetComponent<Windows::Generic>()) shown.push_back(w);
     ASSERT_EQ(shown.size(), 2u) << "spawned under the manager, which outlives scene loads";
     EXPECT_EQ(shown[0]->Title()->GetText(), "One");
     EXPECT_EQ(shown[1]->Title()->GetText(), "Two");
@@ -191,15 +185,23 @@ TEST(MatchInterface, LoadSpawnsTheControlsHudAndRespawnPanelAndUnloadGivesThemBa
     UI::Respawn *respawn = game.interface->Respawn();
     ASSERT_TRUE(controls && hud && respawn);
     EXPECT_TRUE(controls->Shown());
-    EXPECT_EQ(
-        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
-        "0");
+    EXPECT_EQ(hud->GetTransform()
+                  ->Find("SafeArea")
+                  ->Find("KillCount")
+                  ->GetGameObject()
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "0");
     EXPECT_EQ(hud->GetTransform()->Parent(), game.interface->GetTransform());
 
     seams.setHudKillCount(4);
-    EXPECT_EQ(
-        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
-        "4");
+    EXPECT_EQ(hud->GetTransform()
+                  ->Find("SafeArea")
+                  ->Find("KillCount")
+                  ->GetGameObject()
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "4");
 
     game.interface->UnloadGameUI();
     EXPECT_EQ(game.interface->Controls(), nullptr);
@@ -213,8 +215,13 @@ TEST(MatchInterface, LoadSpawnsTheControlsHudAndRespawnPanelAndUnloadGivesThemBa
     EXPECT_EQ(game.interface->Controls(), controls) << "the next match reuses them";
     EXPECT_EQ(game.interface->HUD(), hud);
     EXPECT_EQ(game.interface->Respawn(), respawn);
-    EXPECT_EQ(
-        hud->GetTransform()->Find("SafeArea")->Find("KillCount")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "0")
+    EXPECT_EQ(hud->GetTransform()
+                  ->Find("SafeArea")
+                  ->Find("KillCount")
+                  ->GetGameObject()
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "0")
         << "and starts the count afresh";
 }
 
@@ -280,8 +287,7 @@ TEST(MatchInterface, ASeededMatchRunsThroughTheWiredInterfaceAndARetryReusesIt) 
     while (game.manager->CurrentState() != Managers::GameManager::State::Game && frames < 1200) {
         game.Frame();
         ++frames;
-        if (!countIn)
-            countIn = game.world.FindObjectOfType<UI::FullscreenText>();
+        if (!countIn) countIn = game.world.FindObjectOfType<UI::FullscreenText>();
     }
     ASSERT_EQ(game.manager->CurrentState(), Managers::GameManager::State::Game);
     EXPECT_GT(frames, 4 * 60) << "three counts and GO! take four seconds";
@@ -316,23 +322,20 @@ TEST(MatchInterface, ASeededMatchRunsThroughTheWiredInterfaceAndARetryReusesIt) 
     EXPECT_TRUE(controls->Shown()) << "shown again on respawn";
     EXPECT_FALSE(CanvasOn(*respawn));
 
-    for (int i = 0; i < 60 * 20 && game.CountCalls("showPostGame") == 0; ++i)
-        game.Frame();
+    for (int i = 0; i < 60 * 20 && game.CountCalls("showPostGame") == 0; ++i) game.Frame();
     ASSERT_EQ(game.CountCalls("showPostGame"), 1) << "time up, then the standings";
     EXPECT_FALSE(CanvasOn(*hud));
     EXPECT_FALSE(controls->Shown());
 
     auto made = [&game] {
         std::vector<std::size_t> counts;
-        for (int id :
-             {InterfaceTestContext::kControls, InterfaceTestContext::kHud, InterfaceTestContext::kRespawn})
+        for (int id : {InterfaceTestContext::kControls, InterfaceTestContext::kHud, InterfaceTestContext::kRespawn})
             counts.push_back(game.pools->GetPool(id)->Instances());
         return counts;
     };
     const std::vector<std::size_t> madeForTheFirst = made();
     game.manager->ReloadGame();
-    for (int i = 0; i < 1200 && game.manager->CurrentState() != Managers::GameManager::State::Game; ++i)
-        game.Frame();
+    for (int i = 0; i < 1200 && game.manager->CurrentState() != Managers::GameManager::State::Game; ++i) game.Frame();
     ASSERT_EQ(game.manager->CurrentState(), Managers::GameManager::State::Game);
     EXPECT_TRUE(game.IsInPool(*controls)) << "the first match's objects went back";
     EXPECT_TRUE(game.IsInPool(*hud));

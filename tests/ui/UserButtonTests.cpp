@@ -44,7 +44,8 @@ struct UserButton : OnlineTest {
         Engine::GameObject *canvas = world.CreateGameObject("MenuCanvas");
         canvas->AddComponent<Engine::RectTransform>();
         canvas->AddComponent<Engine::Canvas>();
-        auto *menuRect = world.CreateGameObject("MainMenu", &canvas->GetTransform())->AddComponent<Engine::RectTransform>();
+        auto *menuRect =
+            world.CreateGameObject("MainMenu", &canvas->GetTransform())->AddComponent<Engine::RectTransform>();
         menuRect->Stretch();
         nickname = world.CreateGameObject("Nickname", menuRect->GetTransform())->AddComponent<Engine::Text>();
         coins = world.CreateGameObject("Coins", menuRect->GetTransform())->AddComponent<Engine::Text>();

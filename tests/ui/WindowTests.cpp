@@ -29,13 +29,9 @@ using Zindar::Testing::InterfaceTestContext;
 
 namespace {
 
-bool CanvasOn(const Engine::Behaviour &b) {
-    return b.GetGameObject()->GetComponent<Engine::Canvas>()->Enabled();
-}
+bool CanvasOn(const Engine::Behaviour &b) { return b.GetGameObject()->GetComponent<Engine::Canvas>()->Enabled(); }
 
-bool Interactable(const UI::DefaultButton &button) {
-    return button.GetButton()->Interactable();
-}
+bool Interactable(const UI::DefaultButton &button) { return button.GetButton()->Interactable(); }
 
 UI::DefaultButton *ButtonNamed(const Windows::Window &window, const char *name) {
     Engine::Transform *found = window.GetTransform()->Find("Panel")->Find(name);
@@ -49,8 +45,7 @@ struct NicknameListener {
 };
 
 void Erase(InterfaceTestContext &game, int characters) {
-    for (int i = 0; i < characters; ++i)
-        game.Tap(Engine::Key::Backspace);
+    for (int i = 0; i < characters; ++i) game.Tap(Engine::Key::Backspace);
 }
 
 } // namespace
@@ -287,7 +282,8 @@ TEST(NicknameWindows, BothWindowsTakeTheKeyboardAtOnceConfirmOnEnterAndRefuseABl
         game.Tap(Engine::Key::End);
         Erase(game, 10);
 
-        const char *blanks[] = {"   ", "\xC2\xA0\xE3\x80\x80", ""}; // spaces; a no-break and an ideographic space; nothing
+        const char *blanks[] = {"   ", "\xC2\xA0\xE3\x80\x80",
+                                ""}; // spaces; a no-break and an ideographic space; nothing
         for (const char *blank : blanks) {
             if (!field->IsFocused()) game.Click(*field);
             game.Type(blank);
@@ -325,9 +321,15 @@ TEST(NicknameRule, ANameThatShowsNothingIsBlank) {
         const char *name;
         bool blank;
     } cases[] = {
-        {"", true},          {" ", true},        {"\t \n", true},          {"\xE2\x80\x83", true}, // em space
-        {"\xEF\xBB\xBF", true}, {"a", false},    {" a ", false},           {"\xF0\x9F\x9A\x97", false}, // a car
-        {"\xFF", false}, // not UTF-8: drawn as a replacement glyph
+        {"", true},
+        {" ", true},
+        {"\t \n", true},
+        {"\xE2\x80\x83", true}, // em space
+        {"\xEF\xBB\xBF", true},
+        {"a", false},
+        {" a ", false},
+        {"\xF0\x9F\x9A\x97", false}, // a car
+        {"\xFF", false},             // not UTF-8: drawn as a replacement glyph
     };
     for (const auto &c : cases) EXPECT_EQ(Windows::NicknameRule::IsBlank(c.name), c.blank) << "'" << c.name << "'";
 }

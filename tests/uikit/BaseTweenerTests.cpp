@@ -24,9 +24,7 @@ struct BaseTweenerTest : ::testing::Test, TweenTestContext {
     FadeTweener *Fader(const char *name) {
         return Element<Engine::CanvasGroup, FadeTweener>(name)->GetComponent<FadeTweener>();
     }
-    ScaleTweener *Scaler(const char *name) {
-        return Element<ScaleTweener>(name)->GetComponent<ScaleTweener>();
-    }
+    ScaleTweener *Scaler(const char *name) { return Element<ScaleTweener>(name)->GetComponent<ScaleTweener>(); }
 
     const TweenKey key{1.0f, Easings::Type::OutQuad};
 };

@@ -44,8 +44,7 @@ TEST_F(RotationTweenerTest, RotateFromTurnsAboutTheElementsOwnAxes) {
     rotator->RotateFrom({90.0f, 0.0f, 0.0f}, key);
     EXPECT_TRUE(SameRotation(transform->LocalRotation(), Euler(0.0f, 0.0f, 90.0f)));
     Seconds(1.0f);
-    EXPECT_TRUE(
-        SameRotation(transform->LocalRotation(), Euler(0.0f, 0.0f, 90.0f) * Euler(90.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(SameRotation(transform->LocalRotation(), Euler(0.0f, 0.0f, 90.0f) * Euler(90.0f, 0.0f, 0.0f)));
 
     rotator->RotateTo({0.0f, 0.0f, 0.0f}, key);
     Seconds(1.0f);

@@ -272,8 +272,7 @@ TEST_F(TweenTest, FastRotationTurnsPastAFullCircle) {
 TEST_F(TweenTest, LocalAxisRotationAddsTheTurnAboutTheStartsOwnAxes) {
     const glm::quat rolled = Engine::Transform::EulerToQuat({0.0f, 0.0f, 90.0f});
     glm::quat rotation = rolled;
-    TweenHandle tween =
-        Tween::Rotate(&rotation, glm::vec3(90.0f, 0.0f, 0.0f), 1.0f, Tween::RotateMode::LocalAxisAdd);
+    TweenHandle tween = Tween::Rotate(&rotation, glm::vec3(90.0f, 0.0f, 0.0f), 1.0f, Tween::RotateMode::LocalAxisAdd);
     tween->SetEase(Easings::Type::InQuad).Restart();
     Seconds(0.5f);
     EXPECT_TRUE(SameRotation(rotation, rolled * Engine::Transform::EulerToQuat({22.5f, 0.0f, 0.0f})));

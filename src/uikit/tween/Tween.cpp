@@ -112,8 +112,8 @@ TweenHandle Tween::To(glm::vec4 *target, glm::vec4 end, float duration) {
     return To(Reader(target), Writer(target), end, duration);
 }
 
-TweenHandle Tween::Rotate(std::function<glm::quat()> get, std::function<void(glm::quat)> set,
-                          glm::vec3 endDegrees, float duration, RotateMode mode) {
+TweenHandle Tween::Rotate(std::function<glm::quat()> get, std::function<void(glm::quat)> set, glm::vec3 endDegrees,
+                          float duration, RotateMode mode) {
     assert(get && set && "a tween needs a getter and a setter");
     Tween &tween = Make(duration);
     const glm::quat now = get();
@@ -135,8 +135,7 @@ namespace {
 
 int CheckedVibrato(int vibrato) {
     if (vibrato >= 1) return vibrato;
-    Engine::Log::Error("tween: punch vibrato {} is below 1; it shakes once (give 1 or more oscillations)",
-                       vibrato);
+    Engine::Log::Error("tween: punch vibrato {} is below 1; it shakes once (give 1 or more oscillations)", vibrato);
     return 1;
 }
 
@@ -148,8 +147,8 @@ float CheckedElasticity(float elasticity) {
 
 } // namespace
 
-TweenHandle Tween::Punch(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set,
-                         glm::vec2 strength, float duration, int vibrato, float elasticity) {
+TweenHandle Tween::Punch(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 strength,
+                         float duration, int vibrato, float elasticity) {
     Tween &tween = MakeValue<glm::vec2>(get, std::move(set), strength, duration);
     tween._kind = Kind::Punch;
     tween._vibrato = CheckedVibrato(vibrato);
@@ -157,8 +156,8 @@ TweenHandle Tween::Punch(std::function<glm::vec2()> get, std::function<void(glm:
     return TweenPool::HandleInternal(tween);
 }
 
-TweenHandle Tween::Punch(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
-                         glm::vec3 strength, float duration, int vibrato, float elasticity) {
+TweenHandle Tween::Punch(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 strength,
+                         float duration, int vibrato, float elasticity) {
     Tween &tween = MakeValue<glm::vec3>(get, std::move(set), strength, duration);
     tween._kind = Kind::Punch;
     tween._vibrato = CheckedVibrato(vibrato);
@@ -310,8 +309,7 @@ void Tween::ApplyEnd() {
 }
 
 glm::quat Tween::RotationAt(float eased) const {
-    if (_rotateMode == RotateMode::LocalAxisAdd)
-        return _base * Engine::Transform::EulerToQuat(glm::vec3(_end) * eased);
+    if (_rotateMode == RotateMode::LocalAxisAdd) return _base * Engine::Transform::EulerToQuat(glm::vec3(_end) * eased);
     return Engine::Transform::EulerToQuat(glm::mix(glm::vec3(_start), glm::vec3(_end), eased));
 }
 

@@ -38,8 +38,7 @@ public:
     static constexpr Ease kDefaultEase{Ease::Curve::OutQuad};
 
     // ---- making (duration in seconds; a negative one is logged and taken as 0)
-    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end,
-                          float duration);
+    static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
     static TweenHandle To(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 end,
                           float duration);
     static TweenHandle To(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 end,
@@ -50,17 +49,17 @@ public:
     static TweenHandle To(glm::vec2 *target, glm::vec2 end, float duration);
     static TweenHandle To(glm::vec3 *target, glm::vec3 end, float duration);
     static TweenHandle To(glm::vec4 *target, glm::vec4 end, float duration);
-    static TweenHandle Rotate(std::function<glm::quat()> get, std::function<void(glm::quat)> set,
-                              glm::vec3 endDegrees, float duration, RotateMode mode);
+    static TweenHandle Rotate(std::function<glm::quat()> get, std::function<void(glm::quat)> set, glm::vec3 endDegrees,
+                              float duration, RotateMode mode);
     static TweenHandle Rotate(glm::quat *target, glm::vec3 endDegrees, float duration, RotateMode mode);
     // A shake about the value the target holds now: it swings towards
     // origin + strength, `vibrato` times over the duration, dying out, and
     // ends exactly at the origin. Elasticity 0 … 1 is how far it swings back
     // past the origin (0: never). Punches have no easing.
-    static TweenHandle Punch(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set,
-                             glm::vec2 strength, float duration, int vibrato, float elasticity);
-    static TweenHandle Punch(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
-                             glm::vec3 strength, float duration, int vibrato, float elasticity);
+    static TweenHandle Punch(std::function<glm::vec2()> get, std::function<void(glm::vec2)> set, glm::vec2 strength,
+                             float duration, int vibrato, float elasticity);
+    static TweenHandle Punch(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 strength,
+                             float duration, int vibrato, float elasticity);
 
     Tween(const Tween &) = delete;
     Tween &operator=(const Tween &) = delete;

@@ -1,11 +1,10 @@
-#include "content/art/ArtBook.h"
-
 #include "app/MainMenuEntry.h"
 #include "bots/Autopilot.h"
 #include "combat/Car.h"
 #include "combat/Pawn.h"
 #include "content/ContentTestFiles.h"
 #include "content/GameBootstrap.h"
+#include "content/art/ArtBook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
@@ -16,9 +15,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "support/ReachMenu.h"
 
 #include <glm/geometric.hpp>
-#include "support/ReachMenu.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,12 +66,30 @@ struct TemplateCase {
     bool dressed; // the carriers of pawns and pickups, and the spawners, have no look of their own
 };
 const TemplateCase kTemplates[] = {
-    {"Pawn", true},         {"Motor", false},          {"Angkot", true},           {"Bus", true},
-    {"Foodtruck", true},    {"Jeep", true},            {"Sedan", true},            {"TukTuk", true},
-    {"MovementIndicator", true}, {"Explosion", true},  {"CannonBall", true},       {"Bullet", true},
-    {"Cannon", true},       {"MachineGun", true},      {"SawBlade", true},         {"Shield", true},
-    {"PickupBody", false},  {"Armor", true},           {"RepairKit", true},        {"ShieldPickup", true},
-    {"CannonPickup", true}, {"MachineGunPickup", true}, {"SawBladePickup", true},  {"PickupSpawner0", false},
+    {"Pawn", true},
+    {"Motor", false},
+    {"Angkot", true},
+    {"Bus", true},
+    {"Foodtruck", true},
+    {"Jeep", true},
+    {"Sedan", true},
+    {"TukTuk", true},
+    {"MovementIndicator", true},
+    {"Explosion", true},
+    {"CannonBall", true},
+    {"Bullet", true},
+    {"Cannon", true},
+    {"MachineGun", true},
+    {"SawBlade", true},
+    {"Shield", true},
+    {"PickupBody", false},
+    {"Armor", true},
+    {"RepairKit", true},
+    {"ShieldPickup", true},
+    {"CannonPickup", true},
+    {"MachineGunPickup", true},
+    {"SawBladePickup", true},
+    {"PickupSpawner0", false},
 };
 
 TEST(ArtBook, EveryTemplateCopyWearsALookWithMeshAndMaterialExceptTheCarriers) {
@@ -97,7 +114,8 @@ TEST(ArtBook, HeadlessCopiesStayBare) {
     std::vector<Engine::TrailRenderer *> trails;
     sedan.GetComponentsInChildren<Engine::TrailRenderer>(trails, true);
     for (const Engine::TrailRenderer *trail : trails)
-        EXPECT_EQ(trail->GetAlignment(), Engine::TrailRenderer::Alignment::View) << "skid trails as the template made them";
+        EXPECT_EQ(trail->GetAlignment(), Engine::TrailRenderer::Alignment::View)
+            << "skid trails as the template made them";
 }
 
 // The paint renderer of a car copy: the one drawn with its type's paint.
@@ -145,7 +163,9 @@ TEST(ArtBook, WheelsRideTheTyresTheGameTurns) {
         int wheels = 0;
         for (const Engine::Transform *child : root.Children()) {
             const std::string &name = child->GetGameObject()->Name();
-            const Engine::Transform *tyre = name == "Steering" ? child->Find("FrontTire") : name == "BackTire" ? child : nullptr;
+            const Engine::Transform *tyre = name == "Steering"   ? child->Find("FrontTire")
+                                            : name == "BackTire" ? child
+                                                                 : nullptr;
             if (tyre && tyre->Find("Wheel")) ++wheels;
             if (name == "FrontWheel") ++wheels; // a middle wheel that copies a steered tyre
         }

@@ -1,5 +1,4 @@
 #include "content/art/Bobber.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

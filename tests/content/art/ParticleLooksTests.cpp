@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "content/art/WreckView.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"

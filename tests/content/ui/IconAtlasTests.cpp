@@ -24,8 +24,7 @@ struct Texel {
 
 std::vector<Icon> AllIcons() {
     std::vector<Icon> icons;
-    for (int i = 0; i < IconAtlas::kIconCount; ++i)
-        icons.push_back(static_cast<Icon>(i));
+    for (int i = 0; i < IconAtlas::kIconCount; ++i) icons.push_back(static_cast<Icon>(i));
     return icons;
 }
 
@@ -38,8 +37,7 @@ protected:
     // x, y in texture pixels from the bottom-left
     static Texel At(int x, int y) {
         const auto &p = atlas->GetTexture().Pixels();
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * IconAtlas::kSize + static_cast<std::size_t>(x)) * 4u;
+        const std::size_t i = (static_cast<std::size_t>(y) * IconAtlas::kSize + static_cast<std::size_t>(x)) * 4u;
         return {p[i], p[i + 1], p[i + 2], p[i + 3]};
     }
     // Within `radius` pixels of (x, y), clamped to the rect, whether any texel is `test`.
@@ -48,8 +46,7 @@ protected:
             for (int dx = -radius; dx <= radius; ++dx) {
                 const int sx = std::clamp(x + dx, r.x, r.x + r.width - 1);
                 const int sy = std::clamp(y + dy, r.y, r.y + r.height - 1);
-                if (test(At(sx, sy)))
-                    return true;
+                if (test(At(sx, sy))) return true;
             }
         return false;
     }
@@ -60,8 +57,7 @@ protected:
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
                 const Texel t = At(r.x + x, r.y + y);
-                const std::size_t cell =
-                    static_cast<std::size_t>((y * 16 / r.height) * 16 + x * 16 / r.width) * 4;
+                const std::size_t cell = static_cast<std::size_t>((y * 16 / r.height) * 16 + x * 16 / r.width) * 4;
                 const float a = static_cast<float>(t.a) / 255.0f;
                 s[cell] += static_cast<float>(t.r) * a;
                 s[cell + 1] += static_cast<float>(t.g) * a;
@@ -69,25 +65,21 @@ protected:
                 s[cell + 3] += static_cast<float>(t.a);
             }
         const float texels = static_cast<float>(r.width * r.height) / 256.0f;
-        for (float &v : s)
-            v /= texels;
+        for (float &v : s) v /= texels;
         return s;
     }
 
     static inline std::unique_ptr<IconAtlas> atlas;
 };
 
-bool IsNineSlice(Icon icon) {
-    return icon == Icon::Panel || icon == Icon::Button;
-}
+bool IsNineSlice(Icon icon) { return icon == Icon::Panel || icon == Icon::Button; }
 
 } // namespace
 
 TEST_F(IconAtlasTest, EveryIconHasItsOwnNamedRegionWithClearSpaceAround) {
     // set ZINDAR_ICON_ATLAS_PNG to a path to look at the atlas
     if (const char *path = std::getenv("ZINDAR_ICON_ATLAS_PNG"))
-        Engine::PngWriter::WriteBottomUp(path, atlas->GetTexture().Pixels(), IconAtlas::kSize,
-                                         IconAtlas::kSize);
+        Engine::PngWriter::WriteBottomUp(path, atlas->GetTexture().Pixels(), IconAtlas::kSize, IconAtlas::kSize);
     ASSERT_EQ(atlas->GetTexture().Width(), IconAtlas::kSize);
     ASSERT_EQ(atlas->GetTexture().Height(), IconAtlas::kSize);
     EXPECT_TRUE(atlas->GetTexture().Filtered()) << "icons are drawn scaled: bilinear";
@@ -113,12 +105,11 @@ TEST_F(IconAtlasTest, EveryIconHasItsOwnNamedRegionWithClearSpaceAround) {
         ASSERT_LE(r.y + r.height + 1, IconAtlas::kSize);
         for (Icon other : icons) {
             const IconRect o = atlas->Rect(other);
-            const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
-                               o.y + o.height <= r.y;
+            const bool apart =
+                r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
             EXPECT_TRUE(other == icon || apart) << "overlaps " << IconAtlas::Name(other);
         }
-        if (icon == Icon::White)
-            continue; // the block's own margin is its clear space
+        if (icon == Icon::White) continue; // the block's own margin is its clear space
         for (int x = r.x - 1; x <= r.x + r.width; ++x) {
             EXPECT_EQ(At(x, r.y - 1).a, 0) << "below, at x " << x;
             EXPECT_EQ(At(x, r.y + r.height).a, 0) << "above, at x " << x;
@@ -136,20 +127,17 @@ TEST_F(IconAtlasTest, EveryIconHasItsOwnNamedRegionWithClearSpaceAround) {
 TEST_F(IconAtlasTest, IconsArePicturesDistinctFromEachOther) {
     const std::vector<Icon> icons = AllIcons();
     std::vector<std::vector<float>> signatures;
-    for (Icon icon : icons)
-        signatures.push_back(Signature(icon));
+    for (Icon icon : icons) signatures.push_back(Signature(icon));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         float coverage = 0.0f;
-        for (std::size_t k = 3; k < signatures[i].size(); k += 4)
-            coverage += signatures[i][k] / 255.0f / 256.0f;
+        for (std::size_t k = 3; k < signatures[i].size(); k += 4) coverage += signatures[i][k] / 255.0f / 256.0f;
         EXPECT_GT(coverage, 0.1f) << IconAtlas::Name(icons[i]) << " is nearly empty";
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
             float difference = 0.0f;
             for (std::size_t k = 0; k < signatures[i].size(); ++k)
                 difference += std::abs(signatures[i][k] - signatures[j][k]);
             difference /= static_cast<float>(signatures[i].size());
-            EXPECT_GT(difference, 8.0f)
-                << IconAtlas::Name(icons[i]) << " looks like " << IconAtlas::Name(icons[j]);
+            EXPECT_GT(difference, 8.0f) << IconAtlas::Name(icons[i]) << " looks like " << IconAtlas::Name(icons[j]);
         }
     }
 }
@@ -157,16 +145,14 @@ TEST_F(IconAtlasTest, IconsArePicturesDistinctFromEachOther) {
 TEST_F(IconAtlasTest, PictureIconsAreBrightFillsInADarkOutlineThatFitsTheirCell) {
     for (Icon icon : AllIcons()) {
         // the panel is dark by design, the ring translucent, the block plain
-        if (IsNineSlice(icon) || icon == Icon::JoystickRing || icon == Icon::White)
-            continue;
+        if (IsNineSlice(icon) || icon == Icon::JoystickRing || icon == Icon::White) continue;
         SCOPED_TRACE(std::string(IconAtlas::Name(icon)));
         const IconRect r = atlas->Rect(icon);
         std::vector<int> edge, inside;
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) {
                 const Texel t = At(x, y);
-                if (t.a < 200)
-                    continue;
+                if (t.a < 200) continue;
                 if (AnyNear(r, x, y, 2, [](Texel n) { return n.a < 30; }))
                     edge.push_back(t.Brightness());
                 else if (!AnyNear(r, x, y, 7, [](Texel n) { return n.a < 200; }))
@@ -175,11 +161,9 @@ TEST_F(IconAtlasTest, PictureIconsAreBrightFillsInADarkOutlineThatFitsTheirCell)
         ASSERT_FALSE(edge.empty());
         ASSERT_FALSE(inside.empty());
         int edgeSum = 0;
-        for (int b : edge)
-            edgeSum += b;
+        for (int b : edge) edgeSum += b;
         EXPECT_LT(edgeSum / static_cast<int>(edge.size()), 60) << "the outline is dark";
-        std::nth_element(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(inside.size() / 2),
-                         inside.end());
+        std::nth_element(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(inside.size() / 2), inside.end());
         EXPECT_GT(inside[inside.size() / 2], 110) << "the fill is not";
 
         // nothing is cut off by the cell: its outermost texels stay clear
@@ -216,8 +200,7 @@ TEST_F(IconAtlasTest, NineSlicePiecesStretchOnlyWhereTheyAreUniform) {
                 ASSERT_TRUE(same(At(x, y), At(r.x + left, y))) << "row " << y - r.y << ", column " << x - r.x;
         for (int x = r.x; x < r.x + r.width; ++x)
             for (int y = r.y + bottom + 1; y < r.y + r.height - top; ++y)
-                ASSERT_TRUE(same(At(x, y), At(x, r.y + bottom)))
-                    << "column " << x - r.x << ", row " << y - r.y;
+                ASSERT_TRUE(same(At(x, y), At(x, r.y + bottom))) << "column " << x - r.x << ", row " << y - r.y;
         const Texel middle = At(r.x + r.width / 2, r.y + r.height / 2);
         if (c.darkAndTranslucent) {
             EXPECT_LT(middle.Brightness(), 50);

@@ -84,8 +84,7 @@ TEST(SmallWindows, TheKillCountClockMinimapKillFeedAndButtonsStayInsideAndReadab
         Engine::UiSystem ui(world);
         Zindar::Content::Ui::HudLayout hudLayout;
         Zindar::Content::Ui::HudParts hud = hudLayout.Build(world, nullptr);
-        Zindar::Content::Ui::ControlsLayout controls =
-            Zindar::Content::Ui::BuildControlsLayout(world, nullptr);
+        Zindar::Content::Ui::ControlsLayout controls = Zindar::Content::Ui::BuildControlsLayout(world, nullptr);
         hud.controller->Show();
         controls.controls->Show();
         hud.controller->SetKillCount(12);
@@ -102,8 +101,7 @@ TEST(SmallWindows, TheKillCountClockMinimapKillFeedAndButtonsStayInsideAndReadab
         ui.Build(mesh);
         for (const char *part : {"KillIcon", "KillCount", "Timer", "Minimap", "Killfeed"})
             ExpectInside(Child(area, part), size, part);
-        ExpectReadable(*Child(area, "KillCount").GetGameObject()->GetComponent<Engine::Text>(),
-                       "the kill count", 10);
+        ExpectReadable(*Child(area, "KillCount").GetGameObject()->GetComponent<Engine::Text>(), "the kill count", 10);
         ExpectReadable(*Child(area, "Timer").GetGameObject()->GetComponent<Engine::Text>(), "the clock", 10);
         std::vector<Engine::Text *> feedLabels;
         Child(area, "Killfeed").GetGameObject()->GetComponentsInChildren<Engine::Text>(feedLabels);
@@ -117,10 +115,7 @@ TEST(SmallWindows, TheKillCountClockMinimapKillFeedAndButtonsStayInsideAndReadab
         for (const char *part : {"RamButton", "SkillButton", "DriftButton"}) {
             ExpectInside(Child(buttons, part), size, part);
             std::array<glm::vec2, 4> corners;
-            Child(buttons, part)
-                .GetGameObject()
-                ->GetComponent<Engine::RectTransform>()
-                ->GetWorldCorners(corners);
+            Child(buttons, part).GetGameObject()->GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
             EXPECT_GE(corners[2].x - corners[0].x, 36.0f) << part << " is big enough to hit";
         }
     }
@@ -159,16 +154,13 @@ TEST(SmallWindows, ANicknameWithEmojiShowsThemNotBoxes) {
     Engine::GameObject *object = world.CreateGameObject("name", &root->GetTransform());
     object->AddComponent<Engine::RectTransform>()->SetSizeDelta({600.0f, 60.0f});
     auto *label = object->AddComponent<Engine::Text>();
-    label->SetText(
-        "Ace\xF0\x9F\x9A\x97\xF0\x9F\x94\xA5\xE2\x9D\xA4\xEF\xB8\x8F"); // a car, a flame, a red heart
+    label->SetText("Ace\xF0\x9F\x9A\x97\xF0\x9F\x94\xA5\xE2\x9D\xA4\xEF\xB8\x8F"); // a car, a flame, a red heart
     Engine::UiMesh mesh;
     ui.Build(mesh);
     ASSERT_NE(label->Atlas(), nullptr);
     int standIns = 0;
     for (const Engine::TextQuad &quad : label->Layout().Quads())
-        if (quad.uvMin == label->Atlas()->MissingGlyph().uvMin)
-            ++standIns;
+        if (quad.uvMin == label->Atlas()->MissingGlyph().uvMin) ++standIns;
     EXPECT_EQ(standIns, 0) << "each emoji is drawn from a face that has it";
-    EXPECT_EQ(label->Layout().Quads().size(), 6u)
-        << "three letters, three emoji; the heart's selector draws nothing";
+    EXPECT_EQ(label->Layout().Quads().size(), 6u) << "three letters, three emoji; the heart's selector draws nothing";
 }

@@ -1,6 +1,5 @@
-#include "tests/engine/audio/LoopbackAudio.h"
-
 #include "engine/core/Log.h"
+#include "tests/engine/audio/LoopbackAudio.h"
 
 #include <gtest/gtest.h>
 

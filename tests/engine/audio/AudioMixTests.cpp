@@ -1,6 +1,5 @@
-#include "tests/engine/audio/LoopbackAudio.h"
-
 #include "engine/audio/AudioMixer.h"
+#include "tests/engine/audio/LoopbackAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +30,19 @@ TEST_F(AudioMix, PlayingSoundsAndPausingOrStoppingFallsSilent) {
     const Case cases[] = {
         {"left playing", [](AudioSource &) {}, true},
         {"paused", [](AudioSource &s) { s.Pause(); }, false},
-        {"paused, then resumed", [](AudioSource &s) { s.Pause(); s.UnPause(); }, true},
+        {"paused, then resumed",
+         [](AudioSource &s) {
+             s.Pause();
+             s.UnPause();
+         },
+         true},
         {"stopped", [](AudioSource &s) { s.Stop(); }, false},
-        {"stopped, then played again", [](AudioSource &s) { s.Stop(); s.Play(); }, true},
+        {"stopped, then played again",
+         [](AudioSource &s) {
+             s.Stop();
+             s.Play();
+         },
+         true},
     };
     const Engine::AudioClip tone = Tone("tone", 2.0f);
     for (const Case &c : cases) {

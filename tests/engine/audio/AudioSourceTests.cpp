@@ -107,8 +107,11 @@ TEST(AudioSourceBookkeeping, PitchRunsTheClipFasterAndBadValuesAreClamped) {
     struct Case {
         float pitch, kept;
     };
-    const Case cases[] = {{0.0f, AudioSource::kMinPitch}, {-3.0f, AudioSource::kMinPitch},
-                          {100.0f, AudioSource::kMaxPitch}, {std::nanf(""), 1.0f}, {1.25f, 1.25f}};
+    const Case cases[] = {{0.0f, AudioSource::kMinPitch},
+                          {-3.0f, AudioSource::kMinPitch},
+                          {100.0f, AudioSource::kMaxPitch},
+                          {std::nanf(""), 1.0f},
+                          {1.25f, 1.25f}};
     for (const Case &c : cases) {
         source.SetPitch(c.pitch);
         EXPECT_FLOAT_EQ(source.Pitch(), c.kept) << "asked for " << c.pitch;

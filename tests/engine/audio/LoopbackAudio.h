@@ -29,8 +29,8 @@ struct Level {
 inline constexpr float kSilent = 1e-6f;   // below this a stretch counts as silence (-120 dB)
 inline constexpr float kSounding = 0.02f; // a half-scale tone at the listener is far above it
 
-inline Engine::AudioClip Tone(const std::string &name, float seconds, float frequency = 440.0f,
-                              float amplitude = 0.5f, int sampleRate = 44100) {
+inline Engine::AudioClip Tone(const std::string &name, float seconds, float frequency = 440.0f, float amplitude = 0.5f,
+                              int sampleRate = 44100) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] =

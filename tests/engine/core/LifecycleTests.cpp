@@ -122,8 +122,8 @@ TEST(Lifecycle, PhaseOrderFollowsCreationOrder) {
     world.CreateGameObject("y")->AddComponent<Recorder>(journal, "y");
     journal.clear();
     world.Tick(0.01f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"x.Start", "y.Start", "x.Update", "y.Update", "x.LateUpdate",
-                                                 "y.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"x.Start", "y.Start", "x.Update", "y.Update", "x.LateUpdate", "y.LateUpdate"}));
 }
 
 TEST(Lifecycle, PrefabCopiesWakeAfterTheirBuilderFilledThem) {

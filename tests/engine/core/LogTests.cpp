@@ -15,8 +15,7 @@ namespace {
 class StandardErrorCapture {
 public:
     StandardErrorCapture()
-        : _path(std::filesystem::temp_directory_path() /
-                ("zindar-log-" + std::to_string(getpid()) + ".txt")) {
+        : _path(std::filesystem::temp_directory_path() / ("zindar-log-" + std::to_string(getpid()) + ".txt")) {
         std::fflush(stderr);
         _saved = dup(2);
         std::FILE *file = std::fopen(_path.c_str(), "w");

@@ -15,7 +15,8 @@ struct Marker : Behaviour {
 
 TEST(Scenes, AdditiveLoadCompletesOnALaterFrameIntoItsOwnScene) {
     World world;
-    world.Scenes().Register("Arena", [](World &world, Scene &) { world.CreateGameObject("floor")->AddComponent<Marker>(); });
+    world.Scenes().Register("Arena",
+                            [](World &world, Scene &) { world.CreateGameObject("floor")->AddComponent<Marker>(); });
     EXPECT_TRUE(world.Scenes().LoadSceneAdditive("Arena"));
     EXPECT_FALSE(world.Scenes().IsSceneLoaded("Arena"));
     EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);

@@ -1,8 +1,7 @@
 #include "engine/core/World.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 

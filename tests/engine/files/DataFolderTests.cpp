@@ -35,6 +35,5 @@ TEST(DataFolder, JoinsFolderAndFileByThePathRule) {
         {"relative", "relative/savedata.sav"},
         {"", "savedata.sav"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(DataFolder::Join(c.folder, "savedata.sav"), c.expected) << c.folder;
+    for (const auto &c : cases) EXPECT_EQ(DataFolder::Join(c.folder, "savedata.sav"), c.expected) << c.folder;
 }

@@ -51,8 +51,7 @@ TEST(FolderLock, AHolderKilledOutrightLeavesTheFolderFree) {
         FolderLock lock;
         std::string reason;
         const char held = lock.Take(scratch.path.string(), reason) == FolderLock::Result::Held ? 'y' : 'n';
-        if (write(ready[1], &held, 1) != 1)
-            _exit(1);
+        if (write(ready[1], &held, 1) != 1) _exit(1);
         pause();
         _exit(0);
     }

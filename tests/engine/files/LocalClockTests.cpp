@@ -37,8 +37,7 @@ TEST(LocalClock, FormatsWithThePatternsFields) {
         {Pattern{"%e/%m/%y", "%H:%M:%S"}, DateTime{2024, 3, 4, 7, 5, 9}, " 4/03/24 07:05:09"},
         {Japanese, PiDay, "2024年03月14日 17時05分09秒"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(LocalClock::Format(c.time, c.pattern), c.expected);
+    for (const auto &c : cases) EXPECT_EQ(LocalClock::Format(c.time, c.pattern), c.expected);
     EXPECT_EQ(LocalClock::NeverSaved(Invariant), "01/01/0001 00:00:00");
 }
 
@@ -93,11 +92,11 @@ TEST(LocalClock, RefusesTextsThatAreNotAnExistingTime) {
         {Invariant, "03/14/2024 17:60:00"},
         {Invariant, "03/14/2024 17:05:60"},
         {Invariant, "03/14/2024 17:05:09 tomorrow"},
-        {Invariant, "03/14/2024"},            // the time is part of the pattern
-        {Invariant, "03/14/12024 17:05:09"},  // five-digit year
+        {Invariant, "03/14/2024"},           // the time is part of the pattern
+        {Invariant, "03/14/12024 17:05:09"}, // five-digit year
         {American, "03/14/2024 13:05:09 PM"},
         {German, "14.03.2024 17:05:09 PM"},
-        {Invariant, "2024-3-14T17:05:09"},    // ISO fields have all their digits
+        {Invariant, "2024-3-14T17:05:09"}, // ISO fields have all their digits
         {Invariant, "2024-03-14T17:05:09+25:00"},
     };
     for (const auto &c : cases) {
@@ -116,13 +115,13 @@ TEST(LocalClock, OnlyPatternsThatReadBackServeAsTheDevicePattern) {
         {German, true},
         {American, true},
         {Japanese, true},
-        {Pattern{"%b %d %Y", "%T"}, false},          // month names are not read
-        {Pattern{"%d.%m.%Y", "%H:%M"}, false},       // no seconds
-        {Pattern{"%m/%d/%Y", "%I:%M:%S"}, false},    // 12-hour without am/pm
-        {Pattern{"%m/%d/%Y", "%r", "", ""}, false},  // am/pm without their words
+        {Pattern{"%b %d %Y", "%T"}, false},           // month names are not read
+        {Pattern{"%d.%m.%Y", "%H:%M"}, false},        // no seconds
+        {Pattern{"%m/%d/%Y", "%I:%M:%S"}, false},     // 12-hour without am/pm
+        {Pattern{"%m/%d/%Y", "%r", "", ""}, false},   // am/pm without their words
         {Pattern{"%m/%d/%Y", "%r", "X", "X"}, false}, // the halves cannot be told apart
         {Pattern{"%Ey", "%T"}, false},
-        {Pattern{"%d%m%Y", "%H%M%S"}, true},         // packed fields still come apart
+        {Pattern{"%d%m%Y", "%H%M%S"}, true}, // packed fields still come apart
     };
     for (const auto &c : cases)
         EXPECT_EQ(LocalClock::IsUsable(c.pattern), c.usable) << c.pattern.date << " " << c.pattern.time;

@@ -1,6 +1,5 @@
-#include "engine/files/WebBrowser.h"
-
 #include "engine/core/Log.h"
+#include "engine/files/WebBrowser.h"
 
 #include <gtest/gtest.h>
 

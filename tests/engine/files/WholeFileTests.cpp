@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Put(const fs::path &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void Put(const fs::path &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string Get(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,8 +30,7 @@ std::string Get(const fs::path &path) {
 
 std::vector<std::string> Names(const fs::path &folder) {
     std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto &entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -175,21 +172,16 @@ TEST(WholeFile, RemoveLeftoversTakesOnlyTemporaryFilesOfTheTargets) {
         const char *name;
         bool removed;
     } cases[] = {
-        {".savedata.sav.Ab12Cd", true},
-        {".preferences.sav.zzzzzz", true},
-        {".savedata.sav.000000", true},
-        {"savedata.sav", false},
-        {"savedata.sav.bad", false},
-        {".savedata.sav.Ab12C", false},   // five, not six
-        {".savedata.sav.Ab12Cd7", false}, // seven
-        {".savedata.sav.Ab-2Cd", false},  // not a letter or digit
-        {"savedata.sav.Ab12Cd", false},   // not hidden
-        {".savedata.sav.Ab12Cd.bad", false},
-        {".analytics.jsonl.Ab12Cd", false}, // not a target
+        {".savedata.sav.Ab12Cd", true},      {".preferences.sav.zzzzzz", true},
+        {".savedata.sav.000000", true},      {"savedata.sav", false},
+        {"savedata.sav.bad", false},         {".savedata.sav.Ab12C", false},     // five, not six
+        {".savedata.sav.Ab12Cd7", false},                                        // seven
+        {".savedata.sav.Ab-2Cd", false},                                         // not a letter or digit
+        {"savedata.sav.Ab12Cd", false},                                          // not hidden
+        {".savedata.sav.Ab12Cd.bad", false}, {".analytics.jsonl.Ab12Cd", false}, // not a target
         {".bashrc.Ab12Cd", false},
     };
-    for (const auto &c : cases)
-        Put(scratch.path / c.name, "bytes");
+    for (const auto &c : cases) Put(scratch.path / c.name, "bytes");
     fs::create_directories(scratch.path / ".savedata.sav.Folder");
     Put(scratch.path.parent_path() / "zindar-leftover-target", "outside");
     fs::create_symlink(scratch.path.parent_path() / "zindar-leftover-target", scratch.path / ".savedata.sav.Linked");
@@ -198,8 +190,7 @@ TEST(WholeFile, RemoveLeftoversTakesOnlyTemporaryFilesOfTheTargets) {
     std::vector<std::string> expected;
     for (const auto &c : cases) {
         EXPECT_EQ(fs::exists(scratch.path / c.name), !c.removed) << c.name;
-        if (c.removed)
-            expected.push_back(c.name);
+        if (c.removed) expected.push_back(c.name);
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(removed, expected);
@@ -224,8 +215,7 @@ TEST(WholeFile, TheTemporaryFilesOfKilledWritersAreAllLeftoversAndNothingElse) {
         if (child == 0) {
             std::string ignored;
             const std::string bytes(64 * 1024, 'x');
-            for (;;)
-                WholeFile::Write(file.string(), bytes, ignored);
+            for (;;) WholeFile::Write(file.string(), bytes, ignored);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200 + 37 * (kill % 50)));
         ::kill(child, SIGKILL);

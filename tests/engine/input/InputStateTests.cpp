@@ -42,9 +42,7 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {{"D", "", "U", ""},
-     {{1, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}},
-     "press, hold, release: one frame per edge"},
+    {{"D", "", "U", ""}, {{1, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, 0}}, "press, hold, release: one frame per edge"},
     {{"DU", ""}, {{0, 1, 1}, {0, 0, 0}}, "a tap inside one frame shows both edges"},
     {{"D", "D", "D"}, {{1, 1, 0}, {1, 0, 0}, {1, 0, 0}}, "auto-repeat is no new press"},
     {{"D", "UD", ""}, {{1, 1, 0}, {1, 1, 1}, {1, 0, 0}}, "released and pressed again in one frame"},

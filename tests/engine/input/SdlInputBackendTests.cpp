@@ -233,8 +233,7 @@ protected:
 TEST_F(SdlVirtualPadTest, PadsArePluggedInReportAndAreUnplugged) {
     if (!backend.HasControllers()) GTEST_SKIP() << "no game controller support";
     const int first = AttachPad();
-    if (first < 0 || !SDL_IsGameController(first))
-        GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
+    if (first < 0 || !SDL_IsGameController(first)) GTEST_SKIP() << "no virtual controllers: " << SDL_GetError();
     const int second = AttachPad();
     ASSERT_GE(second, 0) << SDL_GetError();
     Frame();

@@ -1,12 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -34,26 +34,21 @@ NavMeshGeometry Floor() {
 
 // A box standing on the floor.
 NavObstacle Box(glm::vec3 footprintCenter, float halfX, float height, float halfZ, float yawDegrees = 0.0f) {
-    return {
-        footprintCenter + glm::vec3(0.0f, height * 0.5f, 0.0f), {halfX, height * 0.5f, halfZ}, yawDegrees};
+    return {footprintCenter + glm::vec3(0.0f, height * 0.5f, 0.0f), {halfX, height * 0.5f, halfZ}, yawDegrees};
 }
 
-float HorizontalDistance(glm::vec3 a, glm::vec3 b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
+float HorizontalDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 // p on the ground plane in the obstacle's own axes: x is (cos, -sin), z is (sin, cos).
 glm::vec2 FootprintLocal(const NavObstacle &box, glm::vec3 p) {
     const float yaw = glm::radians(box.yawDegrees);
     const glm::vec2 offset(p.x - box.center.x, p.z - box.center.z);
-    return {offset.x * std::cos(yaw) - offset.y * std::sin(yaw),
-            offset.x * std::sin(yaw) + offset.y * std::cos(yaw)};
+    return {offset.x * std::cos(yaw) - offset.y * std::sin(yaw), offset.x * std::sin(yaw) + offset.y * std::cos(yaw)};
 }
 
 // Horizontal distance from p to the obstacle's footprint, 0 inside it.
 float DistanceToFootprint(const NavObstacle &box, glm::vec3 p) {
-    const glm::vec2 excess =
-        glm::abs(FootprintLocal(box, p)) - glm::vec2(box.halfExtents.x, box.halfExtents.z);
+    const glm::vec2 excess = glm::abs(FootprintLocal(box, p)) - glm::vec2(box.halfExtents.x, box.halfExtents.z);
     return glm::length(glm::max(excess, glm::vec2(0.0f)));
 }
 
@@ -82,8 +77,7 @@ struct Triangulation {
     float HorizontalArea() const {
         float area = 0.0f;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const glm::vec3 a = vertices[indices[i]], b = vertices[indices[i + 1]],
-                            c = vertices[indices[i + 2]];
+            const glm::vec3 a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
             area += 0.5f * std::abs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z));
         }
         return area;
@@ -91,16 +85,14 @@ struct Triangulation {
 
     bool Covers(float x, float z) const {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const glm::vec3 a = vertices[indices[i]], b = vertices[indices[i + 1]],
-                            c = vertices[indices[i + 2]];
+            const glm::vec3 a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
             const auto side = [x, z](glm::vec3 p, glm::vec3 q) {
                 return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x);
             };
             const float d0 = side(a, b), d1 = side(b, c), d2 = side(c, a);
             const bool hasNegative = d0 < 0.0f || d1 < 0.0f || d2 < 0.0f;
             const bool hasPositive = d0 > 0.0f || d1 > 0.0f || d2 > 0.0f;
-            if (!(hasNegative && hasPositive))
-                return true;
+            if (!(hasNegative && hasPositive)) return true;
         }
         return false;
     }
@@ -171,8 +163,7 @@ TEST_F(NavMeshTest, SamplePositionFindsTheFloorOnlyWithinTheDistance) {
         SCOPED_TRACE(c.meaning);
         glm::vec3 result(0.0f);
         ASSERT_EQ(_mesh.SamplePosition(c.point, c.maxDistance, result), c.found);
-        if (!c.found)
-            continue;
+        if (!c.found) continue;
         EXPECT_LE(glm::distance(result, c.point), c.maxDistance);
         // All probes are well inside the floor: the nearest point is straight under or over them.
         EXPECT_LT(HorizontalDistance(result, c.point), 0.05f);
@@ -298,8 +289,7 @@ TEST_F(NavMeshTest, RampToARaisedPlatformIsWalkableUnlessTooSteep) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.meaning);
         NavMeshGeometry geometry = Floor();
-        const float rampStart = 0.0f, platformStart = rampStart + c.rampLength,
-                    platformEnd = platformStart + 8.0f;
+        const float rampStart = 0.0f, platformStart = rampStart + c.rampLength, platformEnd = platformStart + 8.0f;
         geometry.AddQuad({-4.0f, 0.0f, rampStart}, {-4.0f, PlatformHeight, platformStart},
                          {4.0f, PlatformHeight, platformStart}, {4.0f, 0.0f, rampStart});
         AddFloor(geometry, -4.0f, 4.0f, platformStart, platformEnd, PlatformHeight);
@@ -312,8 +302,7 @@ TEST_F(NavMeshTest, RampToARaisedPlatformIsWalkableUnlessTooSteep) {
 
         const bool found = _mesh.CalculatePath({0.0f, 0.0f, -12.0f}, top, _corners);
         ASSERT_EQ(found, c.reachable);
-        if (!found)
-            continue;
+        if (!found) continue;
         EXPECT_NEAR(_corners.back().y, PlatformHeight, 0.3f);
         EXPECT_LT(HorizontalDistance(_corners.back(), top), 0.3f);
     }
@@ -336,10 +325,8 @@ TEST_F(NavMeshTest, ObstaclesLeaveNoIslandOnTopOrInside) {
         geometry.obstacles.push_back(Box({0.0f, 0.0f, 0.0f}, 4.0f, c.height, 4.0f));
         BuildOrFail(geometry);
         glm::vec3 result(0.0f);
-        EXPECT_FALSE(_mesh.SamplePosition(c.probe, 1.0f, result))
-            << result.x << ", " << result.y << ", " << result.z;
-        EXPECT_TRUE(_mesh.SamplePosition({10.0f, 0.0f, 10.0f}, 1.0f, result))
-            << "the floor around it remains";
+        EXPECT_FALSE(_mesh.SamplePosition(c.probe, 1.0f, result)) << result.x << ", " << result.y << ", " << result.z;
+        EXPECT_TRUE(_mesh.SamplePosition({10.0f, 0.0f, 10.0f}, 1.0f, result)) << "the floor around it remains";
     }
 }
 
@@ -364,9 +351,7 @@ TEST_F(NavMeshTest, AgentsDriveUnderObstaclesOnlyWithHeadroom) {
 }
 
 // Rolling ground on the 40 x 40 floor, no steeper than about 20 degrees.
-float HillHeight(float x, float z) {
-    return 1.2f * std::sin(x / 4.0f) * std::cos(z / 5.0f);
-}
+float HillHeight(float x, float z) { return 1.2f * std::sin(x / 4.0f) * std::cos(z / 5.0f); }
 
 NavMeshGeometry Hills() {
     NavMeshGeometry geometry;
@@ -376,8 +361,8 @@ NavMeshGeometry Hills() {
         for (int j = 0; j < Steps; ++j) {
             const float x0 = -FloorHalfSize + i * step, z0 = -FloorHalfSize + j * step;
             const float x1 = x0 + step, z1 = z0 + step;
-            geometry.AddQuad({x0, HillHeight(x0, z0), z0}, {x0, HillHeight(x0, z1), z1},
-                             {x1, HillHeight(x1, z1), z1}, {x1, HillHeight(x1, z0), z0});
+            geometry.AddQuad({x0, HillHeight(x0, z0), z0}, {x0, HillHeight(x0, z1), z1}, {x1, HillHeight(x1, z1), z1},
+                             {x1, HillHeight(x1, z0), z0});
         }
     }
     return geometry;
@@ -393,17 +378,14 @@ TEST_F(NavMeshTest, TriangulationFollowsTheSurfaceHeights) {
         {"a ramp up to a platform",
          [] {
              NavMeshGeometry geometry = Floor();
-             geometry.AddQuad({-4.0f, 0.0f, 0.0f}, {-4.0f, 2.5f, 6.0f}, {4.0f, 2.5f, 6.0f},
-                              {4.0f, 0.0f, 0.0f});
+             geometry.AddQuad({-4.0f, 0.0f, 0.0f}, {-4.0f, 2.5f, 6.0f}, {4.0f, 2.5f, 6.0f}, {4.0f, 0.0f, 0.0f});
              AddFloor(geometry, -4.0f, 4.0f, 6.0f, 14.0f, 2.5f);
              return geometry;
          },
          [](float x, float z) {
              std::vector<float> heights{0.0f};
-             if (std::abs(x) <= 4.0f && z >= 0.0f && z <= 6.0f)
-                 heights.push_back(2.5f * z / 6.0f);
-             if (std::abs(x) <= 4.0f && z >= 6.0f && z <= 14.0f)
-                 heights.push_back(2.5f);
+             if (std::abs(x) <= 4.0f && z >= 0.0f && z <= 6.0f) heights.push_back(2.5f * z / 6.0f);
+             if (std::abs(x) <= 4.0f && z >= 6.0f && z <= 14.0f) heights.push_back(2.5f);
              return heights;
          }},
         {"rolling hills", Hills, [](float x, float z) { return std::vector<float>{HillHeight(x, z)}; }},
@@ -423,8 +405,7 @@ TEST_F(NavMeshTest, TriangulationFollowsTheSurfaceHeights) {
             // and the detail mesh may cut across a curve by its sampling error.
             float above = std::numeric_limits<float>::max();
             for (const float height : scene.surfaceHeights(centroid.x, centroid.z)) {
-                if (std::abs(centroid.y - height) < std::abs(above))
-                    above = centroid.y - height;
+                if (std::abs(centroid.y - height) < std::abs(above)) above = centroid.y - height;
             }
             EXPECT_GT(above, -0.3f) << centroid.x << ", " << centroid.y << ", " << centroid.z;
             EXPECT_LT(above, 0.7f) << centroid.x << ", " << centroid.y << ", " << centroid.z;
@@ -541,12 +522,11 @@ TEST_F(NavMeshTest, BadInputFailsWithAnExplanation) {
              AddFloor(g, -0.5f, 0.5f, -0.5f, 0.5f);
          },
          "nothing walkable"},
-        {"a zero cell size", [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.cellSize = 0.0f; },
-         "cellSize"},
-        {"too many vertices per polygon",
-         [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.vertsPerPoly = 7; }, "vertsPerPoly"},
-        {"a grid too large for one tile",
-         [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.cellSize = 0.005f; }, "raise cellSize"},
+        {"a zero cell size", [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.cellSize = 0.0f; }, "cellSize"},
+        {"too many vertices per polygon", [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.vertsPerPoly = 7; },
+         "vertsPerPoly"},
+        {"a grid too large for one tile", [](NavMeshGeometry &, NavMeshBuildSettings &s) { s.cellSize = 0.005f; },
+         "raise cellSize"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -575,8 +555,7 @@ namespace {
 
 float PathLength(const std::vector<glm::vec3> &corners) {
     float length = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i)
-        length += glm::distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
     return length;
 }
 
@@ -600,8 +579,7 @@ TEST(NavMeshAreas, ACostlyAreaIsGoneRoundWhileItCostsAndCrossedWhenItIsPlainAgai
     EXPECT_FLOAT_EQ(mesh.AreaCost(5), 40.0f);
     ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
     EXPECT_GT(PathLength(corners), 30.0f) << "costly: round the end of the strip";
-    for (const glm::vec3 &corner : corners)
-        EXPECT_TRUE(std::abs(corner.x) > 11.0f || std::abs(corner.z) > 1.9f);
+    for (const glm::vec3 &corner : corners) EXPECT_TRUE(std::abs(corner.x) > 11.0f || std::abs(corner.z) > 1.9f);
 
     mesh.SetAreaCost(5, 1.0f);
     ASSERT_TRUE(mesh.CalculatePath(from, to, corners));
@@ -626,6 +604,5 @@ TEST(NavMeshAreas, AnAreaWithNoWayRoundIsStillCrossed) {
     ASSERT_TRUE(mesh.Build(geometry, NavMeshBuildSettings{}));
     mesh.SetAreaCost(5, 40.0f);
     std::vector<glm::vec3> corners;
-    EXPECT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, corners))
-        << "costly is not closed";
+    EXPECT_TRUE(mesh.CalculatePath({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, corners)) << "costly is not closed";
 }

@@ -107,7 +107,8 @@ MeshCollider *GridFloor(PhysicsScene &scene, int half) {
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> indices;
     for (int z = 0; z <= n; ++z)
-        for (int x = 0; x <= n; ++x) vertices.push_back({static_cast<float>(x - half), 0.0f, static_cast<float>(z - half)});
+        for (int x = 0; x <= n; ++x)
+            vertices.push_back({static_cast<float>(x - half), 0.0f, static_cast<float>(z - half)});
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             const auto i = static_cast<std::uint32_t>(z * (n + 1) + x);

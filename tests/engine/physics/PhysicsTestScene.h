@@ -52,9 +52,7 @@ public:
     std::vector<Collision> collisions;
 
 private:
-    void Add(const char *kind, Collider &other) {
-        entries.push_back({kind, &other, GetWorld().FixedStepCount()});
-    }
+    void Add(const char *kind, Collider &other) { entries.push_back({kind, &other, GetWorld().FixedStepCount()}); }
 };
 
 // A world with its simulation and builders for small scenes.

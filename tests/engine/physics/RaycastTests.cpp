@@ -148,8 +148,8 @@ TEST(Raycast, RaysThatSeeTriggersGetTheNearestOfTriggersAndSolids) {
     // a ray down the z axis; which volume lies first decides the hit
     struct Case {
         const char *meaning;
-        float zoneZ;   // trigger box, 1 unit deep
-        float wallZ;   // solid box, 1 unit deep
+        float zoneZ; // trigger box, 1 unit deep
+        float wallZ; // solid box, 1 unit deep
         const char *nearest;
         float distance;
     };

@@ -273,6 +273,4 @@ std::vector<float> ThrowBallsIntoAPit() {
 
 } // namespace
 
-TEST(Rigidbody, SameSceneGivesBitForBitTheSameRun) {
-    EXPECT_EQ(ThrowBallsIntoAPit(), ThrowBallsIntoAPit());
-}
+TEST(Rigidbody, SameSceneGivesBitForBitTheSameRun) { EXPECT_EQ(ThrowBallsIntoAPit(), ThrowBallsIntoAPit()); }

@@ -23,8 +23,8 @@ TEST(Camera, AnOrthographicCameraMapsItsBoxToTheScreenWhateverTheDepth) {
     };
     const Case cases[] = {
         {{0.0f, 0.0f, 5.0f}, {0.0f, 0.0f}},
-        {{20.0f, 10.0f, 5.0f}, {1.0f, 1.0f}},   // the top-right corner, with aspect 2
-        {{20.0f, 10.0f, 90.0f}, {1.0f, 1.0f}},  // far away, the same place
+        {{20.0f, 10.0f, 5.0f}, {1.0f, 1.0f}},  // the top-right corner, with aspect 2
+        {{20.0f, 10.0f, 90.0f}, {1.0f, 1.0f}}, // far away, the same place
         {{-10.0f, -5.0f, 50.0f}, {-0.5f, -0.5f}},
     };
     const glm::mat4 viewProjection = camera->ProjectionMatrix(2.0f) * camera->ViewMatrix();

@@ -1,7 +1,7 @@
 #include "HeapCounter.h"
 #include "RenderTestContext.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 
 #include <glm/trigonometric.hpp>
@@ -20,13 +20,10 @@ namespace {
 using GLRendering = RenderTestContext;
 
 bool Near(const Rgba &a, const Rgba &b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-int Blueness(const Rgba &c) {
-    return c.b - c.r;
-}
+int Blueness(const Rgba &c) { return c.b - c.r; }
 
 } // namespace
 
@@ -93,8 +90,7 @@ TEST_F(GLRendering, TheShadowDarkensTheFloorBesideTheCubeAwayFromTheSun) {
     renderer->Settings().shadows = true;
     Draw();
     EXPECT_LT(PixelOf(inShadow).Brightness(), shadowSpotUnshadowed.Brightness() * 3 / 4);
-    EXPECT_NEAR(PixelOf(inSun).Brightness(), sunSpotUnshadowed.Brightness(), 6)
-        << "no shadow acne in the sun";
+    EXPECT_NEAR(PixelOf(inSun).Brightness(), sunSpotUnshadowed.Brightness(), 6) << "no shadow acne in the sun";
 
     cube->GetComponent<MeshRenderer>()->SetCastShadows(false);
     Draw();
@@ -144,8 +140,7 @@ TEST_F(GLRendering, PostProcessingTonesTheSceneAndItsEffectsSwitchOff) {
 
     renderer->Settings().vignette = true;
     Draw();
-    EXPECT_LT(PixelAt(1, kHeight - 2).Brightness(), corner.Brightness() - 20)
-        << "the vignette darkens corners";
+    EXPECT_LT(PixelAt(1, kHeight - 2).Brightness(), corner.Brightness() - 20) << "the vignette darkens corners";
 
     // a glowing cube: with bloom its light spills past its edge
     Material glow("glow", {1.0f, 1.0f, 1.0f, 1.0f});
@@ -162,8 +157,7 @@ TEST_F(GLRendering, PostProcessingTonesTheSceneAndItsEffectsSwitchOff) {
 
 TEST_F(GLRendering, AScreenshotIsAPngWithTheTopRowFirst) {
     Draw();
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "zindar-render-screenshot.png";
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "zindar-render-screenshot.png";
     ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
     int w = 0, h = 0, channels = 0;
     std::uint8_t *png = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
@@ -200,8 +194,7 @@ TEST_F(GLRendering, PointLightsBrightenWhatIsNearThem) {
 }
 
 TEST_F(GLRendering, AWarmFrameAllocatesNothing) {
-    if (!Engine::Testing::HeapCounterWorks())
-        GTEST_SKIP() << "another allocation counter is linked in";
+    if (!Engine::Testing::HeapCounterWorks()) GTEST_SKIP() << "another allocation counter is linked in";
     renderer->Settings().postProcessing = true;
     renderer->GetLighting().skyGradient = true;
     Material glass("glass", {0.3f, 0.6f, 1.0f, 0.35f});
@@ -211,8 +204,7 @@ TEST_F(GLRendering, AWarmFrameAllocatesNothing) {
     auto *tracer = tracerObject->AddComponent<TrailRenderer>(8);
     tracer->SetEmitting(true);
     tracer->SetTime(1.0f);
-    auto *skid =
-        world->CreateGameObject("skid", &tracerObject->GetTransform())->AddComponent<TrailRenderer>(8);
+    auto *skid = world->CreateGameObject("skid", &tracerObject->GetTransform())->AddComponent<TrailRenderer>(8);
     skid->SetEmitting(true);
     skid->SetAlignment(TrailRenderer::Alignment::Flat);
     skid->SetBlend(TrailRenderer::BlendMode::Additive);
@@ -237,19 +229,16 @@ TEST_F(GLRendering, AWarmFrameAllocatesNothing) {
             renderer->AddDebugText(4, 4 + i, "frame 16.7 ms (60 fps) sim 2 ms", {1.0f, 1.0f, 1.0f, 1.0f});
         renderer->Render(*world, 0.5f);
         travelled += 0.3f;
-        tracerObject->GetTransform().SetPosition(
-            {std::sin(travelled) * 3.0f, 1.0f, std::cos(travelled) * 3.0f});
+        tracerObject->GetTransform().SetPosition({std::sin(travelled) * 3.0f, 1.0f, std::cos(travelled) * 3.0f});
         world->RunFrames(1); // the particles move and age, the trails lay points
         system->Emit(2);
     };
-    for (int i = 0; i < 12; ++i)
-        frame(); // uploads and targets are made here, the trails fill
+    for (int i = 0; i < 12; ++i) frame(); // uploads and targets are made here, the trails fill
     EXPECT_EQ(renderer->DebugLineCount(), Renderer::kMaxDebugLines);
     EXPECT_EQ(renderer->DebugGlyphCount(), Renderer::kMaxDebugTextCharacters);
     EXPECT_EQ(tracer->PointCount(), 8u);
     const std::uint64_t before = Engine::Testing::HeapAllocations();
-    for (int i = 0; i < 10; ++i)
-        frame();
+    for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(Engine::Testing::HeapAllocations() - before, 0u);
 }
 
@@ -317,10 +306,8 @@ TEST_F(GLRendering, AnOverlayCameraThatClearsOnlyDepthKeepsTheImageBelowIt) {
         renderer->Settings().postProcessing = post;
         Draw();
         const Rgba cubeFront = PixelOf({0.0f, 0.5f, -0.5f}), badgeFront = PixelOf({1.5f, 0.5f, -2.0f});
-        EXPECT_GT(cubeFront.r, cubeFront.g + 40)
-            << "post " << post << ": the main camera's cube stays, " << cubeFront;
-        EXPECT_GT(badgeFront.g, badgeFront.r + 40)
-            << "post " << post << ": the overlay draws on top, " << badgeFront;
+        EXPECT_GT(cubeFront.r, cubeFront.g + 40) << "post " << post << ": the main camera's cube stays, " << cubeFront;
+        EXPECT_GT(badgeFront.g, badgeFront.r + 40) << "post " << post << ": the overlay draws on top, " << badgeFront;
     }
 }
 
@@ -342,8 +329,7 @@ TEST_F(GLRendering, TrailsDrawRibbonsThatFadeWithAgeAndTurnAsTheirAlignmentSays)
     skid->SetBlend(TrailRenderer::BlendMode::Additive);
     skid->SetColor({1.0f, 0.6f, 0.2f, 1.0f});
     Draw();
-    EXPECT_GT(PixelOf({-0.9f, 0.0f, -3.0f}).Brightness(), newEndBefore.Brightness() + 40)
-        << "additive only adds";
+    EXPECT_GT(PixelOf({-0.9f, 0.0f, -3.0f}).Brightness(), newEndBefore.Brightness() + 40) << "additive only adds";
 
     skid->GetGameObject()->SetLayer(6);
     camera->SetCullingMask(~(1u << 6));
@@ -361,12 +347,10 @@ TEST_F(GLRendering, TrailsDrawRibbonsThatFadeWithAgeAndTurnAsTheirAlignmentSays)
         TrailRenderer::Alignment alignment;
         bool shows;
     };
-    for (const Case &c :
-         {Case{TrailRenderer::Alignment::View, true}, Case{TrailRenderer::Alignment::Flat, false}}) {
+    for (const Case &c : {Case{TrailRenderer::Alignment::View, true}, Case{TrailRenderer::Alignment::Flat, false}}) {
         tracer->SetAlignment(c.alignment);
         Draw();
-        EXPECT_EQ(PixelOf(belowTheLine) != ClearPixel(), c.shows)
-            << "view-aligned " << (c.shows ? "shows" : "hides");
+        EXPECT_EQ(PixelOf(belowTheLine) != ClearPixel(), c.shows) << "view-aligned " << (c.shows ? "shows" : "hides");
     }
 }
 
@@ -451,8 +435,7 @@ TEST_F(GLRendering, TheSkyGradientTurnsWithTheCameraAndFogFadesIntoItsHorizon) {
         EXPECT_LT(top.Brightness(), horizon.Brightness() - 30) << "post " << post;
         EXPECT_LT(bottom.Brightness(), horizon.Brightness() - 60) << "post " << post << ": ground below";
         const Rgba cubeFront = PixelOf({0.0f, 0.5f, -0.5f});
-        EXPECT_GT(cubeFront.r, cubeFront.b + 20)
-            << "post " << post << ": the cube is drawn over it, " << cubeFront;
+        EXPECT_GT(cubeFront.r, cubeFront.b + 20) << "post " << post << ": the cube is drawn over it, " << cubeFront;
 
         camera->GetTransform()->LookAt({0.0f, 2.0f + 6.0f * std::tan(glm::radians(25.0f)), 0.0f});
         Draw();
@@ -463,15 +446,14 @@ TEST_F(GLRendering, TheSkyGradientTurnsWithTheCameraAndFogFadesIntoItsHorizon) {
         renderer->GetLighting().fogDensity = 5.0f;
         Draw();
         EXPECT_TRUE(Near(PixelOf({0.0f, 0.5f, -0.5f}), PixelAt(kWidth / 2, kHeight / 2), 3))
-            << "post " << post << ": thick fog melts the cube into the horizon, "
-            << PixelOf({0.0f, 0.5f, -0.5f}) << " vs " << PixelAt(kWidth / 2, kHeight / 2);
+            << "post " << post << ": thick fog melts the cube into the horizon, " << PixelOf({0.0f, 0.5f, -0.5f})
+            << " vs " << PixelAt(kWidth / 2, kHeight / 2);
 
         std::vector<std::uint8_t> texturePixels;
         int w = 0, h = 0;
         ASSERT_TRUE(renderer->ReadPixels(texturePixels, w, h, &target));
         for (std::size_t i : {std::size_t{0}, texturePixels.size() - 4})
-            EXPECT_EQ(texturePixels[i + 1], 255)
-                << "post " << post << ": a render texture keeps its flat clear";
+            EXPECT_EQ(texturePixels[i + 1], 255) << "post " << post << ": a render texture keeps its flat clear";
     }
 }
 
@@ -482,8 +464,7 @@ TEST_F(GLRendering, DebugLinesAndTextShowTheirColourOverTheSceneUntilCleared) {
         const glm::ivec2 p = ScreenPoint(point);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (Near(PixelAt(p.x + dx, p.y + dy), color, 2))
-                    return true;
+                if (Near(PixelAt(p.x + dx, p.y + dy), color, 2)) return true;
         return false;
     };
     const Rgba pureRed{255, 0, 0, 255}, pureGreen{0, 255, 0, 255};

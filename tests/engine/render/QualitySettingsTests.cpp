@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/PostProcessStack.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
@@ -134,7 +134,8 @@ TEST_F(QualityRendering, AScreenStandInTargetIsDrawnWithTheScreensSky) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     ASSERT_TRUE(renderer->ReadPixels(rgba, w, h, &picture));
-    const std::size_t top = (static_cast<std::size_t>(h - 5) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+    const std::size_t top =
+        (static_cast<std::size_t>(h - 5) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
     const Rgba flat{rgba[top], rgba[top + 1], rgba[top + 2], rgba[top + 3]};
     picture.SetStandsForScreen(true);
     Draw();

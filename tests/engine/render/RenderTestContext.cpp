@@ -5,18 +5,15 @@
 namespace Engine::Testing {
 
 void RenderTestContext::SetUp() {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
     settings.resizable = false;
     settings.vsync = false;
-    if (!window.Open(settings))
-        GTEST_SKIP() << "no GL context (no display and no offscreen EGL)";
+    if (!window.Open(settings)) GTEST_SKIP() << "no GL context (no display and no offscreen EGL)";
     renderer = std::make_unique<GLRenderer>();
-    if (!renderer->Initialise())
-        GTEST_SKIP() << "the GL renderer could not start";
+    if (!renderer->Initialise()) GTEST_SKIP() << "the GL renderer could not start";
     renderer->SetViewportSize(window.Width(), window.Height());
     renderer->Settings().postProcessing = false;
     renderer->GetLighting().sunDirection = {-1.0f, -1.0f, 0.0f};
@@ -76,8 +73,7 @@ glm::ivec2 RenderTestContext::ScreenPoint(glm::vec3 world) const {
     const float aspect = static_cast<float>(kWidth) / static_cast<float>(kHeight);
     const glm::vec4 clip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix() * glm::vec4(world, 1.0f);
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth),
-            static_cast<int>((ndc.y * 0.5f + 0.5f) * kHeight)};
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * kWidth), static_cast<int>((ndc.y * 0.5f + 0.5f) * kHeight)};
 }
 
 Rgba RenderTestContext::PixelOf(glm::vec3 world) const {

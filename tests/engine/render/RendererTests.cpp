@@ -2,13 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/fx/TrailRenderer.h"
+#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/graphics/RenderRegistry.h"
 #include "engine/render/Window.h"
 
 #include <SDL.h>
@@ -140,8 +140,7 @@ TEST(Frustum, KeepsBoxesTouchingTheViewAndDropsThoseWhollyOutside) {
         {"straddling the near plane", {0, 0, 0.0f}, true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(frustum.Intersects({c.center - glm::vec3(1.0f), c.center + glm::vec3(1.0f)}), c.visible)
-            << c.what;
+        EXPECT_EQ(frustum.Intersects({c.center - glm::vec3(1.0f), c.center + glm::vec3(1.0f)}), c.visible) << c.what;
 
     // a box turned 45 degrees reaches further than its local size
     const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), glm::vec3(0, 1, 0));
@@ -173,9 +172,8 @@ TEST(Window, ParsesSizesAndRejectsTheRest) {
         int width, height;
     };
     const Case cases[] = {
-        {"1280x720", true, 1280, 720}, {"640X360", true, 640, 360}, {"1280", false, 0, 0},
-        {"0x720", false, 0, 0},        {"-5x5", false, 0, 0},       {"12a0x720", false, 0, 0},
-        {"800x600x2", false, 0, 0},    {"", false, 0, 0},
+        {"1280x720", true, 1280, 720}, {"640X360", true, 640, 360}, {"1280", false, 0, 0},      {"0x720", false, 0, 0},
+        {"-5x5", false, 0, 0},         {"12a0x720", false, 0, 0},   {"800x600x2", false, 0, 0}, {"", false, 0, 0},
     };
     for (const Case &c : cases) {
         int w = 1, h = 1;

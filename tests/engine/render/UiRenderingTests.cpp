@@ -1,7 +1,7 @@
 #include "HeapCounter.h"
 #include "RenderTestContext.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/graphics/Texture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/UiMesh.h"
 
 #include <array>
@@ -22,8 +22,7 @@ class UiRendering : public RenderTestContext {
 protected:
     void SetUp() override {
         RenderTestContext::SetUp();
-        if (IsSkipped())
-            return;
+        if (IsSkipped()) return;
         renderer->SetUiMesh(&mesh);
     }
 
@@ -38,8 +37,7 @@ protected:
         UiBatch batch;
         batch.firstIndex = static_cast<std::uint32_t>(mesh.indices.size());
         batch.indexCount = 6;
-        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
-            mesh.indices.push_back(first + k);
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + k);
         mesh.batches.push_back(batch);
         return mesh.batches.back();
     }
@@ -63,8 +61,7 @@ protected:
 };
 
 bool Near(const Rgba &a, const Rgba &b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 } // namespace
@@ -120,8 +117,7 @@ TEST_F(UiRendering, QuadsShowOverTheSceneWhereAndAsTheMeshSays) {
         }
         // straight alpha: half of the red over half of what is below
         const Rgba below = At(scene, 80, 25);
-        const Rgba blended{(255 * 128 + below.r * 127) / 255, below.g * 127 / 255, below.b * 127 / 255,
-                           below.a};
+        const Rgba blended{(255 * 128 + below.r * 127) / 255, below.g * 127 / 255, below.b * 127 / 255, below.a};
         EXPECT_TRUE(Near(At(80, 25), blended, 2)) << At(80, 25) << " over " << below;
         EXPECT_EQ(At(80, 25).a, below.a) << "the image's alpha is kept";
 
@@ -178,10 +174,8 @@ TEST_F(UiRendering, AMalformedMeshDrawsWhatIsSoundAndNeverCrashes) {
     };
     const Case cases[] = {
         {"an index past the vertices: nothing is drawn", [](UiMesh &m) { m.indices[4] = 99; }, false},
-        {"a batch running past the indices is cut at their end",
-         [](UiMesh &m) { m.batches[0].indexCount = 60; }, true},
-        {"a batch starting past the indices draws nothing", [](UiMesh &m) { m.batches[0].firstIndex = 600; },
-         false},
+        {"a batch running past the indices is cut at their end", [](UiMesh &m) { m.batches[0].indexCount = 60; }, true},
+        {"a batch starting past the indices draws nothing", [](UiMesh &m) { m.batches[0].firstIndex = 600; }, false},
         {"a clip with no area hides its batch",
          [](UiMesh &m) {
              m.batches[0].clip = true;
@@ -204,8 +198,7 @@ TEST_F(UiRendering, AMalformedMeshDrawsWhatIsSoundAndNeverCrashes) {
 }
 
 TEST_F(UiRendering, ABusyScreenGrowsTheBuffersOnceAndThenAllocatesNothing) {
-    if (!Engine::Testing::HeapCounterWorks())
-        GTEST_SKIP() << "another allocation counter is linked in";
+    if (!Engine::Testing::HeapCounterWorks()) GTEST_SKIP() << "another allocation counter is linked in";
     renderer->Settings().postProcessing = true;
     Texture atlas(64, 64, "atlas");
     RenderTexture minimap(32, 32);

@@ -8,14 +8,12 @@
 using namespace Engine;
 
 TEST(WindowWithDisplay, OpensAGl33CoreContextAndChangesSizeAndModes) {
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window;
     WindowSettings settings;
     settings.width = 400;
     settings.height = 300;
-    if (!window.Open(settings))
-        GTEST_SKIP() << "no display and no offscreen EGL";
+    if (!window.Open(settings)) GTEST_SKIP() << "no display and no offscreen EGL";
     ASSERT_NE(window.Handle(), nullptr);
     EXPECT_EQ(SDL_GL_GetCurrentContext(), window.GlContext());
     int major = 0, minor = 0, profile = 0;

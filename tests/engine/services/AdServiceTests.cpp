@@ -149,8 +149,8 @@ TEST_F(AdFixture, AnswersForGoneOrReloadedAdsAreDropped) {
     Run(1);
     reloaded->LoadAd({});
     Run(2);
-    EXPECT_EQ(Kinds(Format::Banner), (std::vector<Kind>{Kind::LoadRequested, Kind::LoadRequested, Kind::Loaded,
-                                                        Kind::Shown}));
+    EXPECT_EQ(Kinds(Format::Banner),
+              (std::vector<Kind>{Kind::LoadRequested, Kind::LoadRequested, Kind::Loaded, Kind::Shown}));
 }
 
 TEST(AdServiceLifetime, AdsOutlivingTheirServiceDoNothing) {

@@ -47,10 +47,10 @@ struct AnalyticsFixture : ::testing::Test {
 TEST_F(AnalyticsFixture, EachEventIsOneJsonLineWithItsParametersInOrder) {
     analytics.SetAnalyticsCollectionEnabled(true);
     analytics.LogEvent(AnalyticsService::kEventLevelStart);
-    analytics.LogEvent(AnalyticsService::kEventSpendVirtualCurrency,
-                       {{"value", std::int64_t{500}}, {"virtual_currency_name", "Coins"}, {"item_name", "Jeep \"4x4\""}});
-    analytics.LogEvent(AnalyticsService::kEventEarnVirtualCurrency,
-                       {{"virtual_currency_name", "Coins"}, {"value", 0}});
+    analytics.LogEvent(
+        AnalyticsService::kEventSpendVirtualCurrency,
+        {{"value", std::int64_t{500}}, {"virtual_currency_name", "Coins"}, {"item_name", "Jeep \"4x4\""}});
+    analytics.LogEvent(AnalyticsService::kEventEarnVirtualCurrency, {{"virtual_currency_name", "Coins"}, {"value", 0}});
 
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 3u);

@@ -48,7 +48,7 @@ struct GamesFixture : ::testing::Test {
     }
 
     static std::pair<SavedGameStatus, SavedGameMetadata> Open(GamesService &games,
-                                                               const std::string &name = "savedata.sav") {
+                                                              const std::string &name = "savedata.sav") {
         std::pair<SavedGameStatus, SavedGameMetadata> answer{SavedGameStatus::TimeoutError, {}};
         games.OpenWithAutomaticConflictResolution(name, GamesService::DataSource::ReadCacheOrNetwork,
                                                   GamesService::ConflictResolutionStrategy::UseMostRecentlySaved,
@@ -69,8 +69,8 @@ struct GamesFixture : ::testing::Test {
     }
 
     static std::pair<SavedGameStatus, SavedGameMetadata> Commit(GamesService &games, const SavedGameMetadata &game,
-                                                                 const std::string &text,
-                                                                 const std::string &description = "saved") {
+                                                                const std::string &text,
+                                                                const std::string &description = "saved") {
         std::pair<SavedGameStatus, SavedGameMetadata> answer{SavedGameStatus::TimeoutError, {}};
         games.CommitUpdate(game, {description}, Bytes(text),
                            [&](SavedGameStatus status, const SavedGameMetadata &metadata) {
@@ -245,8 +245,16 @@ TEST_F(GamesFixture, TwoAccountsDoNotSeeEachOthersSaves) {
 }
 
 TEST_F(GamesFixture, AccountNamesThatWouldLeaveTheCloudFolderAreRefused) {
-    const std::string refused[] = {"", ".", "..", "../other", "a/b", "a\\b", "x..y", std::string("tab\tname"),
-                                   std::string("nul\0name", 8), std::string(65, 'a')};
+    const std::string refused[] = {"",
+                                   ".",
+                                   "..",
+                                   "../other",
+                                   "a/b",
+                                   "a\\b",
+                                   "x..y",
+                                   std::string("tab\tname"),
+                                   std::string("nul\0name", 8),
+                                   std::string(65, 'a')};
     for (const std::string &name : refused) EXPECT_FALSE(GamesService::IsValidAccountName(name)) << name;
     for (const char *name : {"alex", "Sam Smith", ".hidden", "élodie", "a.b"})
         EXPECT_TRUE(GamesService::IsValidAccountName(name)) << name;

@@ -12,8 +12,8 @@ TEST(ProfilePicture, InitialsComeFromTheFirstTwoWords) {
         const char *initials;
     };
     const Case cases[] = {
-        {"alex", "A"},      {"Sam Smith", "SS"},  {"ana maria lopez", "AM"}, {"  -x_ y", "XY"},
-        {"", "?"},          {"***", "?"},         {"élodie roux", "LR"},     {"r2 d2", "RD"},
+        {"alex", "A"}, {"Sam Smith", "SS"}, {"ana maria lopez", "AM"}, {"  -x_ y", "XY"},
+        {"", "?"},     {"***", "?"},        {"élodie roux", "LR"},     {"r2 d2", "RD"},
     };
     for (const Case &c : cases) EXPECT_EQ(ProfilePicture::Initials(c.name), c.initials) << c.name;
 }
@@ -24,7 +24,9 @@ TEST(ProfilePicture, AColouredDiscWithWhiteInitialsOnATransparentSquare) {
     ASSERT_EQ(picture->Height(), ProfilePicture::kSize);
     const auto &pixels = picture->Pixels();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(ProfilePicture::kSize * ProfilePicture::kSize * 4));
-    auto alpha = [&](int x, int y) { return pixels[static_cast<std::size_t>((y * ProfilePicture::kSize + x) * 4 + 3)]; };
+    auto alpha = [&](int x, int y) {
+        return pixels[static_cast<std::size_t>((y * ProfilePicture::kSize + x) * 4 + 3)];
+    };
     EXPECT_EQ(alpha(0, 0), 0) << "the corners lie outside the disc";
     EXPECT_EQ(alpha(ProfilePicture::kSize - 1, ProfilePicture::kSize - 1), 0);
     EXPECT_EQ(alpha(ProfilePicture::kSize / 2, 2), 255) << "the disc reaches the edge";

@@ -1,5 +1,4 @@
 #include "UiTestContext.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiScreen.h"

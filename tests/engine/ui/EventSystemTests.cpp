@@ -1,11 +1,9 @@
 #include "UiTestContext.h"
-
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
-
-#include "engine/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +104,7 @@ TEST_F(EventSystemTest, TheTopMostTargetTakesThePointer) {
 }
 
 TEST(UiRaycast, GroupsAndTargetsThatLetPointersThrough) {
-    using Setup = std::function<void(Image &over, Engine::CanvasGroup &group)>;
+    using Setup = std::function<void(Image & over, Engine::CanvasGroup & group)>;
     struct Case {
         const char *meaning;
         Setup setup;

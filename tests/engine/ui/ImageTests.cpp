@@ -1,5 +1,4 @@
 #include "UiTestContext.h"
-
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -11,8 +10,8 @@
 #include <cmath>
 
 using Engine::Image;
-using Engine::Testing::UiTestContext;
 using Engine::UiMesh;
+using Engine::Testing::UiTestContext;
 
 namespace {
 
@@ -34,8 +33,8 @@ bool Covers(const UiMesh &mesh, glm::vec2 p) {
         const glm::vec2 b = mesh.vertices[mesh.indices[i + 1]].position;
         const glm::vec2 c = mesh.vertices[mesh.indices[i + 2]].position;
         const float whole = TriangleArea(a, b, c);
-        if (whole > 0.0f && std::abs(TriangleArea(p, b, c) + TriangleArea(a, p, c) + TriangleArea(a, b, p) - whole) <
-                                whole * 1e-4f)
+        if (whole > 0.0f &&
+            std::abs(TriangleArea(p, b, c) + TriangleArea(a, p, c) + TriangleArea(a, b, p) - whole) < whole * 1e-4f)
             return true;
     }
     return false;
@@ -62,13 +61,13 @@ TEST_F(ImageTest, RadialFillCoversItsShareOfTheSquareFromTheOrigin) {
         float amount;
         glm::vec2 inside, outside; // offsets from the centre, window pixels
     } cases[] = {
-        {Image::Origin::Top, true, 0.25f, {20, -20}, {-20, -20}},   // the top-right quarter
-        {Image::Origin::Top, false, 0.25f, {-20, -20}, {20, -20}},  // the top-left quarter
-        {Image::Origin::Bottom, true, 0.5f, {-20, 10}, {20, 10}},   // the left half, going up from the bottom
-        {Image::Origin::Right, true, 0.125f, {40, 10}, {10, 40}},   // from the right edge down to the corner
-        {Image::Origin::Left, true, 0.75f, {-20, -20}, {-20, 20}},  // all but the bottom-left quarter
-        {Image::Origin::Top, true, 1.0f, {-45, 45}, {0, 60}},       // whole
-        {Image::Origin::Top, true, 0.0f, {0, 60}, {20, -20}},       // nothing
+        {Image::Origin::Top, true, 0.25f, {20, -20}, {-20, -20}},  // the top-right quarter
+        {Image::Origin::Top, false, 0.25f, {-20, -20}, {20, -20}}, // the top-left quarter
+        {Image::Origin::Bottom, true, 0.5f, {-20, 10}, {20, 10}},  // the left half, going up from the bottom
+        {Image::Origin::Right, true, 0.125f, {40, 10}, {10, 40}},  // from the right edge down to the corner
+        {Image::Origin::Left, true, 0.75f, {-20, -20}, {-20, 20}}, // all but the bottom-left quarter
+        {Image::Origin::Top, true, 1.0f, {-45, 45}, {0, 60}},      // whole
+        {Image::Origin::Top, true, 0.0f, {0, 60}, {20, -20}},      // nothing
     };
     for (const Case &c : cases) {
         UiTestContext fresh;

@@ -1,5 +1,4 @@
 #include "UiTestContext.h"
-
 #include "engine/ui/UiScreen.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,5 +1,4 @@
 #include "UiTestContext.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -65,18 +64,20 @@ TEST_F(ButtonTest, TintsItsGraphicForEachState) {
         const char *meaning;
     } steps[] = {
         {[] {}, Selectable::State::Normal, {1, 1, 1, 1}, "at rest"},
-        {[this] { context.MoveMouse(kOver); }, Selectable::State::Highlighted, {0.9f, 0.9f, 0.9f, 1},
-         "hovered"},
+        {[this] { context.MoveMouse(kOver); }, Selectable::State::Highlighted, {0.9f, 0.9f, 0.9f, 1}, "hovered"},
         {[this] { context.Press(kOver); }, Selectable::State::Pressed, {0.5f, 0.5f, 0.5f, 1}, "held"},
-        {[this] { context.Release(); }, Selectable::State::Highlighted, {0.9f, 0.9f, 0.9f, 1},
-         "let go, still hovered"},
-        {[this] { button->SetInteractable(false); }, Selectable::State::Disabled,
-         {0.3f, 0.3f, 0.3f, 0.5f}, "switched off"},
+        {[this] { context.Release(); }, Selectable::State::Highlighted, {0.9f, 0.9f, 0.9f, 1}, "let go, still hovered"},
+        {[this] { button->SetInteractable(false); },
+         Selectable::State::Disabled,
+         {0.3f, 0.3f, 0.3f, 0.5f},
+         "switched off"},
         {[this] {
              button->SetInteractable(true);
              context.MoveMouse(kAway);
          },
-         Selectable::State::Normal, {1, 1, 1, 1}, "back on, mouse gone"},
+         Selectable::State::Normal,
+         {1, 1, 1, 1},
+         "back on, mouse gone"},
     };
     for (const Step &step : steps) {
         step.act();

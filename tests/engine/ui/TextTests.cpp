@@ -1,5 +1,4 @@
 #include "UiTestContext.h"
-
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/ui/Font.h"
@@ -88,9 +87,9 @@ TEST_F(TextTest, NineWayAlignmentPlacesTheBlockInTheRectangle) {
         int column; // -1 left, 0 centre, 1 right
         int row;    // 1 top, 0 middle, -1 bottom
     } cases[] = {
-        {TextAnchor::UpperLeft, -1, 1},   {TextAnchor::UpperCenter, 0, 1},  {TextAnchor::UpperRight, 1, 1},
-        {TextAnchor::MiddleLeft, -1, 0},  {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::MiddleRight, 1, 0},
-        {TextAnchor::LowerLeft, -1, -1},  {TextAnchor::LowerCenter, 0, -1}, {TextAnchor::LowerRight, 1, -1},
+        {TextAnchor::UpperLeft, -1, 1},  {TextAnchor::UpperCenter, 0, 1},  {TextAnchor::UpperRight, 1, 1},
+        {TextAnchor::MiddleLeft, -1, 0}, {TextAnchor::MiddleCenter, 0, 0}, {TextAnchor::MiddleRight, 1, 0},
+        {TextAnchor::LowerLeft, -1, -1}, {TextAnchor::LowerCenter, 0, -1}, {TextAnchor::LowerRight, 1, -1},
     };
     Text *label = MakeLabel({400, 200}, "Hello");
     for (const Case &c : cases) {
@@ -225,10 +224,16 @@ TEST_F(TextTest, ALabelSetToShrinkTakesSmallerTypeUntilItsTextShowsWholeAndNever
         Engine::HorizontalOverflow overflow;
         const char *meaning;
     } cases[] = {
-        {{760, 96}, "Drive the Food Truck, win the arena!", Engine::HorizontalOverflow::Wrap, "a headline that would wrap to a cut line"},
+        {{760, 96},
+         "Drive the Food Truck, win the arena!",
+         Engine::HorizontalOverflow::Wrap,
+         "a headline that would wrap to a cut line"},
         {{120, 40}, "12345", Engine::HorizontalOverflow::Overflow, "a number wider than its box"},
         {{120, 30}, "0", Engine::HorizontalOverflow::Wrap, "a box a little short for the type"},
-        {{20, 20}, "Supercalifragilistic", Engine::HorizontalOverflow::Wrap, "hopeless: the smallest size, still drawn"},
+        {{20, 20},
+         "Supercalifragilistic",
+         Engine::HorizontalOverflow::Wrap,
+         "hopeless: the smallest size, still drawn"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.meaning);

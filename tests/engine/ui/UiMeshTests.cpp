@@ -1,8 +1,7 @@
 #include "UiTestContext.h"
-
+#include "engine/graphics/Texture.h"
 #include "engine/render/HeapCounter.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/graphics/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -94,7 +93,7 @@ TEST(UiMesh, AnUnchangedFrameAllocatesNothing) {
     field->SetTextComponent(context.Make<Engine::Text>(*nameBox->GetTransform(), {0, 0}, {280, 36}, "typed"));
     field->SetText("Ana");
 
-    context.Click(UiTestContext::CenterOf(*nameBox)); // focused: the caret blinks from now on
+    context.Click(UiTestContext::CenterOf(*nameBox));  // focused: the caret blinks from now on
     context.MoveMouse(UiTestContext::CenterOf(*play)); // hovering the button
     for (int i = 0; i < 3; ++i) context.Frame();
     ASSERT_FALSE(context.mesh.vertices.empty());

@@ -26,8 +26,7 @@ public:
     Canvas *MakeCanvas(int sortingOrder = 0, const char *name = "canvas");
     // An element centred on its anchors (the middle of the parent) at `offset`.
     RectTransform *MakeRect(Transform &parent, glm::vec2 offset, glm::vec2 size, const char *name = "element");
-    template <typename T>
-    T *Make(Transform &parent, glm::vec2 offset, glm::vec2 size, const char *name = "element") {
+    template <typename T> T *Make(Transform &parent, glm::vec2 offset, glm::vec2 size, const char *name = "element") {
         return MakeRect(parent, offset, size, name)->GetGameObject()->AddComponent<T>();
     }
 
