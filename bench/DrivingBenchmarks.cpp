@@ -35,8 +35,14 @@ void BM_TenPawnsDrivingOneMinute(benchmark::State &state) {
         options.players = 10;
         options.duration = 3600.0f;
         options.arena = "test_arena.json";
+        options.standInNickname = "Player"; // a signed-up player, so the match has its participants
         Zindar::Content::GameBootstrap game(world, options);
-        world.RunFrames(2);
+        // sign-in answers over a few frames; the menu then has the user
+        for (int f = 0; f < 600 && !game.Manager()->GetPlayer(0); ++f) world.RunFrames(1);
+        if (!game.Manager()->GetPlayer(0)) {
+            state.SkipWithError("the game never reached its menu");
+            return;
+        }
         game.Manager()->GetPlayer(0)->SetCar(game.Cars().Cars()[4]);
         game.Manager()->LoadGameScene();
         for (int i = 0; i < 10; ++i) world.Tick(Engine::World::kHeadlessFrameTime);

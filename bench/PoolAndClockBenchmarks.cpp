@@ -59,8 +59,14 @@ void BM_MatchClockFrame(benchmark::State &state) {
     options.players = 1;
     options.duration = 36000.0f;
     options.arena = "test_arena.json";
+    options.standInNickname = "Player"; // a signed-up player, so the match has its participants
     Zindar::Content::GameBootstrap game(world, options);
-    world.RunFrames(2);
+    // sign-in answers over a few frames; the menu then has the user
+    for (int f = 0; f < 600 && !game.Manager()->GetPlayer(0); ++f) world.RunFrames(1);
+    if (!game.Manager()->GetPlayer(0)) {
+        state.SkipWithError("the game never reached its menu");
+        return;
+    }
     Managers::GameManager *manager = game.Manager();
     manager->GetPlayer(0)->SetCar(game.Cars().Cars().front());
     manager->LoadGameScene();
