@@ -30,10 +30,14 @@ public:
 
     // Into the arena scene under construction.
     void Build(Engine::World &world);
+    // Makes the layout's navigation mesh ready in the mesh cache without a
+    // world, so processes forked afterwards find it built.
+    static void PrepareNavigation(const ArenaLayout &layout);
     // The mesh the bots find their way on while the arena is loaded.
     const Engine::NavMesh *NavMesh() const { return _navMesh.get(); }
 
 private:
+    static bool BuildNavigation(const ArenaLayout &layout, Engine::NavMesh &mesh);
     void BuildEffects(Engine::World &world);
 
     const ArenaLayout &_layout;
