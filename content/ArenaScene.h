@@ -17,9 +17,10 @@ class ArtBook;
 struct ArenaLayout;
 class TemplateAssembly;
 
-// Builds the arena scene each time it loads: the navigation mesh, the
-// layout's geometry, the shared effects, the pickup spawners' markers, the
-// hazards, and the level with its play area and minimap camera.
+// Builds the arena scene each time it loads: the navigation mesh (from the
+// mesh cache once built for the layout), the layout's geometry, the shared
+// effects, the pickup spawners' markers, the hazards, and the level with its
+// play area and minimap camera.
 class ArenaScene {
 public:
     // `art`, when given, dresses the arena and its effects; all three must outlive the scene.

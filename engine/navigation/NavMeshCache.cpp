@@ -111,9 +111,9 @@ std::uint64_t NavMeshCache::Key(const NavMeshGeometry &geometry, const NavMeshBu
     hash.Add(DT_NAVMESH_VERSION);
     hash.Add(sizeof(dtPoly));
     hash.Add(sizeof(dtMeshHeader));
-    for (const float value : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb,
-                              s.agentMaxSlope, s.regionMinSize, s.regionMergeSize, s.edgeMaxLength, s.edgeMaxError,
-                              s.detailSampleDistance, s.detailSampleMaxError})
+    for (const float value :
+         {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope, s.regionMinSize,
+          s.regionMergeSize, s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance, s.detailSampleMaxError})
         hash.Add(value);
     hash.Add(s.vertsPerPoly);
     hash.Add(s.queryExtents);

@@ -44,7 +44,8 @@ protected:
     static std::string Standings(const HeadlessSession::MatchResult &result) {
         std::ostringstream text;
         for (const HeadlessSession::Row &row : result.standings)
-            text << row.nickname << ' ' << row.kills << ' ' << row.deaths << ' ' << row.damageDealt << ' ' << row.car << '\n';
+            text << row.nickname << ' ' << row.kills << ' ' << row.deaths << ' ' << row.damageDealt << ' ' << row.car
+                 << '\n';
         return text.str();
     }
 
