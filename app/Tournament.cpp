@@ -7,6 +7,9 @@
 #include "app/ProgressLine.h"
 #include "app/ReportChart.h"
 #include "app/TournamentWorkers.h"
+#include "content/ArenaLayout.h"
+#include "content/ArenaScene.h"
+#include "content/ContentDirectory.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -159,6 +162,9 @@ int Tournament::Run(const Content::MatchSettings &options, std::ostream &out, st
             records.Take(std::move(record));
         }
     } else {
+        // the workers are copies of this process: built here, the arena's mesh is built once for all
+        Content::ArenaScene::PrepareNavigation(
+            Content::ArenaLayout::Load(Content::ContentDirectory::Find() + "/arenas/" + options.arena));
         out.flush();
         err.flush();
         auto play = [&](int match, std::string &line) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/Navigation.h"
 #include "fx/ParticleSystemManager.h"
@@ -34,9 +35,7 @@ ArenaScene::~ArenaScene() = default;
 
 void ArenaScene::Build(Engine::World &world) {
     const Art::ArtBook *art = _art;
-    Engine::NavMeshGeometry geometry;
-    _layout.FillNavigation(geometry);
-    if (!_navMesh->Build(geometry, Engine::NavMeshBuildSettings{}))
+    if (!BuildNavigation(_layout, *_navMesh))
         Engine::Log::Error("Arena '{}': the navigation mesh could not be built", _layout.name);
     Engine::Navigation::SetActive(_navMesh.get());
     Engine::GameObject *solids = ArenaBuilder::BuildGeometry(world, _layout);
@@ -65,6 +64,17 @@ void ArenaScene::Build(Engine::World &world) {
     controller->SetMovementIndicator(
         _templates.PrefabNamed("MovementIndicator")->Asset(world)->GetComponent<Game::MovementIndicator>());
     controller->SetMinimapRenderCamera(_minimap.Build(world, _layout, art ? solids : nullptr));
+}
+
+bool ArenaScene::BuildNavigation(const ArenaLayout &layout, Engine::NavMesh &mesh) {
+    Engine::NavMeshGeometry geometry;
+    layout.FillNavigation(geometry);
+    return Engine::NavMeshCache::Build(mesh, geometry, Engine::NavMeshBuildSettings{});
+}
+
+void ArenaScene::PrepareNavigation(const ArenaLayout &layout) {
+    Engine::NavMesh mesh;
+    BuildNavigation(layout, mesh); // a failure is logged again, and named, when the arena loads
 }
 
 void ArenaScene::BuildEffects(Engine::World &world) {

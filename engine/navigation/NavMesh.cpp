@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMeshSaved.h"
 #include "engine/navigation/Navigation.h"
 
 #include <DetourAlloc.h>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -437,6 +439,18 @@ bool NavMesh::Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings 
     int dataSize = 0;
     if (!CreateTileData(meshes, settings, data, dataSize)) return false;
 
+    if (!Adopt(data, dataSize)) return false;
+
+    const rcPolyMesh &polyMesh = *meshes.mesh;
+    // One cell of margin: detail heights may sit slightly outside the voxel bounds.
+    const glm::vec3 margin(settings.cellSize, settings.cellHeight, settings.cellSize);
+    _boundsMin = glm::vec3(polyMesh.bmin[0], polyMesh.bmin[1], polyMesh.bmin[2]) - margin;
+    _boundsMax = glm::vec3(polyMesh.bmax[0], polyMesh.bmax[1], polyMesh.bmax[2]) + margin;
+    _queryExtents = settings.queryExtents;
+    return true;
+}
+
+bool NavMesh::Adopt(unsigned char *data, int dataSize) {
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     if (!mesh) {
         dtFree(data);
@@ -454,15 +468,47 @@ bool NavMesh::Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings 
         Log::Error("Navigation mesh: could not create the query object");
         return false;
     }
-
-    const rcPolyMesh &polyMesh = *meshes.mesh;
-    // One cell of margin: detail heights may sit slightly outside the voxel bounds.
-    const glm::vec3 margin(settings.cellSize, settings.cellHeight, settings.cellSize);
-    _boundsMin = glm::vec3(polyMesh.bmin[0], polyMesh.bmin[1], polyMesh.bmin[2]) - margin;
-    _boundsMax = glm::vec3(polyMesh.bmax[0], polyMesh.bmax[1], polyMesh.bmax[2]) + margin;
-    _queryExtents = settings.queryExtents;
     _mesh = std::move(mesh);
     _query = std::move(query);
+    return true;
+}
+
+// ---- Saving and loading ------------------------------------------------------------------
+
+std::string NavMesh::Save() const {
+    if (!IsBuilt()) return {};
+    const dtMeshTile *tile = static_cast<const dtNavMesh &>(*_mesh).getTile(0);
+    if (tile == nullptr || tile->data == nullptr || tile->dataSize <= 0) return {};
+    NavMeshSaved::Extents extents{};
+    for (int i = 0; i < 3; ++i) {
+        extents.boundsMin[i] = _boundsMin[i];
+        extents.boundsMax[i] = _boundsMax[i];
+        extents.queryExtents[i] = _queryExtents[i];
+    }
+    return NavMeshSaved::Write(extents, std::string_view(reinterpret_cast<const char *>(tile->data),
+                                                         static_cast<std::size_t>(tile->dataSize)));
+}
+
+bool NavMesh::Load(std::string_view bytes, std::string &reason) {
+    Clear();
+    *_filter = dtQueryFilter();
+    NavMeshSaved::Extents extents{};
+    std::string_view tile;
+    if (!NavMeshSaved::Read(bytes, extents, tile, reason)) return false;
+    // Detour keeps the tile in place and frees it with dtFree, so it gets a copy of its own.
+    auto *data = static_cast<unsigned char *>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (data == nullptr) {
+        reason = "out of memory for the tile";
+        return false;
+    }
+    std::memcpy(data, tile.data(), tile.size());
+    if (!Adopt(data, static_cast<int>(tile.size()))) {
+        reason = "Detour refused the tile";
+        return false;
+    }
+    _boundsMin = glm::vec3(extents.boundsMin[0], extents.boundsMin[1], extents.boundsMin[2]);
+    _boundsMax = glm::vec3(extents.boundsMax[0], extents.boundsMax[1], extents.boundsMax[2]);
+    _queryExtents = glm::vec3(extents.queryExtents[0], extents.queryExtents[1], extents.queryExtents[2]);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class dtNavMesh;
@@ -31,6 +33,16 @@ public:
     // the mesh is left empty (not built), never holding a previous arena.
     bool Build(const NavMeshGeometry &geometry, const NavMeshBuildSettings &settings);
     bool IsBuilt() const { return _query != nullptr; }
+
+    // What a build made, as bytes another NavMesh loads back into a mesh that
+    // answers every query alike (same polygons, same references): the Detour
+    // tile, the bounds and the query extents. Empty when nothing is built.
+    // The bytes are for this machine and this Detour only.
+    std::string Save() const;
+    // Replaces whatever was built before. Bytes Save did not make (or that do
+    // not hold together) are refused with the reason, leaving the mesh empty;
+    // area costs start as plain ground, as after a build.
+    bool Load(std::string_view bytes, std::string &reason);
 
     // The nearest point of the mesh within maxDistance (straight-line distance)
     // of point; false when there is none or nothing is built.
@@ -64,6 +76,7 @@ private:
     static constexpr int MaxCorners = MaxPathPolys + 2;
 
     void Clear();
+    bool Adopt(unsigned char *data, int dataSize); // takes the tile bytes, dtAlloc'd, in every case
     bool OverlapsBounds(glm::vec3 center, glm::vec3 halfExtents) const;
 
     std::unique_ptr<dtNavMesh, MeshDeleter> _mesh;

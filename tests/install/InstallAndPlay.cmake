@@ -15,6 +15,9 @@ foreach(file bin/zindar share/zindar/content/tuning/game_mode.json share/zindar/
   endif()
 endforeach()
 
+# the game's cache goes to the work folder, never the user's
+set(ENV{XDG_CACHE_HOME} ${WORK_DIR}/cache)
+
 # a prefix moved elsewhere still plays
 file(RENAME ${WORK_DIR}/prefix ${WORK_DIR}/moved)
 execute_process(COMMAND ${WORK_DIR}/moved/bin/zindar --headless --players 3 --duration 3 --json

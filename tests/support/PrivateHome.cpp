@@ -1,4 +1,4 @@
-// Every test process keeps the player's files in a folder of its own, so no
+// Every test process keeps the player's files (and the game's cache) in a folder of its own, so no
 // test reads or writes the data of whoever runs the tests.
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +22,7 @@ const bool kPrivateHome = [] {
     if (!mkdtemp(pattern.data())) return false;
     g_home = pattern;
     setenv("XDG_DATA_HOME", g_home.c_str(), 1);
+    setenv("XDG_CACHE_HOME", g_home.c_str(), 1);
     std::atexit(RemoveHome);
     return true;
 }();
