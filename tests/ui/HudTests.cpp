@@ -1,3 +1,4 @@
+#include "../uikit/HeapCounter.h"
 #include "content/ui/HudLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -86,6 +87,22 @@ TEST_F(HudTest, DespawningTheHudClearsTheFeedAtOnce) {
     hud.controller->AddKillfeed("k", "again", Damage::Source::Ram);
     Seconds(5.0f);
     EXPECT_EQ(FeedLines(), std::vector<std::string>{"k>again"});
+}
+
+TEST_F(HudTest, AReservedFeedShowsTheLargestBurstOfKillsWithoutAllocating) {
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "another allocation counter is linked";
+    // three participants, an 8 s respawn: each can die twice while a line stays
+    hud.controller->ReserveKillfeed(3, 8.0f);
+    hud.controller->AddKillfeed("k", "warm", Damage::Source::Ram); // the leave's routine slot
+    Seconds(11.0f);
+    const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
+    const char *victims[] = {"a", "b", "c", "a", "b", "c"};
+    for (const char *victim : victims) hud.controller->AddKillfeed("k", victim, Damage::Source::Cannon);
+    Seconds(11.0f);
+    EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations() - before, 0u);
+    EXPECT_TRUE(FeedLines().empty());
+    hud.controller->AddKillfeed("k", "after", Damage::Source::Ram);
+    EXPECT_EQ(FeedLines(), std::vector<std::string>{"k>after"}) << "reserved lines show like made ones";
 }
 
 TEST_F(HudTest, RespawnKillerLine) {
