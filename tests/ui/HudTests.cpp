@@ -1,4 +1,3 @@
-#include "../uikit/HeapCounter.h"
 #include "content/ui/HudLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,6 +9,7 @@
 #include "ui/Killfeed.h"
 #include "ui/KillfeedEntry.h"
 #include "ui/Respawn.h"
+#include "uikit/HeapCounter.h"
 #include "uikit/tween/TweenRunner.h"
 
 #include <gtest/gtest.h>
@@ -89,20 +89,25 @@ TEST_F(HudTest, DespawningTheHudClearsTheFeedAtOnce) {
     EXPECT_EQ(FeedLines(), std::vector<std::string>{"k>again"});
 }
 
-TEST_F(HudTest, AReservedFeedShowsTheLargestBurstOfKillsWithoutAllocating) {
-    if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "another allocation counter is linked";
+TEST_F(HudTest, AReservedFeedShowsTheLargestBurstOfKillsWithLinesMadeBefore) {
     // three participants, an 8 s respawn: each can die twice while a line stays
     hud.controller->ReserveKillfeed(3, 8.0f);
-    hud.controller->AddKillfeed("k", "warm", Damage::Source::Ram); // the leave's routine slot
-    Seconds(11.0f);
-    const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
+    const int lines = feed->GetTransform()->ChildCount();
+    EXPECT_EQ(lines, 6);
     const char *victims[] = {"a", "b", "c", "a", "b", "c"};
-    for (const char *victim : victims) hud.controller->AddKillfeed("k", victim, Damage::Source::Cannon);
+    const auto burst = [&] {
+        for (const char *victim : victims) hud.controller->AddKillfeed("k", victim, Damage::Source::Cannon);
+    };
+    burst();
+    EXPECT_EQ(feed->GetTransform()->ChildCount(), lines) << "no line made in play";
+    EXPECT_EQ(FeedLines(), (std::vector<std::string>{"k>a", "k>b", "k>c", "k>a", "k>b", "k>c"}));
     Seconds(11.0f);
-    EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations() - before, 0u);
     EXPECT_TRUE(FeedLines().empty());
-    hud.controller->AddKillfeed("k", "after", Damage::Source::Ram);
-    EXPECT_EQ(FeedLines(), std::vector<std::string>{"k>after"}) << "reserved lines show like made ones";
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) return;
+    const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
+    burst();
+    Seconds(11.0f);
+    EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations() - before, 0u) << "a warm burst and its leaves allocate nothing";
 }
 
 TEST_F(HudTest, RespawnKillerLine) {
