@@ -22,7 +22,8 @@ class Pawn;
 // The pawn switches its vulnerability by (de)activating this object.
 class PawnHitbox : public Hitbox {
 public:
-    static constexpr std::size_t kExpectedWatchers = 16; // subscribers of onKilledEvent
+    // subscribers of onKilledEvent: in a crowd of 160 a car touches more than 16 at once
+    static constexpr std::size_t kExpectedWatchers = 64;
     // A directional multiplier: hits from less than `angle` degrees off the
     // hitbox's forward direction are scaled by `multiplier`.
     struct Zone {

@@ -41,6 +41,10 @@ void HUDController::SetKillCount(int count) {
     if (_killCountText) _killCountText->SetText(std::to_string(count));
 }
 
+void HUDController::ReserveKillfeed(int participants, float respawnSeconds) {
+    if (_killfeed) _killfeed->Reserve(participants, respawnSeconds);
+}
+
 void HUDController::AddKillfeed(const std::string &killerNickname, const std::string &victimNickname,
                                 Game::Damage::Source source) {
     if (_killfeed) _killfeed->Add(killerNickname, victimNickname, source);

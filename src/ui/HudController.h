@@ -31,6 +31,7 @@ public:
     void Show();
     void Hide();
     void SetKillCount(int count);
+    void ReserveKillfeed(int participants, float respawnSeconds);
     void AddKillfeed(const std::string &killerNickname, const std::string &victimNickname, Game::Damage::Source source);
     void SetMinimapTexture(Engine::RenderTexture *texture);
     void SetTarget(Game::Pawn *pawn) { _target = pawn; }

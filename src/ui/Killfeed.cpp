@@ -25,15 +25,41 @@ KillfeedEntry *Killfeed::TakeEntry() {
         entry->GetGameObject()->SetActive(true);
         return entry;
     }
+    return MakeEntry();
+}
+
+KillfeedEntry *Killfeed::MakeEntry() {
     if (!_killfeedEntry) {
         Engine::Log::Error("Killfeed '{}' has no entry template; set one, the kill is not shown",
                            GetGameObject()->Name());
         return nullptr;
     }
-    Engine::GameObject *object = _killfeedEntry->Instantiate(GetWorld(), feed);
+    Engine::GameObject *object = _killfeedEntry->Instantiate(GetWorld(), GetTransform());
     KillfeedEntry *entry = object->GetComponent<KillfeedEntry>();
     if (!entry) Engine::Log::Error("Killfeed: the entry template has no KillfeedEntry; the kill is not shown");
     return entry;
+}
+
+void Killfeed::Reserve(int participants, float respawnSeconds) {
+    if (participants <= 0 || !_killfeedEntry) return;
+    if (_activeEntries.empty() && _freeEntries.empty()) {
+        KillfeedEntry *first = MakeEntry();
+        if (!first) return;
+        first->GetGameObject()->SetActive(false);
+        _freeEntries.push_back(first);
+    }
+    const float stay = (_freeEntries.empty() ? _activeEntries.back() : _freeEntries.back())->Duration();
+    const int deathsWhileShown = respawnSeconds > 0.0f ? static_cast<int>(stay / respawnSeconds) + 1 : 1;
+    const std::size_t lines = static_cast<std::size_t>(participants) * static_cast<std::size_t>(deathsWhileShown);
+    _activeEntries.reserve(lines);
+    _freeEntries.reserve(lines);
+    _clearing.reserve(lines);
+    while (_activeEntries.size() + _freeEntries.size() < lines) {
+        KillfeedEntry *entry = MakeEntry();
+        if (!entry) return;
+        entry->GetGameObject()->SetActive(false);
+        _freeEntries.push_back(entry);
+    }
 }
 
 void Killfeed::Add(const std::string &killerNickname, const std::string &victimNickname, Game::Damage::Source source) {

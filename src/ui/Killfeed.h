@@ -28,6 +28,10 @@ public:
     void Add(const std::string &killerNickname, const std::string &victimNickname, Game::Damage::Source source);
     // Every active entry leaves at once.
     void Clear();
+    // Makes the entries the most kills a match can show at once need, so a
+    // burst of kills in play makes none: a participant dies at most once per
+    // respawn wait while a line stays.
+    void Reserve(int participants, float respawnSeconds);
 
     const std::vector<KillfeedEntry *> &ActiveEntries() const { return _activeEntries; }
 
@@ -38,6 +42,7 @@ public:
 
 private:
     KillfeedEntry *TakeEntry();
+    KillfeedEntry *MakeEntry();
     void Release(KillfeedEntry *entry);
     void Arrange(); // lines stack down from the top, oldest first
 

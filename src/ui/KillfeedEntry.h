@@ -33,6 +33,7 @@ public:
     // authored
     void SetParts(Engine::Text *killerText, Engine::Image *sourceImage, Engine::Text *victimText);
     void SetDuration(float seconds) { _duration = seconds; }
+    float Duration() const { return _duration; }
     Engine::Text *KillerText() const { return _killerText; }
     Engine::Text *VictimText() const { return _victimText; }
     Engine::Image *SourceImage() const { return _sourceImage; }

@@ -20,6 +20,7 @@ int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value,
 void Respawn::Awake() {
     _canvas = GetGameObject()->GetComponent<Engine::Canvas>();
     _audioPlayer = GetGameObject()->GetComponent<Audio::AudioPlayer>();
+    _killerLine.reserve(128); // the markup and a long nickname: a kill in play grows nothing
 }
 
 void Respawn::Start() {

@@ -77,8 +77,12 @@ void ThreatHud::Watch(Game::Pawn *pawn) {
     if (!pawn) return;
     // Once a life. The pawn returns to a pool that may hand it to a bot
     // later, so the hook asks whose car it is before it shows anything.
-    pawn->GetHealth().SetOnDamageTaken([self = std::weak_ptr<ThreatHud *>(_self), pawn](const Game::Damage &damage) {
-        if (const auto hud = self.lock(); hud && *hud && (*hud)->_watched == pawn) (*hud)->OnUserHit(damage);
+    // The hook holds only the pawn, small enough for the function's own
+    // storage: a life's hook costs no allocation. It finds the HUD through
+    // its world's list, so a HUD gone since is never reached.
+    pawn->GetHealth().SetOnDamageTaken([pawn](const Game::Damage &damage) {
+        for (ThreatHud *hud : Live(pawn->GetWorld()))
+            if (hud->_watched == pawn) hud->OnUserHit(damage);
     });
 }
 

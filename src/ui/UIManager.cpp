@@ -5,6 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 #include "match/GameManager.h"
+#include "match/GameModeData.h"
 #include "match/MatchSeams.h"
 #include "match/Player.h"
 #include "pooling/PoolObject.h"
@@ -117,6 +118,10 @@ void UIManager::LoadGameUI() {
         if (const GameManager *manager = GameManager::Instance()) _respawnInstance->SetPlayer(manager->GetPlayer(0));
     if (_hudInstance) {
         _hudInstance->SetKillCount(0);
+        if (const GameManager *manager = GameManager::Instance()) {
+            const Tuning::GameModeData *mode = manager->GameModeData();
+            _hudInstance->ReserveKillfeed(manager->PlayerCount(), mode ? mode->RespawnDuration() : 0.0f);
+        }
         if (_minimapTexture) _hudInstance->SetMinimapTexture(_minimapTexture);
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/Killfeed.h"
 #include "ui/KillfeedEntry.h"
 #include "ui/Respawn.h"
+#include "uikit/HeapCounter.h"
 #include "uikit/tween/TweenRunner.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,27 @@ TEST_F(HudTest, DespawningTheHudClearsTheFeedAtOnce) {
     hud.controller->AddKillfeed("k", "again", Damage::Source::Ram);
     Seconds(5.0f);
     EXPECT_EQ(FeedLines(), std::vector<std::string>{"k>again"});
+}
+
+TEST_F(HudTest, AReservedFeedShowsTheLargestBurstOfKillsWithLinesMadeBefore) {
+    // three participants, an 8 s respawn: each can die twice while a line stays
+    hud.controller->ReserveKillfeed(3, 8.0f);
+    const int lines = feed->GetTransform()->ChildCount();
+    EXPECT_EQ(lines, 6);
+    const char *victims[] = {"a", "b", "c", "a", "b", "c"};
+    const auto burst = [&] {
+        for (const char *victim : victims) hud.controller->AddKillfeed("k", victim, Damage::Source::Cannon);
+    };
+    burst();
+    EXPECT_EQ(feed->GetTransform()->ChildCount(), lines) << "no line made in play";
+    EXPECT_EQ(FeedLines(), (std::vector<std::string>{"k>a", "k>b", "k>c", "k>a", "k>b", "k>c"}));
+    Seconds(11.0f);
+    EXPECT_TRUE(FeedLines().empty());
+    if (!Quorv::UIKit::Testing::HeapCounterWorks()) return;
+    const std::uint64_t before = Quorv::UIKit::Testing::HeapAllocations();
+    burst();
+    Seconds(11.0f);
+    EXPECT_EQ(Quorv::UIKit::Testing::HeapAllocations() - before, 0u) << "a warm burst and its leaves allocate nothing";
 }
 
 TEST_F(HudTest, RespawnKillerLine) {

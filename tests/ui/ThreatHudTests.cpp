@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "skills/Skill.h"
 #include "skills/SkillManager.h"
@@ -194,7 +195,8 @@ TEST_F(ThreatHudTest, ArrowsPointAtDetectedEnemiesOutOfViewOnly) {
 }
 
 // Hits, fades, an enemy slipping in and out of view, a pickup name and the
-// glow coming and going: the second round of it allocates nothing.
+// glow coming and going, the car watched anew: the second round of it
+// allocates nothing.
 TEST_F(ThreatHudTest, ARoundOfWarningsAllocatesNothingOnceWarm) {
     if (!Quorv::UIKit::Testing::HeapCounterWorks()) GTEST_SKIP() << "no heap counter in this binary";
     Quorv::Zindar::Game::Pawn &user = User();
@@ -204,7 +206,17 @@ TEST_F(ThreatHudTest, ARoundOfWarningsAllocatesNothingOnceWarm) {
     const ThreatHud::Parts &parts = hud->GetParts();
     Engine::Transform *enemy = arena.PawnOf(1).GetMovement().GetPhysicsBody()->GetTransform();
     const float most = user.GetCar()->Data().MaxHealth();
+    Engine::Canvas *canvas = nullptr;
+    for (Engine::Transform *t = hud->GetTransform(); t && !canvas; t = t->Parent())
+        canvas = t->GetGameObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
     const auto round = [&] {
+        // hidden and shown again: the car is watched anew, with a new hook on it
+        canvas->SetEnabled(false);
+        hud->Update();
+        canvas->SetEnabled(true);
+        hud->Update();
+        ASSERT_EQ(hud->Watched(), &user);
         hud->OnUserHit(Damage(1, Damage::Source::Cannon, 5.0f));
         parts.popup->Show("Cannon");
         user.GetHealth().TryPickupHealth(most);
