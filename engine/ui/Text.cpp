@@ -20,6 +20,11 @@ void Text::SetText(std::string_view text) {
     _dirty = true;
 }
 
+void Text::ReserveText(std::size_t bytes) {
+    _text.reserve(bytes);
+    _shown.reserve(bytes);
+}
+
 void Text::SetFontSize(float size) {
     size = std::max(size, 0.0f);
     if (size == _fontSize) return;

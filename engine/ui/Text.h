@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ public:
     static constexpr int kMinFitPixels = 6; // smaller than this no text reads
 
     const std::string &GetText() const { return _text; }
-    void SetText(std::string_view text);         // an equal text changes nothing
+    void SetText(std::string_view text); // an equal text changes nothing
+    // Room for texts up to that many bytes, so a longer one later grows nothing.
+    void ReserveText(std::size_t bytes);
     float FontSize() const { return _fontSize; } // interface units
     void SetFontSize(float size);
     bool Bold() const { return _bold; }

@@ -20,7 +20,9 @@ int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value,
 void Respawn::Awake() {
     _canvas = GetGameObject()->GetComponent<Engine::Canvas>();
     _audioPlayer = GetGameObject()->GetComponent<Audio::AudioPlayer>();
-    _killerLine.reserve(128); // the markup and a long nickname: a kill in play grows nothing
+    // the markup and a long nickname: a kill in play grows nothing
+    _killerLine.reserve(128);
+    if (_killerText) _killerText->ReserveText(128);
 }
 
 void Respawn::Start() {

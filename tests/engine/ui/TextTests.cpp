@@ -1,6 +1,7 @@
 #include "UiTestContext.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
+#include "engine/render/HeapCounter.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 using Engine::Text;
 using Engine::TextAnchor;
@@ -293,4 +295,20 @@ TEST_F(TextTest, EmojiComeFromTheFallbackFaceAndWhatNoFaceHasIsOneReplacementGly
     EXPECT_EQ(label->Layout().Quads()[0].uvMin, atlas.MissingGlyph().uvMin);
     const glm::vec2 glyph = label->Atlas()->MissingGlyph().size;
     EXPECT_GT(glyph.x, 0.0f);
+}
+
+TEST(TextReserve, ATextUpToTheReservedLengthIsSetWithoutAllocating) {
+    if (!Engine::Testing::HeapCounterWorks()) GTEST_SKIP() << "another allocation counter is linked in";
+    UiTestContext context;
+    Engine::Canvas *canvas = context.MakeCanvas();
+    Text *label = context.Make<Text>(*canvas->GetTransform(), {0, 0}, {400, 40}, "label");
+    label->SetText("Killed by <color=#FF0000>\"Ann\"</color>");
+    label->ReserveText(128);
+    const std::string longest = "Killed by <color=#FF0000>\"" + std::string(90, 'x') + "\"</color>";
+    const std::uint64_t before = Engine::Testing::HeapAllocations();
+    label->SetText(longest);
+    label->SetText("Killed themselves!");
+    label->SetText(longest);
+    EXPECT_EQ(Engine::Testing::HeapAllocations() - before, 0u);
+    EXPECT_EQ(label->GetText(), longest);
 }
