@@ -39,10 +39,6 @@ double ProcessCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 double Percentile(std::vector<double> sorted, double fraction) {
     if (sorted.empty()) return 0.0;
     std::sort(sorted.begin(), sorted.end());
@@ -90,9 +86,9 @@ int BenchmarkRunner::Run(int frames, Result &result, std::ostream &err) {
         _host.GetWindow().SwapBuffers();
         const double cpu2 = ProcessCpuMs();
         if (f < kBenchWarmFrames) continue;
-        _frameMs.push_back(MsSince(start));
+        _frameMs.push_back(WindowHost::MsSince(start));
         simulationWall += std::chrono::duration<double, std::milli>(drawStart - start).count();
-        drawingWall += MsSince(drawStart);
+        drawingWall += WindowHost::MsSince(drawStart);
         simulationCpu += cpu1 - cpu0;
         drawingCpu += cpu2 - cpu1;
     }

@@ -32,13 +32,7 @@ using namespace Quorv::Zindar;
 using State = Managers::GameManager::State;
 using Clock = std::chrono::steady_clock;
 
-namespace {
-
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-} // namespace
+namespace {} // namespace
 
 void PlayRunner::HandleWindowKeys(const Engine::InputState &state) {
     Engine::Window &window = _host.GetWindow();
@@ -131,11 +125,11 @@ int PlayRunner::Run(std::ostream &out, std::ostream &err, const std::function<vo
         if (state.QuitRequested()) break;
         HandleWindowKeys(state);
         _host.StepWorld(frameSeconds);
-        const double simulationMs = MsSince(frameStart);
+        const double simulationMs = WindowHost::MsSince(frameStart);
         const Clock::time_point drawStart = Clock::now();
         _host.Draw(frameSeconds);
         window.SwapBuffers();
-        const double drawingMs = MsSince(drawStart);
+        const double drawingMs = WindowHost::MsSince(drawStart);
         // a smoothed readout: single frames jump too much to read
         times.frameMs += (static_cast<float>(frameSeconds * 1000.0f) - times.frameMs) * 0.1f;
         times.simulationMs += (static_cast<float>(simulationMs) - times.simulationMs) * 0.1f;

@@ -51,10 +51,6 @@ constexpr int kFramesPerSecond = WindowHost::kFramesPerSecond;
 constexpr int kStartFrames = WindowHost::kStartFrames;
 constexpr glm::vec3 kOverviewPosition{0.0f, 55.0f, -70.0f}; // the camera before the first pawn
 
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 } // namespace
 
 WindowHost::WindowHost(const Content::MatchSettings &settings, const WindowRequest &request)

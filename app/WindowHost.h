@@ -58,6 +58,10 @@ public:
     static constexpr float kFrameTime = Engine::World::kHeadlessFrameTime; // of a stepped, undrawn frame
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kStartFrames = 600; // frames the count-in may take before play is given up on
+    // Wall-clock milliseconds since start: frame timing only, never game logic.
+    static double MsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
 
     WindowHost(const Content::MatchSettings &settings, const WindowRequest &request);
     ~WindowHost();
